@@ -1,0 +1,105 @@
+#include "art/PortraitArt.h"
+
+#include "art/CharacterArt.h"
+#include "opponents/Roster.h"
+
+#include <QPainter>
+
+namespace varnok::art {
+namespace {
+
+constexpr int kFrames = 4;
+constexpr int kHalf = 250;
+
+QRect SpotRect(const FrameSpot& spot) {
+    return {spot.x, spot.y, spot.width, spot.height};
+}
+
+// The portrait file. Every pixel the figure touches at all is black in the mask, and carries the figure
+// already blended with the background colour, so that anti-aliased edges meet the background without a
+// white fringe; everywhere else the figure is pure white, which the game turns into the background.
+QImage MakeFile(const QImage& character, const QImage& onBackground) {
+    QImage file(kHalf * 2, character.height(), QImage::Format_RGB32);
+    file.fill(Qt::white);
+    for (int y = 0; y < character.height(); ++y) {
+        const auto* alpha = reinterpret_cast<const QRgb*>(character.constScanLine(y));
+        const auto* shown = reinterpret_cast<const QRgb*>(onBackground.constScanLine(y));
+        auto* out = reinterpret_cast<QRgb*>(file.scanLine(y));
+        for (int x = 0; x < kHalf; ++x) {
+            if (qAlpha(alpha[x]) == 0)
+                continue;
+            out[x] = shown[x];
+            out[kHalf + x] = qRgb(0, 0, 0);
+        }
+    }
+    return file;
+}
+
+// Where `variant` differs from `base` outside `allowed`.
+QString SeamOutside(const QImage& base, const QImage& variant, const QRect& allowed, const QString& what) {
+    int count = 0;
+    QRect bounds;
+    for (int y = 0; y < base.height(); ++y) {
+        const auto* a = reinterpret_cast<const QRgb*>(base.constScanLine(y));
+        const auto* b = reinterpret_cast<const QRgb*>(variant.constScanLine(y));
+        for (int x = 0; x < base.width(); ++x)
+            if (a[x] != b[x] && !allowed.contains(x, y)) {
+                ++count;
+                bounds |= QRect(x, y, 1, 1);
+            }
+    }
+    if (count == 0)
+        return {};
+    return QStringLiteral("%1 changes %2 pixels outside its frame, within x %3..%4, y %5..%6")
+        .arg(what)
+        .arg(count)
+        .arg(bounds.left())
+        .arg(bounds.right())
+        .arg(bounds.top())
+        .arg(bounds.bottom());
+}
+
+} // namespace
+
+QImage FigureOnBackground(const QImage& character, int who) {
+    const Rgb bg = kRoster[who].background;
+    QImage image(character.size(), QImage::Format_RGB32);
+    image.fill(QColor(bg.r, bg.g, bg.b));
+    QPainter p(&image);
+    p.drawImage(0, 0, character);
+    return image;
+}
+
+PortraitSet RenderPortraitSet(int who) {
+    const OpponentProfile& profile = kRoster[who];
+    const QRect eyeSpot = SpotRect(profile.eyes);
+    const QRect mouthSpot = SpotRect(profile.mouth);
+
+    PortraitSet set;
+    const QImage character = RenderCharacter(who, 1, 1);
+    const QImage base = FigureOnBackground(character, who);
+    set.file = MakeFile(character, base);
+    set.eyes = QImage(eyeSpot.width() * kFrames, eyeSpot.height(), QImage::Format_RGB32);
+    set.mouth = QImage(mouthSpot.width() * kFrames, mouthSpot.height(), QImage::Format_RGB32);
+    QPainter eyes(&set.eyes);
+    QPainter mouth(&set.mouth);
+    for (int frame = 1; frame <= kFrames; ++frame) {
+        const QImage withEyes = frame == 1 ? base : FigureOnBackground(RenderCharacter(who, frame, 1), who);
+        const QImage withMouth = frame == 1 ? base : FigureOnBackground(RenderCharacter(who, 1, frame), who);
+        eyes.drawImage((frame - 1) * eyeSpot.width(), 0, withEyes.copy(eyeSpot));
+        mouth.drawImage((frame - 1) * mouthSpot.width(), 0, withMouth.copy(mouthSpot));
+        const QString name = QString::fromUtf8(profile.name.data(), qsizetype(profile.name.size()));
+        for (const QString& seam :
+             {SeamOutside(base, withEyes,
+                          eyeSpot.adjusted(kFrameMargin, kFrameMargin, -kFrameMargin, -kFrameMargin),
+                          QStringLiteral("%1 eye frame %2").arg(name).arg(frame)),
+              SeamOutside(base, withMouth,
+                          mouthSpot.adjusted(kFrameMargin, kFrameMargin, -kFrameMargin, -kFrameMargin),
+                          QStringLiteral("%1 mouth frame %2").arg(name).arg(frame))})
+            if (!seam.isEmpty())
+                set.seams << seam;
+    }
+    return set;
+}
+
+} // namespace varnok::art

@@ -1,0 +1,27 @@
+#pragma once
+// Turns the drawn opponents into the pictures the game loads: the portrait file (figure on white beside
+// its mask) and the strips of eye and mouth frames.
+
+#include <QImage>
+#include <QStringList>
+
+namespace varnok::art {
+
+struct PortraitSet {
+    QImage file;  // 500 x 300: the figure on white, its mask to the right
+    QImage eyes;  // four eye frames side by side
+    QImage mouth; // four mouth frames side by side
+    // Anything an eye or mouth frame changes outside its rectangle (less a margin), which would show as
+    // a seam when the game pastes the frame: empty when the set is sound.
+    QStringList seams;
+};
+
+// Pixels of a frame that must stay as in the figure, all round its edge.
+inline constexpr int kFrameMargin = 2;
+
+PortraitSet RenderPortraitSet(int who);
+
+// The figure drawn on its background colour, as the game composes it (no frames pasted).
+QImage FigureOnBackground(const QImage& character, int who);
+
+} // namespace varnok::art

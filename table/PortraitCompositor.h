@@ -1,0 +1,25 @@
+#pragma once
+// Builds the opponent's 250 x 300 portrait from its picture file and its eye and mouth strips, exactly as
+// the table screen shows it. Pure image work: no widgets, no files.
+
+#include "opponents/Roster.h"
+
+#include <QImage>
+
+namespace varnok {
+
+inline constexpr int kPortraitWidth = 250;
+inline constexpr int kPortraitHeight = 300;
+
+// The figure of a portrait file (figure on white in the left half, its mask in the right half) laid on
+// the background colour, without any eye or mouth frame. A null file gives the plain background.
+QImage ComposeFigure(const QImage& portraitFile, Rgb background);
+
+// The portrait as shown: the figure, then eye frame `eye` and mouth frame `mouth` (1..4) copied as plain
+// rectangles from the strips onto the opponent's eye and mouth spots. A null file gives the plain
+// background with no frame pasted; a null strip or a frame number outside 1..4 pastes nothing.
+// Always 250 x 300, Format_RGB32.
+QImage ComposePortrait(const QImage& portraitFile, const OpponentProfile& who, const QImage& eyeStrip,
+                       const QImage& mouthStrip, int eye, int mouth);
+
+} // namespace varnok
