@@ -1,0 +1,17 @@
+#pragma once
+// How much the opponent raises after its draw, and the face it puts on while it says so.
+
+#include "core/Game.h"
+
+namespace varnok {
+
+struct RaisePlan {
+    Amount amount; // a multiple of 10, never below 10
+    int eye;
+    int mouth;
+};
+
+// Draws the multiplier and then, where the opponent's manner leaves a choice, the face.
+RaisePlan PlanRaise(Game& game);
+
+} // namespace varnok

@@ -1,0 +1,422 @@
+#include "table/Controller.h"
+
+#include "core/Dealing.h"
+#include "core/HandEvaluation.h"
+#include "opponents/DrawStrategy.h"
+#include "opponents/Expression.h"
+#include "opponents/RaisePlan.h"
+#include "opponents/Roster.h"
+#include "table/StakeNumber.h"
+
+#include <cmath>
+#include <limits>
+
+namespace varnok {
+namespace {
+
+constexpr std::int64_t kMaxAmount = std::numeric_limits<Amount>::max();
+constexpr std::int64_t kMinAmount = std::numeric_limits<Amount>::min();
+
+// Money arithmetic on stakes is done on real numbers and rounded half to even.
+std::int64_t RoundHalfEven(double value) {
+    if (!(value < 9.2e18 && value > -9.2e18))
+        return value > 0 ? std::numeric_limits<std::int64_t>::max()
+                         : std::numeric_limits<std::int64_t>::min();
+    return static_cast<std::int64_t>(std::nearbyint(value));
+}
+
+bool FitsAmount(std::int64_t value) {
+    return value >= kMinAmount && value <= kMaxAmount;
+}
+
+bool IsStakePanel(int panel) {
+    return panel == 0 || panel == 2 || panel == 3;
+}
+
+struct Face {
+    int eye, mouth;
+};
+
+} // namespace
+
+Amount MinimumStake(Amount money) {
+    const std::int64_t units = WholeHundreds(money);
+    return units < 1 ? 1 : static_cast<Amount>(units);
+}
+
+Controller::Controller(Game& game, Screen& screen) : game_(game), s_(game.state), screen_(screen) {
+    game_.afterExchange = [this] { UpdateExpression(game_, screen_); };
+}
+
+void Controller::Load() {
+    s_.LastResult = 0;
+    SetMoney(1, 0);
+    SetMoney(2, 0);
+    screen_.ShowFace(s_.Opponent, 1, 1);
+    raiseMoney_ = 0;
+    ShowNavi(4);
+}
+
+void Controller::SetMoney(int which, std::int64_t value) {
+    const auto amount = static_cast<Amount>(value > kMaxAmount   ? kMaxAmount
+                                            : value < kMinAmount ? kMinAmount
+                                                                 : value);
+    switch (which) {
+    case 0:
+        s_.Money = amount;
+        break;
+    case 1:
+        s_.TableMoney = amount;
+        break;
+    case 2:
+        s_.BetMoney = amount;
+        break;
+    default:
+        return;
+    }
+    screen_.ShowMoney(which, amount);
+}
+
+bool Controller::Say(const Line& line, bool takeFocus) {
+    screen_.ShowMsg(line);
+    s_.MsgClosed = 0;
+    if (!screen_.WaitForBalloon(takeFocus)) {
+        finished_ = true; // the window was closed while it waited: touch nothing more
+        return false;
+    }
+    return true;
+}
+
+// ---- Ready ------------------------------------------------------------------------------------
+
+void Controller::Start() {
+    if (finished_ || visiblePanel_ != 4)
+        return;
+    const int who = s_.Opponent;
+    screen_.SetSaveLoadEnabled(false);
+    HideNavi();
+    screen_.ShowFace(who, 1, 2);
+    const Amount ante = Ante(who, s_.Money);
+    if (s_.Money < ante) {
+        constexpr Face kFaces[] = {{4, 4}, {2, 4}, {1, 4}};
+        screen_.ShowFace(who, kFaces[who].eye, kFaces[who].mouth);
+        if (!Say({LineId::AnteShortage, static_cast<Flag>(who), 0, false, ante}, false))
+            return;
+        screen_.ShowFace(who, 1, 3);
+        screen_.HideMsg();
+        Title(0);
+        return;
+    }
+    SetMoney(0, std::int64_t{s_.Money} - ante);
+    SetMoney(1, 2 * std::int64_t{ante}); // replaces: the table is empty between games
+    if (!Say({LineId::Ante, static_cast<Flag>(who), 0, false, ante}, false))
+        return;
+    screen_.ShowFace(who, 1, 1);
+    screen_.HideMsg();
+    DealCards(game_);
+    screen_.ShowCard(kOpponentSide, true);
+    screen_.ShowCard(kPlayerSide, false);
+    EvaluateHand(s_, kOpponentSide);
+    EvaluateHand(s_, kPlayerSide);
+    UpdateExpression(game_, screen_);
+    ShowNavi(0);
+}
+
+void Controller::Title(int index) {
+    if (finished_ || (index == 1 && visiblePanel_ != 4))
+        return;
+    finished_ = true;
+    screen_.LeaveTable();
+}
+
+// ---- The action panel ---------------------------------------------------------------------------
+
+Line Controller::HintLine(int panel, Amount number) const {
+    return {LineId::Hint, s_.Opponent, static_cast<Flag>(panel), false, number};
+}
+
+void Controller::ShowNavi(int panel) {
+    if (finished_ || panel < 0 || panel > 4)
+        return;
+    Line hint = HintLine(panel);
+    switch (panel) {
+    case 0: {
+        const Amount units = MinimumStake(s_.Money);
+        WriteStake(0, units);
+        const std::int64_t yen = std::int64_t{units} * 10;
+        if (yen > s_.Money) {
+            MinimumStakeShortage(static_cast<Amount>(yen));
+            return;
+        }
+        hint.number = static_cast<Amount>(yen);
+        break;
+    }
+    case 2:
+    case 3:
+        WriteStake(panel, MinimumStake(s_.Money));
+        break;
+    case 4:
+        screen_.SetSaveLoadEnabled(true);
+        break;
+    default:
+        break;
+    }
+    screen_.ShowPanel(panel, hint);
+    visiblePanel_ = panel;
+}
+
+void Controller::HideNavi() {
+    screen_.HidePanels();
+    visiblePanel_ = -1;
+}
+
+void Controller::MinimumStakeShortage(Amount stakeYen) {
+    const int who = s_.Opponent;
+    constexpr Face kFaces[] = {{3, 2}, {4, 4}, {1, 4}};
+    screen_.ShowFace(who, kFaces[who].eye, kFaces[who].mouth);
+    if (!Say({LineId::StakeShortage, static_cast<Flag>(who), 0, false, stakeYen}, false))
+        return;
+    screen_.ShowFace(who, 1, 3);
+    screen_.HideMsg();
+    Title(0); // the ante stays on the table
+}
+
+// ---- Stakes -------------------------------------------------------------------------------------
+
+bool Controller::StakeAllowed(double units) const {
+    const double yen = units * 10;
+    // A negative stake would pay the player; one beyond the 32-bit range would wrap an amount.
+    if (!(yen >= 0) || yen > s_.Money)
+        return false;
+    return FitsAmount(RoundHalfEven(s_.Money - yen)) && FitsAmount(RoundHalfEven(yen * 2 + s_.TableMoney)) &&
+           FitsAmount(RoundHalfEven(yen + s_.BetMoney));
+}
+
+void Controller::Validate(int panel) {
+    const std::optional<double> units = ParseStake(stakeText_[static_cast<std::size_t>(panel)]);
+    const bool enabled = units && StakeAllowed(*units);
+    actionEnabled_[static_cast<std::size_t>(panel)] = enabled;
+    screen_.SetActionEnabled(panel, enabled);
+}
+
+void Controller::WriteStake(int panel, double value) {
+    std::string& text = stakeText_[static_cast<std::size_t>(panel)];
+    text = FormatStake(value);
+    screen_.SetStakeText(panel, text);
+    Validate(panel);
+}
+
+void Controller::StakeChanged(int panel, const std::string& text) {
+    if (finished_ || !IsStakePanel(panel))
+        return;
+    stakeText_[static_cast<std::size_t>(panel)] = text;
+    Validate(panel);
+}
+
+void Controller::Minus(int panel) {
+    if (finished_ || !IsStakePanel(panel) || visiblePanel_ != panel)
+        return;
+    const std::optional<double> units = ParseStake(stakeText_[static_cast<std::size_t>(panel)]);
+    if (!units)
+        return; // nothing sound to step from: the box stays as it is
+    WriteStake(panel, *units - 1);
+    const Amount minimum = MinimumStake(s_.Money);
+    if (!(*units - 1 > minimum - 1))
+        WriteStake(panel, minimum);
+}
+
+void Controller::Plus(int panel) {
+    if (finished_ || !IsStakePanel(panel) || visiblePanel_ != panel)
+        return;
+    const std::optional<double> units = ParseStake(stakeText_[static_cast<std::size_t>(panel)]);
+    if (!units)
+        return;
+    WriteStake(panel, *units + 1);
+    if ((*units + 1) * 10 > s_.Money) {
+        const std::int64_t money = s_.Money;
+        WriteStake(panel, static_cast<double>(money >= 0 ? money / 10 : -((-money + 9) / 10)));
+    }
+}
+
+void Controller::Bet() {
+    if (finished_ || visiblePanel_ != 0 || !actionEnabled_[0])
+        return;
+    const double yen = *ParseStake(stakeText_[0]) * 10;
+    HideNavi();
+    SetMoney(0, RoundHalfEven(s_.Money - yen));
+    SetMoney(1, RoundHalfEven(yen * 2 + s_.TableMoney));
+    SetMoney(2, RoundHalfEven(yen));
+    ShowNavi(1);
+}
+
+void Controller::Raise(int panel) {
+    if (finished_ || (panel != 2 && panel != 3) || visiblePanel_ != panel ||
+        !actionEnabled_[static_cast<std::size_t>(panel)])
+        return;
+    const double yen = *ParseStake(stakeText_[static_cast<std::size_t>(panel)]) * 10;
+    HideNavi();
+    SetMoney(0, RoundHalfEven(s_.Money - yen));
+    SetMoney(1, RoundHalfEven(yen * 2 + s_.TableMoney));
+    SetMoney(2, RoundHalfEven(yen + s_.BetMoney));
+    WinorLost(); // the opponent never answers a raise with one of its own
+}
+
+// ---- Draw, call, fold ---------------------------------------------------------------------------
+
+void Controller::CardClick(int slot) {
+    if (finished_ || visiblePanel_ != 1 || slot < 0 || slot >= kSlots)
+        return;
+    Flag& up = s_.CardUp[kPlayerSide][slot];
+    if (up == 0) {
+        up = 1;
+        screen_.MoveCard(slot, -16);
+    } else {
+        up = 0;
+        screen_.MoveCard(slot, 16);
+    }
+}
+
+void Controller::Draw() {
+    if (finished_ || visiblePanel_ != 1)
+        return;
+    HideNavi();
+    ExchangeCards(game_, kPlayerSide);
+    screen_.ShowCard(kPlayerSide, false);
+    screen_.ResetCardRow();
+    OpponentTurn();
+}
+
+void Controller::Call(int panel) {
+    if (finished_ || panel < 1 || panel > 3 || visiblePanel_ != panel)
+        return;
+    HideNavi();
+    if (panel == 1) {
+        // Keeping all five: raised cards go back into the row, so that none stands raised into the
+        // next deal. The marks stay as they are.
+        screen_.ResetCardRow();
+        OpponentTurn();
+    } else {
+        WinorLost();
+    }
+}
+
+void Controller::OpponentTurn() {
+    const int who = s_.Opponent;
+    screen_.ShowFace(who, 1, 2);
+    if (!Say({LineId::Turn, static_cast<Flag>(who)}, true))
+        return;
+    screen_.HideMsg();
+    screen_.ShowFace(who, 1, 1);
+    switch (OpponentDraw(game_)) {
+    case TurnEnd::Raise:
+        SetRaise();
+        break;
+    case TurnEnd::HandBack:
+        ShowNavi(2);
+        break;
+    case TurnEnd::None:
+        break;
+    }
+}
+
+void Controller::SetRaise() {
+    const int who = s_.Opponent;
+    const RaisePlan plan = PlanRaise(game_);
+    screen_.ShowFace(who, plan.eye, plan.mouth);
+    const std::int64_t h = plan.amount;
+    SetMoney(0, s_.Money - h); // taken at once, without asking whether the player has it
+    SetMoney(1, s_.TableMoney + 2 * h);
+    SetMoney(2, s_.BetMoney + h);
+    raiseMoney_ = plan.amount;
+    if (!Say({LineId::Raise, static_cast<Flag>(who), 0, false, plan.amount}, true))
+        return;
+    screen_.ShowFace(who, 1, 1);
+    screen_.HideMsg();
+    ShowNavi(3);
+}
+
+void Controller::Fault() {
+    if (finished_ || visiblePanel_ != 3)
+        return;
+    const int who = s_.Opponent;
+    const int own = s_.HandCode[kOpponentSide];
+    const int player = s_.HandCode[kPlayerSide];
+    HideNavi();
+    screen_.ShowCard(kOpponentSide, false);
+    screen_.ShowYaku(own, player);
+    SetMoney(0, std::int64_t{s_.Money} + raiseMoney_);
+    SetMoney(1, 0);
+    SetMoney(2, 0);
+    const bool claims = who == 0 || player == 0 || (own != 0 && own <= player);
+    if (claims)
+        screen_.ShowFace(who, 2, 2);
+    else
+        screen_.ShowFace(who, 4, 4);
+    if (!Say({claims ? LineId::FoldClaim : LineId::FoldRelief, static_cast<Flag>(who)}, true))
+        return;
+    screen_.HideMsg();
+    screen_.HideYaku();
+    screen_.HideCard(kOpponentSide);
+    screen_.HideCard(kPlayerSide);
+    screen_.ShowFace(who, 1, 1);
+    ShowNavi(4); // a fold counts nothing and leaves the last showdown's result as it was
+}
+
+// ---- Showdown -----------------------------------------------------------------------------------
+
+void Controller::WinorLost() {
+    const int who = s_.Opponent;
+    const std::size_t row = static_cast<std::size_t>(who) + 1;
+    const int player = s_.HandCode[kPlayerSide];
+    screen_.ShowCard(kOpponentSide, false);
+    screen_.ShowYaku(s_.HandCode[kOpponentSide], player);
+    if (player >= 0 && player <= 9)
+        CountOne(s_.YakuCount[player]);
+
+    const int opponentScore = s_.HandScore[kOpponentSide];
+    const int playerScore = s_.HandScore[kPlayerSide];
+    Line line{LineId::ShowdownDraw, static_cast<Flag>(who)};
+    if (opponentScore == playerScore) {
+        screen_.SetYakuColour(kOpponentSide, YakuColour::Yellow);
+        screen_.SetYakuColour(kPlayerSide, YakuColour::Yellow);
+        CountOne(s_.DrawCount[row]);
+        line.again = s_.LastResult == 3;
+        constexpr Face kAgain[] = {{4, 4}, {4, 4}, {1, 4}};
+        const Face face = line.again ? kAgain[who] : Face{1, 2};
+        screen_.ShowFace(who, face.eye, face.mouth);
+        s_.LastResult = 3;
+        SetMoney(0, std::int64_t{s_.Money} + s_.BetMoney); // only the stake comes back, not the ante
+    } else if (opponentScore > playerScore) {
+        screen_.SetYakuColour(kOpponentSide, YakuColour::Red);
+        screen_.SetYakuColour(kPlayerSide, YakuColour::Yellow);
+        CountOne(s_.LostCount[row]);
+        screen_.ShowFace(who, 2, 2);
+        line.id = LineId::OpponentWins;
+        line.variant = static_cast<Flag>(OneOf(game_.random, 2));
+        line.again = s_.LastResult == 1;
+        s_.LastResult = 1;
+    } else {
+        screen_.SetYakuColour(kOpponentSide, YakuColour::Yellow);
+        screen_.SetYakuColour(kPlayerSide, YakuColour::Red);
+        CountOne(s_.WinCount[row]);
+        screen_.ShowFace(who, 3, 4);
+        line.id = LineId::PlayerWins;
+        line.variant = static_cast<Flag>(OneOf(game_.random, 2));
+        line.again = s_.LastResult == 2;
+        s_.LastResult = 2;
+        SetMoney(0, std::int64_t{s_.Money} + s_.TableMoney);
+    }
+    SetMoney(1, 0);
+    SetMoney(2, 0);
+
+    if (!Say(line, true))
+        return;
+    screen_.ShowFace(who, 1, 1);
+    screen_.HideMsg();
+    screen_.HideYaku();
+    screen_.HideCard(kOpponentSide);
+    screen_.HideCard(kPlayerSide);
+    ShowNavi(4);
+}
+
+} // namespace varnok

@@ -1,0 +1,77 @@
+#pragma once
+// The game flow of the table: a chain of handlers, one per click, each running to its end (the
+// opponent's reply included) before the next buttons are shown. No widgets: the screen renders and
+// forwards clicks here.
+
+#include "core/Game.h"
+#include "table/Screen.h"
+
+#include <array>
+#include <string>
+
+namespace varnok {
+
+class Controller {
+public:
+    // Hangs the opponent's expression on every exchange of `game`.
+    Controller(Game& game, Screen& screen);
+
+    // The table's load step: a fresh table with START and TITLE.
+    void Load();
+
+    // The player's clicks. Each acts only while its panel is the one shown, as on screen.
+    void Start();
+    void Title(int index);
+    void Bet();
+    void Raise(int panel);
+    void Minus(int panel);
+    void Plus(int panel);
+    void StakeChanged(int panel, const std::string& text); // the player typed in a stake box
+    void CardClick(int slot);
+    void Draw();
+    void Call(int panel);
+    void Fault();
+
+    // The panel of a phase with its hint (and the stake preset), or none. `VisiblePanel` is the
+    // phase: -1 while a handler runs or a line is shown.
+    void ShowNavi(int panel);
+    void HideNavi();
+    int VisiblePanel() const { return visiblePanel_; }
+
+    // The only way the three amounts change: 0 money, 1 table, 2 stake. Values beyond the 32-bit
+    // range stop at its ends.
+    void SetMoney(int which, std::int64_t value);
+
+    // The opponent's raise, and the showdown.
+    void SetRaise();
+    void WinorLost();
+
+    Amount RaiseMoney() const { return raiseMoney_; }
+    bool ActionEnabled(int panel) const { return actionEnabled_[static_cast<std::size_t>(panel)]; }
+    const std::string& StakeText(int panel) const { return stakeText_[static_cast<std::size_t>(panel)]; }
+    // The table was left or closed: every handler is inert from now on.
+    bool Finished() const { return finished_; }
+
+private:
+    bool Say(const Line& line, bool takeFocus);
+    void OpponentTurn();
+    void MinimumStakeShortage(Amount stakeYen);
+    void WriteStake(int panel, double value);
+    void Validate(int panel);
+    bool StakeAllowed(double units) const;
+    Line HintLine(int panel, Amount number = 0) const;
+
+    Game& game_;
+    GameState& s_;
+    Screen& screen_;
+    Amount raiseMoney_ = 0;
+    int visiblePanel_ = -1;
+    bool finished_ = false;
+    std::array<std::string, 5> stakeText_;
+    std::array<bool, 5> actionEnabled_{};
+};
+
+// Whole 10-yen units of the smallest stake: a tenth of the money, at least 1.
+Amount MinimumStake(Amount money);
+
+} // namespace varnok

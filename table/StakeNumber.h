@@ -1,0 +1,17 @@
+#pragma once
+// The stake box's text as a number, and numbers written back into it.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace varnok {
+
+// A decimal number with optional sign and decimal fraction, blanks allowed around it. Anything else
+// (exponents, "nan", "inf", hex, thousands separators, an empty text) is not a number.
+std::optional<double> ParseStake(std::string_view text);
+
+// The shortest plain decimal that reads back to the same value, "." as the point whatever the locale.
+std::string FormatStake(double value);
+
+} // namespace varnok

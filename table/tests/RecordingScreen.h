@@ -1,0 +1,92 @@
+#pragma once
+// A screen that writes down every call the flow makes, in order, as short readable strings, and
+// dismisses balloons at once (or reports the table closed at a chosen wait).
+
+#include "core/HandNames.h"
+#include "table/Screen.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace varnok::testing {
+
+class RecordingScreen final : public Screen {
+public:
+    explicit RecordingScreen(GameState& state) : state_(state) {}
+
+    std::vector<std::string> calls;
+    int closeAtWait = 0; // 1: the first wait finds the window closed
+    int waits = 0;
+    int cardTop[5] = {352, 352, 352, 352, 352};
+    std::string stake[5];
+    bool enabled[5] = {};
+    bool saveLoad = true;
+    bool left = false;
+
+    void ShowFace(int o, int e, int m) override { Add("face " + N(o) + " " + N(e) + " " + N(m)); }
+    void ShowMoney(int w, Amount v) override { Add("money " + N(w) + " " + std::to_string(v)); }
+    void ShowMsg(const Line& line) override { Add("msg " + LineText(line)); }
+    void HideMsg() override { Add("hidemsg"); }
+    bool WaitForBalloon(bool focus) override {
+        Add(focus ? "wait focus" : "wait");
+        if (++waits == closeAtWait)
+            return false;
+        state_.MsgClosed = -1;
+        return true;
+    }
+    void ShowCard(int side, bool down) override { Add("card " + N(side) + (down ? " down" : " up")); }
+    void HideCard(int side) override { Add("hidecard " + N(side)); }
+    void MoveCard(int slot, int dy) override {
+        cardTop[slot] += dy;
+        Add("move " + N(slot) + " " + N(dy));
+    }
+    void ResetCardRow() override {
+        std::fill(std::begin(cardTop), std::end(cardTop), 352);
+        Add("resetrow");
+    }
+    void ShowYaku(int a, int b) override {
+        Add("yaku " + std::string(HandName(a)) + "|" + std::string(HandName(b)));
+    }
+    void HideYaku() override { Add("hideyaku"); }
+    void SetYakuColour(int side, YakuColour c) override {
+        Add("colour " + N(side) + (c == YakuColour::Red ? " red" : " yellow"));
+    }
+    void ShowPanel(int panel, const Line& hint) override { Add("panel " + N(panel) + " " + LineText(hint)); }
+    void HidePanels() override { Add("hidepanels"); }
+    void SetStakeText(int panel, const std::string& text) override {
+        stake[panel] = text;
+        Add("stake " + N(panel) + " " + text);
+    }
+    void SetActionEnabled(int panel, bool on) override {
+        enabled[panel] = on;
+        Add("enabled " + N(panel) + (on ? " 1" : " 0"));
+    }
+    void SetSaveLoadEnabled(bool on) override {
+        saveLoad = on;
+        Add(on ? "saveload 1" : "saveload 0");
+    }
+    void LeaveTable() override {
+        left = true;
+        Add("leave");
+    }
+
+    // The texts the opponent said, in order.
+    std::vector<std::string> Said() const {
+        std::vector<std::string> said;
+        for (const std::string& c : calls)
+            if (c.rfind("msg ", 0) == 0)
+                said.push_back(c.substr(4));
+        return said;
+    }
+    bool Has(const std::string& call) const {
+        return std::find(calls.begin(), calls.end(), call) != calls.end();
+    }
+
+private:
+    static std::string N(int v) { return std::to_string(v); }
+    void Add(std::string call) { calls.push_back(std::move(call)); }
+    GameState& state_;
+};
+
+} // namespace varnok::testing

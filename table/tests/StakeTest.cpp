@@ -1,0 +1,123 @@
+#include "table/Controller.h"
+#include "table/StakeNumber.h"
+
+#include "opponents/Roster.h"
+
+#include "table/tests/RecordingScreen.h"
+#include "testing/ScriptedRandom.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace varnok {
+namespace {
+
+// Guards what counts as a number in the stake box: plain decimals only, blanks around allowed.
+TEST(ParseStake, PlainDecimalsOnly) {
+    const struct {
+        const char* text;
+        std::optional<double> value;
+    } cases[] = {
+        {"5", 5},
+        {" 12 ", 12},
+        {"+3", 3},
+        {"-2.5", -2.5},
+        {"4.5", 4.5},
+        {"5.", 5},
+        {".5", 0.5},
+        {"007", 7},
+        {"\t9\t", 9},
+        {"", std::nullopt},
+        {" ", std::nullopt},
+        {"-", std::nullopt},
+        {".", std::nullopt},
+        {"1e3", std::nullopt},
+        {"nan", std::nullopt},
+        {"inf", std::nullopt},
+        {"0x10", std::nullopt},
+        {"1,000", std::nullopt},
+        {"1.2.3", std::nullopt},
+        {"1 2", std::nullopt},
+        {"+-1", std::nullopt},
+        {"１２", std::nullopt},
+        {"12円", std::nullopt},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ParseStake(c.text), c.value) << '"' << c.text << '"';
+    EXPECT_FALSE(ParseStake(std::string(400, '9')).has_value()) << "too large for any amount";
+}
+
+// Guards numbers written back: the shortest plain decimal that reads back the same, never "-0" or
+// an exponent.
+TEST(FormatStake, ShortestPlainDecimal) {
+    EXPECT_EQ(FormatStake(5), "5");
+    EXPECT_EQ(FormatStake(12), "12");
+    EXPECT_EQ(FormatStake(4.5), "4.5");
+    EXPECT_EQ(FormatStake(-1), "-1");
+    EXPECT_EQ(FormatStake(-0.0), "0");
+    EXPECT_EQ(FormatStake(0.1 + 1), "1.1");
+    EXPECT_EQ(FormatStake(1e20), "100000000000000000000");
+    for (double x : {0.1 + 1, 3.5 - 1, 1e-7, 123456789.125})
+        EXPECT_EQ(ParseStake(FormatStake(x)), x);
+}
+
+struct StakeStep {
+    Amount money;                    // the player's money when the Bet panel opens
+    const char* box;                 // typed into the box first ("" keeps the preset)
+    char press;                      // '-', '+' or 0
+    std::vector<std::string> writes; // every call the press (or the typing) makes, in order
+};
+
+// Guards "-", "+" and typing in the stake box: each write validated exactly once, the minimum and
+// the maximum, BET disabled for text that is not a number, above the money, or negative.
+TEST(StakeBox, StepsAndValidation) {
+    const StakeStep steps[] = {
+        {950, "", '-', {"stake 0 8", "enabled 0 1", "stake 0 9", "enabled 0 1"}},
+        {950, "95", '+', {"stake 0 96", "enabled 0 0", "stake 0 95", "enabled 0 1"}},
+        {950, "96", 0, {"enabled 0 0"}},
+        {950, "95", 0, {"enabled 0 1"}},
+        {35, "3", '+', {"stake 0 4", "enabled 0 0", "stake 0 3", "enabled 0 1"}},
+        {510, "4.5", '-', {"stake 0 3.5", "enabled 0 1", "stake 0 5", "enabled 0 1"}},
+        {510, "5.5", '-', {"stake 0 4.5", "enabled 0 1"}},
+        {950, "", 0, {"enabled 0 0"}},
+        {950, "-1", 0, {"enabled 0 0"}},
+        {950, "0", 0, {"enabled 0 1"}},
+        {950, "0.5", 0, {"enabled 0 1"}},
+        {950, "abc", 0, {"enabled 0 0"}},
+        {950, "abc", '+', {}},
+        {950, "1e1", '-', {}},
+    };
+    for (const StakeStep& step : steps) {
+        testing::ScriptedRandom random;
+        Game game(random);
+        testing::RecordingScreen screen(game.state);
+        Controller flow(game, screen);
+        game.state.Opponent = 0;
+        // Find the money that leaves exactly step.money after opponent 0's ante.
+        Amount money = step.money;
+        while (money - Ante(0, money) != step.money)
+            ++money;
+        game.state.Money = money;
+        flow.Load();
+        for (int i = 0; i < 10; ++i)
+            random.OneOf(13, i + 1).OneOf(4, 3); // ten different cards
+        flow.Start();
+        ASSERT_EQ(flow.VisiblePanel(), 0);
+        if (*step.box || step.press == 0)
+            flow.StakeChanged(0, step.box);
+        screen.calls.clear();
+        if (step.press == '-')
+            flow.Minus(0);
+        else if (step.press == '+')
+            flow.Plus(0);
+        else
+            flow.StakeChanged(0, step.box);
+        EXPECT_EQ(screen.calls, step.writes) << step.money << " '" << step.box << "' " << step.press;
+    }
+}
+
+} // namespace
+} // namespace varnok
