@@ -119,23 +119,25 @@ void PaintAce(QPainter& p, Suit suit) {
     const QPointF centre(50, 70);
     const QColor c = SuitColor(suit);
     if (suit == Suit::Spades) {
-        // The ace of spades carries the deck's flourish: a large pip with an inner line and a ring.
-        p.setPen(QPen(WithAlpha(c, 120), 0.8));
+        // The ace of spades carries the deck's flourish: a large pip inside a fine outline of itself,
+        // with a small scroll beneath.
+        p.save();
+        QPainterPath clip;
+        clip.addRect(QRectF(0, 0, kCardWidth, kCardHeight));
+        clip.addRect(QRectF(centre.x() - 14, centre.y() + 17, 28, 30)); // leave the outline's stem out
+        clip.setFillRule(Qt::OddEvenFill);
+        p.setClipPath(clip);
+        p.setPen(QPen(WithAlpha(c, 210), 0.9));
         p.setBrush(Qt::NoBrush);
-        p.drawEllipse(centre + QPointF(0, 1), 36, 36);
-        p.setPen(QPen(WithAlpha(c, 70), 0.6));
-        p.drawEllipse(centre + QPointF(0, 1), 39, 39);
-        for (int k = 0; k < 4; ++k) {
-            p.save();
-            p.translate(centre + QPointF(0, 1));
-            p.rotate(45 + 90 * k);
-            FillPip(p, Suit::Diamonds, QPointF(0, -37.5), 5, false);
-            p.restore();
-        }
+        p.drawPath(SuitPath(suit, centre + QPointF(0, 0.5), 68, false));
+        p.restore();
         FillPip(p, suit, centre, 54, false);
-        p.setPen(QPen(QColor(255, 253, 247), 1.0));
-        p.setBrush(Qt::NoBrush);
-        p.drawPath(SuitPath(suit, centre + QPointF(0, -1.5), 40, false));
+        QPainterPath scroll;
+        scroll.moveTo(centre + QPointF(-18, 41));
+        scroll.cubicTo(centre + QPointF(-11, 36), centre + QPointF(-6, 45), centre + QPointF(0, 40));
+        scroll.cubicTo(centre + QPointF(6, 45), centre + QPointF(11, 36), centre + QPointF(18, 41));
+        p.setPen(QPen(c, 1.1, Qt::SolidLine, Qt::RoundCap));
+        p.drawPath(scroll);
         return;
     }
     FillPip(p, suit, centre, suit == Suit::Diamonds ? 44 : 40, false);

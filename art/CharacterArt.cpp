@@ -26,6 +26,7 @@ enum class EyePose {
     Aside,     // open, half lids, glancing to the side
     Smile,     // closed in a smile
     Shut,      // closed, brows raised in distress
+    Squeezed,  // screwed shut, > <
     ShutFrown, // closed, brows pulled down
     ShutSweat, // closed, with a drop of sweat
 };
@@ -104,7 +105,9 @@ void PaintBrow(QPainter& p, const EyeFrame& f, const EyeStyle& s, qreal innerLif
     const qreal base = -s.browLift;
     const QPointF inner = f(-0.85, base - innerLift);
     const QPointF outer = f(1.05, base + 0.15 - outerLift);
-    const QPointF control = f(0.15, base - 0.45 - (innerLift + outerLift) * 0.3);
+    // A relaxed brow arches; one pulled down at the inner end straightens into a frown.
+    const qreal arch = std::clamp(0.5 + innerLift * 0.6, 0.1, 0.8);
+    const QPointF control = (inner + outer) / 2 + QPointF(f.side * 0.1 * f.halfW, -arch * f.halfH);
     p.setPen(Qt::NoPen);
     p.setBrush(s.brow);
     p.drawPath(TaperedStroke(inner, control, outer, s.browWeight));
@@ -223,6 +226,29 @@ void PaintClosedEye(QPainter& p, const EyeFrame& f, const EyeStyle& s, qreal arc
     }
 }
 
+// An eye screwed shut: a chevron pointing at the nose.
+void PaintSqueezedEye(QPainter& p, const EyeFrame& f, const EyeStyle& s) {
+    const QPointF apex = f(-0.55, 0.1);
+    p.setPen(Qt::NoPen);
+    p.setBrush(s.lash);
+    p.drawPath(TaperedStroke(f(0.95, -0.55), f(0.2, -0.3), apex, s.lashWeight * 1.2));
+    p.drawPath(TaperedStroke(apex, f(0.2, 0.45), f(0.95, 0.7), s.lashWeight * 1.2));
+    p.drawEllipse(apex, s.lashWeight * 0.35, s.lashWeight * 0.35);
+}
+
+// Shut hard in annoyance: the lid line slants down to the nose, with a crease at the inner corner.
+void PaintFrowningShutEye(QPainter& p, const EyeFrame& f, const EyeStyle& s, const Skin& skin) {
+    p.setPen(Qt::NoPen);
+    p.setBrush(s.lash);
+    p.drawPath(TaperedStroke(f(-0.95, 0.35), f(0.1, 0.05), f(1.05, -0.05), s.lashWeight * 1.3));
+    p.setPen(Pen(WithAlpha(skin.line, 200), 1.1));
+    p.setBrush(Qt::NoBrush);
+    QPainterPath crease;
+    crease.moveTo(f(-0.8, -0.25));
+    crease.quadTo(f(-0.45, -0.55), f(-0.05, -0.5));
+    p.drawPath(crease);
+}
+
 void PaintSweat(QPainter& p, QPointF top, qreal size) {
     QPainterPath drop;
     drop.moveTo(top);
@@ -252,26 +278,29 @@ struct PoseShape {
     bool teary;      // open eyes: extra shine
     qreal arch;      // closed eyes: > 0 a smile, < 0 bowed down
     bool lashesDown; // closed eyes: lashes hanging from the line
+    bool squeezed;   // closed eyes: screwed shut into chevrons
 };
 
 PoseShape ShapeOf(EyePose pose) {
     switch (pose) {
     case EyePose::Open:
-        return {0, 0, true, 0, {0, 0}, false, 0, false};
+        return {0, 0, true, 0, {0, 0}, false, 0, false, false};
     case EyePose::Worried:
-        return {0.3, -0.35, true, 0.08, {0, 0.1}, true, 0, false};
+        return {0.34, -0.4, true, 0.12, {0, 0.12}, true, 0, false, false};
     case EyePose::Narrowed:
-        return {-0.2, 0.05, true, 0.5, {0.06, 0.02}, false, 0, false};
+        return {-0.2, 0.05, true, 0.5, {0.06, 0.02}, false, 0, false, false};
     case EyePose::Aside:
-        return {-0.08, 0, true, 0.3, {-0.34, 0.04}, false, 0, false};
+        return {-0.08, 0, true, 0.3, {-0.34, 0.04}, false, 0, false, false};
     case EyePose::Smile:
-        return {0.12, 0.08, false, 0, {}, false, 0.55, false};
+        return {0.12, 0.08, false, 0, {}, false, 0.55, false, false};
     case EyePose::Shut:
-        return {0.32, -0.35, false, 0, {}, false, -0.35, true};
+        return {0.32, -0.35, false, 0, {}, false, -0.35, true, false};
+    case EyePose::Squeezed:
+        return {0.34, -0.4, false, 0, {}, false, 0, false, true};
     case EyePose::ShutFrown:
-        return {-0.5, 0.15, false, 0, {}, false, -0.12, false};
+        return {-0.55, 0.2, false, 0, {}, false, -0.12, false, false};
     case EyePose::ShutSweat:
-        return {0.2, -0.12, false, 0, {}, false, -0.3, true};
+        return {0.2, -0.12, false, 0, {}, false, -0.3, true, false};
     }
     return {};
 }
@@ -284,6 +313,10 @@ void PaintEyes(QPainter& p, const Eyes& eyes, const Skin& skin, EyePose pose) {
         const EyeFrame f{side < 0 ? eyes.left : eyes.right, s.width / 2, s.height / 2, side};
         if (shape.open)
             PaintOpenEye(p, f, s, skin, shape.lid, shape.look, shape.teary);
+        else if (shape.squeezed)
+            PaintSqueezedEye(p, f, s);
+        else if (pose == EyePose::ShutFrown)
+            PaintFrowningShutEye(p, f, s, skin);
         else
             PaintClosedEye(p, f, s, shape.arch, shape.lashesDown);
     }
@@ -373,7 +406,7 @@ void PaintMouth(QPainter& p, const MouthStyle& m, MouthPose pose) {
     }
     case MouthPose::Wavy: {
         QPainterPath wave;
-        const qreal half = w * 1.05;
+        const qreal half = std::max(w * 1.05, 6.5);
         wave.moveTo(c + QPointF(-half, 0.5));
         const int humps = 4;
         for (int k = 0; k < humps; ++k) {
@@ -469,6 +502,13 @@ void PaintFaceBase(QPainter& p, const QPainterPath& face, const Skin& skin, QPoi
     fill.setColorAt(0.7, skin.base);
     fill.setColorAt(1, Mix(skin.base, skin.shade, 0.5));
     FillOutlined(p, face, fill, skin.line, 1.5);
+    // Light from the upper left leaves a soft shade along the right cheek and the jaw.
+    p.save();
+    p.setClipPath(face);
+    p.setPen(Qt::NoPen);
+    p.setBrush(WithAlpha(skin.shade, 110));
+    p.drawPath(face.subtracted(face.translated(-7, -5)));
+    p.restore();
     if (blushSize > 0) {
         for (const QPointF& cheek : {cheekL, cheekR}) {
             QRadialGradient blush(cheek, blushSize);
@@ -628,23 +668,33 @@ void PaintMiruha(QPainter& p, EyePose eyePose, MouthPose mouthPose) {
 
     PaintFaceBase(p, face, skin, {88, 162}, {168, 162}, 13, QPointF(cx + 1, 154));
 
-    const Eyes eyes{{100, 130},
-                    {156, 130},
-                    {40, 40, 0.6, 0.92, QColor(92, 46, 150), QColor(200, 140, 250), QColor(58, 28, 34), 3.4,
-                     true, QColor(112, 52, 30), 3.0, 1.45, 1.0}};
+    const Eyes eyes{.left = {100, 130},
+                    .right = {156, 130},
+                    .style = {.width = 40,
+                              .height = 40,
+                              .irisRx = 0.6,
+                              .irisRy = 0.92,
+                              .irisDark = QColor(92, 46, 150),
+                              .irisLight = QColor(200, 140, 250),
+                              .lash = QColor(58, 28, 34),
+                              .lashWeight = 3.4,
+                              .longLashes = true,
+                              .brow = QColor(112, 52, 30),
+                              .browWeight = 3.0,
+                              .browLift = 1.4,
+                              .arch = 1.0}};
     PaintEyes(p, eyes, skin, eyePose);
-    PaintMouth(p,
-               {{cx + 2, 170},
-                10,
-                QColor(150, 50, 60),
-                QColor(150, 36, 56),
-                QColor(240, 120, 140),
-                false,
-                2.5,
-                0,
-                1.0,
-                false},
-               mouthPose);
+    const MouthStyle mouth{.centre = {cx + 2, 168},
+                           .width = 10,
+                           .line = QColor(150, 50, 60),
+                           .inside = QColor(150, 36, 56),
+                           .tongue = QColor(240, 120, 140),
+                           .teeth = false,
+                           .smile = 2.5,
+                           .tilt = 0,
+                           .openSize = 1.3,
+                           .fang = false};
+    PaintMouth(p, mouth, mouthPose);
 
     // Front hair: a rounded crown, a fringe of locks sweeping to her right, side locks by the cheeks.
     QPainterPath front;
@@ -815,23 +865,33 @@ void PaintTaiga(QPainter& p, EyePose eyePose, MouthPose mouthPose) {
     }
     PaintFaceBase(p, face, skin, {90, 140}, {170, 140}, 10, QPointF(cx + 2, 135));
 
-    const Eyes eyes{{98, 108},
-                    {162, 108},
-                    {34, 30, 0.5, 0.86, QColor(150, 78, 12), QColor(252, 204, 70), QColor(52, 30, 20), 3.2,
-                     false, QColor(120, 58, 18), 3.6, 1.5, 0.88}};
+    const Eyes eyes{.left = {98, 108},
+                    .right = {162, 108},
+                    .style = {.width = 34,
+                              .height = 30,
+                              .irisRx = 0.5,
+                              .irisRy = 0.86,
+                              .irisDark = QColor(150, 78, 12),
+                              .irisLight = QColor(252, 204, 70),
+                              .lash = QColor(52, 30, 20),
+                              .lashWeight = 3.2,
+                              .longLashes = false,
+                              .brow = QColor(120, 58, 18),
+                              .browWeight = 3.6,
+                              .browLift = 1.5,
+                              .arch = 0.88}};
     PaintEyes(p, eyes, skin, eyePose);
-    PaintMouth(p,
-               {{cx + 4, 158},
-                20,
-                QColor(140, 50, 40),
-                QColor(130, 30, 40),
-                QColor(236, 110, 110),
-                true,
-                3.4,
-                2.4,
-                1.15,
-                true},
-               mouthPose);
+    const MouthStyle mouth{.centre = {cx + 4, 159},
+                           .width = 20,
+                           .line = QColor(140, 50, 40),
+                           .inside = QColor(130, 30, 40),
+                           .tongue = QColor(236, 110, 110),
+                           .teeth = true,
+                           .smile = 3.4,
+                           .tilt = 2.4,
+                           .openSize = 1.45,
+                           .fang = true};
+    PaintMouth(p, mouth, mouthPose);
 
     // Spiky hair: spikes all round the crown and big ones falling over the forehead.
     QPainterPath front;
@@ -1007,23 +1067,33 @@ void PaintRion(QPainter& p, EyePose eyePose, MouthPose mouthPose) {
     }
     PaintFaceBase(p, face, skin, {92, 152}, {150, 152}, 0, QPointF(cx + 2, 151));
 
-    const Eyes eyes{{92, 126},
-                    {148, 126},
-                    {34, 24, 0.48, 0.92, QColor(36, 66, 124), QColor(140, 200, 238), QColor(22, 20, 40), 3.0,
-                     false, QColor(36, 38, 62), 2.6, 1.55, 0.72}};
+    const Eyes eyes{.left = {92, 126},
+                    .right = {148, 126},
+                    .style = {.width = 34,
+                              .height = 24,
+                              .irisRx = 0.48,
+                              .irisRy = 0.92,
+                              .irisDark = QColor(36, 66, 124),
+                              .irisLight = QColor(140, 200, 238),
+                              .lash = QColor(22, 20, 40),
+                              .lashWeight = 3.0,
+                              .longLashes = false,
+                              .brow = QColor(36, 38, 62),
+                              .browWeight = 2.6,
+                              .browLift = 1.55,
+                              .arch = 0.72}};
     PaintEyes(p, eyes, skin, eyePose);
-    PaintMouth(p,
-               {{cx + 1, 170},
-                9,
-                QColor(150, 84, 84),
-                QColor(130, 40, 50),
-                QColor(230, 120, 130),
-                false,
-                0.9,
-                0,
-                0.85,
-                false},
-               mouthPose);
+    const MouthStyle mouth{.centre = {cx + 1, 168},
+                           .width = 9,
+                           .line = QColor(150, 84, 84),
+                           .inside = QColor(130, 40, 50),
+                           .tongue = QColor(230, 120, 130),
+                           .teeth = false,
+                           .smile = 0.9,
+                           .tilt = 0,
+                           .openSize = 1.05,
+                           .fang = false};
+    PaintMouth(p, mouth, mouthPose);
 
     // Sleek hair: a long fringe swept to one side with a lock between the eyes, long side locks.
     QPainterPath front;
@@ -1069,7 +1139,7 @@ void PaintRion(QPainter& p, EyePose eyePose, MouthPose mouthPose) {
 
 EyePose EyeFor(int who, int eye) {
     static const EyePose poses[3][4] = {
-        {EyePose::Open, EyePose::Smile, EyePose::Worried, EyePose::Shut},
+        {EyePose::Open, EyePose::Smile, EyePose::Worried, EyePose::Squeezed},
         {EyePose::Open, EyePose::Smile, EyePose::Narrowed, EyePose::ShutFrown},
         {EyePose::Open, EyePose::Smile, EyePose::Aside, EyePose::ShutSweat},
     };

@@ -80,12 +80,12 @@ int main(int argc, char* argv[]) {
     const QDir dat(QCoreApplication::applicationDirPath() + QStringLiteral("/Dat"));
     using varnok::kRoster;
 
-    const int faceW = varnok::kPortraitWidth / 2, faceH = varnok::kPortraitHeight / 2;
+    const int faceW = varnok::kPortraitWidth, faceH = varnok::kPortraitHeight;
     const int cardsW = 14 * (kCardW + kGap) + kGap;
     const int cardsH = 4 * (kCardH + kGap) + kGap;
     const int facesH = 3 * (2 * faceH + 3 * kGap);
     const int width = std::max(cardsW, 8 * (faceW + kGap) + kGap);
-    const int height = cardsH + kGap + facesH + 2 * 280 + 4 * kGap;
+    const int height = cardsH + kGap + facesH + 280 + 300 + 4 * kGap;
     QImage sheet(width, height, QImage::Format_RGB32);
     sheet.fill(QColor(40, 40, 46));
     QPainter p(&sheet);
@@ -99,7 +99,7 @@ int main(int argc, char* argv[]) {
                         Load(dat.filePath(QStringLiteral("%1_%2.dat").arg(rank).arg(suit))));
     p.drawImage(kGap + 13 * (kCardW + kGap), kGap, Load(dat.filePath(QStringLiteral("card.dat"))));
 
-    // Faces: for each opponent all 16 eye and mouth pairs at half size, as ComposePortrait builds them.
+    // Faces: for each opponent all 16 eye and mouth pairs, as ComposePortrait builds them.
     int y = cardsH + kGap;
     for (int who = 0; who < varnok::kOpponentCount; ++who) {
         const auto& profile = kRoster[who];
@@ -113,7 +113,7 @@ int main(int argc, char* argv[]) {
             const QImage face = varnok::ComposePortrait(portrait, profile, eyes, mouth, eye, m);
             const int x = kGap + (k % 8) * (faceW + kGap);
             const int top = y + (k / 8) * (faceH + kGap);
-            p.drawImage(QRect(x, top, faceW, faceH), face);
+            p.drawImage(x, top, face);
             Label(p, x + 3, top + 12, QStringLiteral("%1,%2").arg(eye).arg(m));
         }
         y += 2 * faceH + 3 * kGap;
@@ -140,7 +140,7 @@ int main(int argc, char* argv[]) {
         const auto& profile = kRoster[who];
         const QString file =
             QString::fromUtf8(profile.portraitFile.data(), qsizetype(profile.portraitFile.size()));
-        p.drawImage(QRect(kGap + who * (250 + kGap), y, 250, 150),
+        p.drawImage(kGap + who * (500 + kGap), y,
                     Load(QCoreApplication::applicationDirPath() + QLatin1Char('/') + file));
     }
     p.end();

@@ -28,7 +28,27 @@ struct Palette {
 };
 
 Palette PaletteFor(Suit suit) {
-    return IsRed(suit) ? Palette{kCrimson, kRoyal} : Palette{kRoyal, kCrimson};
+    switch (suit) {
+    case Suit::Spades:
+        return {kRoyal, kCrimson};
+    case Suit::Hearts:
+        return {kCrimson, kRoyal};
+    case Suit::Diamonds:
+        return {kCrimson, QColor(30, 120, 80)};
+    case Suit::Clubs:
+        return {QColor(36, 106, 68), kCrimson};
+    }
+    return {};
+}
+
+// Hair (and the kings' beards) differ from suit to suit, so that the four kings are four men.
+QColor HairFor(int rank, Suit suit) {
+    static const QColor table[3][4] = {
+        {QColor(60, 44, 36), QColor(236, 178, 70), QColor(150, 92, 40), QColor(176, 84, 40)},      // jacks
+        {QColor(70, 50, 40), QColor(240, 186, 80), QColor(156, 96, 44), QColor(190, 96, 48)},      // queens
+        {QColor(238, 234, 226), QColor(214, 160, 80), QColor(140, 92, 50), QColor(200, 200, 196)}, // kings
+    };
+    return table[rank - 11][static_cast<int>(suit) - 1];
 }
 
 QBrush Shaded(const QColor& c, qreal top, qreal bottom) {
@@ -146,8 +166,8 @@ void PaintRobePattern(QPainter& p, const QPainterPath& robe, const QColor& accen
 
 void PaintKing(QPainter& p, Suit suit) {
     const Palette pal = PaletteFor(suit);
-    const QColor beard(238, 234, 226);
-    const QColor beardLine(150, 140, 130);
+    const QColor beard = HairFor(13, suit);
+    const QColor beardLine = Darker(beard, 0.4);
 
     // Sword behind the arm: the blade up, the hilt in the hand.
     QLinearGradient steel(45.8, 0, 49.2, 0);
@@ -227,7 +247,7 @@ void PaintKing(QPainter& p, Suit suit) {
     mustache.cubicTo(23.4, 25.6, 25.5, 25.4, 27, 25.4);
     mustache.cubicTo(28.5, 25.4, 30.6, 25.6, 32.4, 26.8);
     mustache.cubicTo(31.5, 24.8, 29, 23.6, 27, 24.4);
-    FillOutlined(p, mustache, QColor(230, 226, 218), beardLine, 0.45);
+    FillOutlined(p, mustache, Darker(beard, 0.05), beardLine, 0.45);
 
     // Crown: a red cap inside five gold points, jewels on the band.
     FillOutlined(p, SmoothClosed({{20, 12}, {21.5, 5.5}, {27, 3.5}, {32.5, 5.5}, {34, 12}}),
@@ -257,8 +277,8 @@ void PaintKing(QPainter& p, Suit suit) {
 
 void PaintQueen(QPainter& p, Suit suit) {
     const Palette pal = PaletteFor(suit);
-    const QColor hairColor(236, 178, 70);
-    const QColor hairLine(170, 110, 30);
+    const QColor hairColor = HairFor(12, suit);
+    const QColor hairLine = Darker(hairColor, 0.35);
 
     const QPainterPath hairBack = SmoothClosed({{18, 14},
                                                 {27, 8.5},
@@ -371,8 +391,8 @@ void PaintQueen(QPainter& p, Suit suit) {
 
 void PaintJack(QPainter& p, Suit suit) {
     const Palette pal = PaletteFor(suit);
-    const QColor hairColor(150, 92, 40);
-    const QColor hairLine(90, 50, 20);
+    const QColor hairColor = HairFor(11, suit);
+    const QColor hairLine = Darker(hairColor, 0.4);
 
     // Halberd behind the arm.
     p.setPen(QPen(QColor(90, 56, 24), 1.9, Qt::SolidLine, Qt::FlatCap));

@@ -7,6 +7,18 @@
 namespace varnok::art {
 namespace {
 
+// Uniting paths turns curves into straight segments at a fixed absolute precision, so the shapes are
+// built 100 units high, united there, and only then shrunk to one unit.
+constexpr qreal kBuild = 100;
+
+QPainterPath Shrunk(const QPainterPath& path) {
+    return QTransform::fromScale(1 / kBuild, 1 / kBuild).map(path);
+}
+
+QPainterPath Grown(const QPainterPath& path) {
+    return QTransform::fromScale(kBuild, kBuild).map(path);
+}
+
 QPainterPath HeartPath() {
     QPainterPath half;
     half.moveTo(0, 0.50);
@@ -15,7 +27,8 @@ QPainterPath HeartPath() {
     half.cubicTo(-0.11, -0.50, -0.03, -0.42, 0, -0.30);
     half.lineTo(0, 0.50);
     half.closeSubpath();
-    return half.united(MirroredX(half, 0)).simplified();
+    half = Grown(half);
+    return Shrunk(half.united(MirroredX(half, 0)).simplified());
 }
 
 QPainterPath SpadePath() {
@@ -27,7 +40,8 @@ QPainterPath SpadePath() {
     half.cubicTo(-0.05, 0.36, -0.10, 0.45, -0.19, 0.50);
     half.lineTo(0, 0.50);
     half.closeSubpath();
-    return half.united(MirroredX(half, 0)).simplified();
+    half = Grown(half);
+    return Shrunk(half.united(MirroredX(half, 0)).simplified());
 }
 
 QPainterPath DiamondPath() {
@@ -56,7 +70,7 @@ QPainterPath ClubPath() {
     stem.lineTo(-0.19, 0.50);
     stem.cubicTo(-0.10, 0.44, -0.05, 0.30, -0.035, 0.0);
     stem.closeSubpath();
-    return path.united(core).united(stem).simplified();
+    return Shrunk(Grown(path).united(Grown(core)).united(Grown(stem)).simplified());
 }
 
 } // namespace
