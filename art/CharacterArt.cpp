@@ -437,29 +437,32 @@ void PaintMouth(QPainter& p, const MouthStyle& m, MouthPose pose) {
     }
 }
 
-// The band of shine across the crown: an arc with short locks hanging from it.
+// The shine across the crown: a broken ring of tapered glints, each with a few short points hanging
+// from it, following the curve of the head.
 QPainterPath ShineBand(QPointF centre, qreal rx, qreal ry, qreal fromDeg, qreal toDeg, qreal thickness,
                        qreal lockLength, int locks) {
-    QPainterPath arc;
-    for (int k = 0; k <= 24; ++k) {
-        const qreal a = qDegreesToRadians(fromDeg + (toDeg - fromDeg) * k / 24.0);
-        const QPointF pt = centre + QPointF(std::cos(a) * rx, -std::sin(a) * ry);
-        if (k == 0)
-            arc.moveTo(pt);
-        else
-            arc.lineTo(pt);
+    auto at = [&](qreal deg) {
+        const qreal a = qDegreesToRadians(deg);
+        return centre + QPointF(std::cos(a) * rx, -std::sin(a) * ry);
+    };
+    QPainterPath shine;
+    const int pieces = std::max(1, locks / 3);
+    const qreal span = (toDeg - fromDeg) / pieces;
+    for (int k = 0; k < pieces; ++k) {
+        // Each glint leaves a gap to the next and is widest in its middle.
+        const qreal a0 = fromDeg + span * (k + 0.08), a1 = fromDeg + span * (k + 0.92);
+        const qreal mid = (a0 + a1) / 2;
+        const QPointF control = at(mid) * 2 - (at(a0) + at(a1)) / 2;
+        shine = shine.united(TaperedStroke(at(a0), control, at(a1), thickness * (k % 2 ? 0.8 : 1.1)));
+        for (int j = 0; j < 3; ++j) {
+            const qreal a = a0 + (a1 - a0) * (0.25 + 0.25 * j);
+            const QPointF root = at(a) + QPointF(0, thickness * 0.2);
+            const qreal length = lockLength * (j == 1 ? 1.0 : 0.6);
+            shine = shine.united(Lock(root, root + QPointF(std::cos(qDegreesToRadians(a)) * 0.3, 1) * length,
+                                      thickness * 0.8, 0));
+        }
     }
-    QPainterPathStroker stroker;
-    stroker.setWidth(thickness);
-    stroker.setCapStyle(Qt::RoundCap);
-    QPainterPath band = stroker.createStroke(arc);
-    for (int k = 0; k < locks; ++k) {
-        const qreal a = qDegreesToRadians(fromDeg + (toDeg - fromDeg) * (k + 0.5) / locks);
-        const QPointF pt = centre + QPointF(std::cos(a) * rx, -std::sin(a) * ry);
-        const QPointF down = QPointF(std::cos(a) * 0.35, 1.0) * lockLength * (k % 2 ? 0.7 : 1.0);
-        band = band.united(Lock(pt, pt + down, thickness * 1.1, 0));
-    }
-    return band;
+    return shine;
 }
 
 // Hair: a fill with light from above, strand lines, and a ring of shine across the crown.
@@ -573,8 +576,8 @@ void PaintMiruha(QPainter& p, EyePose eyePose, MouthPose mouthPose) {
                SmoothOpen({{66, 84}, {42, 140}, {40, 220}, {28, 268}}),
                SmoothOpen({{196, 80}, {224, 130}, {226, 200}, {240, 270}}),
                SmoothOpen({{190, 84}, {214, 140}, {216, 220}, {228, 268}})},
-              ShineBand({cx, 150}, 102, 56, 150, 166, 5, 9, 2)
-                  .united(ShineBand({cx, 150}, 102, 56, 14, 30, 5, 9, 2)));
+              ShineBand({cx, 150}, 102, 56, 148, 168, 9, 10, 3)
+                  .united(ShineBand({cx, 150}, 102, 56, 12, 32, 9, 10, 3)));
     QPainterPath back;
     back.moveTo(58, 196);
     AddSmooth(back, {{46, 140}, {52, 84}, {76, 36}, {cx, 22}, {180, 36}, {204, 84}, {210, 140}, {198, 196}});
@@ -735,7 +738,7 @@ void PaintMiruha(QPainter& p, EyePose eyePose, MouthPose mouthPose) {
                SmoothOpen({{118, 30}, {80, 60}, {66, 110}}), SmoothOpen({{140, 30}, {178, 60}, {192, 110}}),
                SmoothOpen({{64, 120}, {64, 160}, {70, 190}}),
                SmoothOpen({{194, 120}, {194, 160}, {188, 190}})},
-              ShineBand({cx, 96}, 64, 46, 24, 156, 5, 9, 9));
+              ShineBand({cx, 96}, 64, 46, 24, 156, 9, 11, 9));
     PaintBrows(p, eyes, skin, eyePose);
 
     // Ribbons where the tails are tied.
@@ -819,10 +822,10 @@ void PaintTaiga(QPainter& p, EyePose eyePose, MouthPose mouthPose) {
         p.drawPath(stripe);
     }
     QPainterPath neck;
-    neck.moveTo(111, 160);
-    neck.lineTo(109, 204);
-    neck.quadTo(cx, 220, 151, 204);
-    neck.lineTo(149, 160);
+    neck.moveTo(107, 160);
+    neck.lineTo(105, 204);
+    neck.quadTo(cx, 222, 155, 204);
+    neck.lineTo(153, 160);
     neck.closeSubpath();
 
     QPainterPath face;
@@ -864,6 +867,31 @@ void PaintTaiga(QPainter& p, EyePose eyePose, MouthPose mouthPose) {
         p.drawPath(fold);
     }
     PaintFaceBase(p, face, skin, {90, 140}, {170, 140}, 10, QPointF(cx + 2, 135));
+    // A sticking plaster on his cheek.
+    p.save();
+    p.translate(171, 146);
+    p.rotate(-18);
+    FillOutlined(
+        p,
+        [] {
+            QPainterPath band;
+            band.addRoundedRect(QRectF(-11, -4, 22, 8), 3.5, 3.5);
+            return band;
+        }(),
+        QColor(250, 226, 190), QColor(190, 150, 110), 1.0);
+    FillOutlined(
+        p,
+        [] {
+            QPainterPath pad;
+            pad.addRect(QRectF(-4, -4, 8, 8));
+            return pad;
+        }(),
+        QColor(244, 206, 164), QColor(190, 150, 110), 0.8);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(200, 160, 120));
+    for (int k = 0; k < 4; ++k)
+        p.drawEllipse(QPointF(-1.8 + (k % 2) * 3.6, -1.8 + (k / 2) * 3.6), 0.6, 0.6);
+    p.restore();
 
     const Eyes eyes{.left = {98, 108},
                     .right = {162, 108},
@@ -938,7 +966,7 @@ void PaintTaiga(QPainter& p, EyePose eyePose, MouthPose mouthPose) {
     PaintHair(p, front, hair, 0, 120,
               {SmoothOpen({{cx, 30}, {116, 56}, {106, 90}}), SmoothOpen({{cx, 30}, {146, 56}, {160, 94}}),
                SmoothOpen({{112, 24}, {80, 50}, {70, 96}}), SmoothOpen({{150, 24}, {182, 50}, {190, 94}})},
-              ShineBand({cx, 74}, 66, 40, 28, 152, 5, 9, 8));
+              ShineBand({cx, 74}, 66, 40, 28, 152, 9, 11, 9));
     // Dark streaks like a tiger's stripes.
     p.save();
     p.setClipPath(front);
@@ -959,7 +987,7 @@ void PaintTaiga(QPainter& p, EyePose eyePose, MouthPose mouthPose) {
 void PaintRion(QPainter& p, EyePose eyePose, MouthPose mouthPose) {
     const qreal cx = 120;
     const Skin skin{QColor(253, 238, 228), QColor(230, 196, 190), QColor(168, 116, 110), QColor(0, 0, 0, 0)};
-    const HairColors hair{QColor(54, 60, 98), QColor(24, 26, 50), QColor(130, 152, 220), QColor(12, 12, 28)};
+    const HairColors hair{QColor(54, 60, 98), QColor(24, 26, 50), QColor(108, 128, 196), QColor(12, 12, 28)};
 
     QPainterPath back;
     back.moveTo(56, 184);
@@ -1133,7 +1161,7 @@ void PaintRion(QPainter& p, EyePose eyePose, MouthPose mouthPose) {
                SmoothOpen({{cx - 10, 26}, {132, 70}, {126, 128}}),
                SmoothOpen({{100, 30}, {66, 70}, {56, 140}}), SmoothOpen({{140, 30}, {176, 70}, {186, 140}}),
                SmoothOpen({{150, 40}, {160, 80}, {162, 104}})},
-              ShineBand({cx, 92}, 62, 46, 26, 154, 4, 8, 9));
+              ShineBand({cx, 92}, 62, 46, 26, 154, 8, 10, 9));
     PaintBrows(p, eyes, skin, eyePose);
 }
 

@@ -39,7 +39,7 @@ QImage TitleWithOverlays() {
     QPainter p(&title);
     p.setRenderHint(QPainter::Antialiasing);
     QFont menu(QStringLiteral("IPAPGothic"));
-    menu.setPixelSize(24);
+    menu.setPixelSize(22);
     menu.setBold(true);
     p.setFont(menu);
     p.setPen(QColor(224, 224, 224));

@@ -195,6 +195,12 @@ QImage RenderTitle() {
     PaintCharacter(p, 2, {-14, 124}, 0.58);
     PaintMenuPlates(p);
     PaintLogo(p);
+    // A fine double gold rule round the edge: the title window has no frame of its own.
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(QColor(220, 180, 90, 200), 1.0));
+    p.drawRect(QRectF(2.5, 2.5, kTitleWidth - 5, kTitleHeight - 5));
+    p.setPen(QPen(QColor(220, 180, 90, 90), 1.0));
+    p.drawRect(QRectF(4.5, 4.5, kTitleWidth - 9, kTitleHeight - 9));
     return image;
 }
 

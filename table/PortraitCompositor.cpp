@@ -22,8 +22,8 @@ QImage ComposeFigure(const QImage& portraitFile, Rgb background) {
     if (portraitFile.isNull())
         return work;
 
-    // The raster operations work on the raw 32-bit pixels; both sides must be opaque RGB32 so that the
-    // alpha byte cannot leak into the result.
+    // The raster operations work on raw 32-bit pixels: a file loaded with a palette or an alpha channel
+    // takes part with its plain opaque colours.
     const QImage source = portraitFile.convertToFormat(QImage::Format_RGB32);
     QPainter painter(&work);
     // The mask punches a black hole for the figure and inverts the background everywhere else ...

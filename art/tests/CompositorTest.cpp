@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace varnok {
 namespace {
 
@@ -86,6 +88,10 @@ struct PasteCase {
     int opponent, eye, mouth;
     int eyeFromX, mouthFromX; // -1: that frame is not pasted
 };
+
+void PrintTo(const PasteCase& c, std::ostream* os) {
+    *os << "opponent " << c.opponent << ", eye " << c.eye << ", mouth " << c.mouth;
+}
 
 class CompositorPaste : public ::testing::TestWithParam<PasteCase> {};
 
