@@ -1,0 +1,39 @@
+#include "records/StoreMessages.h"
+
+#include <QDir>
+#include <QMessageBox>
+
+namespace varnok {
+namespace {
+
+void Warn(QWidget* parent, const QString& text) {
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Varnok"), text, QMessageBox::Ok, parent);
+    box.exec();
+}
+
+} // namespace
+
+QString UnreadableText(const StoreNotice& notice) {
+    QString text = QStringLiteral("保存データを読み込めませんでした。所持金と成績は 0 として読み込んでいます。\n\n");
+    if (!notice.keptAs.isEmpty())
+        return text + QStringLiteral("読めなかったファイルは、次の名前で残してあります。\n") +
+               QDir::toNativeSeparators(notice.keptAs);
+    return text + QStringLiteral("読めなかったファイルを別の名前で残すこともできなかったため、上書きしないよう、"
+                                 "このままでは保存できません。\n") +
+           QDir::toNativeSeparators(notice.storeFile);
+}
+
+QString NotSavedText(const StoreNotice& notice) {
+    return QStringLiteral("保存できませんでした。何も保存されていません。\n\n"
+                          "保存先のフォルダを作れないか、ディスクがいっぱいの可能性があります。\n保存先：") +
+           QDir::toNativeSeparators(notice.storeFile);
+}
+
+void ShowStoreNotice(QWidget* parent, const StoreNotice& notice) {
+    if (notice.unreadable)
+        Warn(parent, UnreadableText(notice));
+    if (notice.notSaved)
+        Warn(parent, NotSavedText(notice));
+}
+
+} // namespace varnok

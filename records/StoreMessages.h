@@ -1,0 +1,18 @@
+#pragma once
+// The settings store's notices, told to the player in message boxes.
+
+#include "records/StoreNotice.h"
+
+class QWidget;
+
+namespace varnok {
+
+// Shows a modal box for each thing the notice has to say (an unreadable store set aside, a write
+// that saved nothing) and returns when they are closed; an empty notice shows nothing.
+void ShowStoreNotice(QWidget* parent, const StoreNotice& notice);
+
+// The texts of those boxes.
+QString UnreadableText(const StoreNotice& notice);
+QString NotSavedText(const StoreNotice& notice);
+
+} // namespace varnok

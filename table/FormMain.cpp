@@ -1,0 +1,445 @@
+#include "table/FormMain.h"
+
+#include "core/HandNames.h"
+#include "opponents/Roster.h"
+#include "records/JapaneseFont.h"
+#include "table/DisplayText.h"
+#include "table/GameFiles.h"
+#include "table/PortraitCompositor.h"
+#include "table/RoundedShape.h"
+
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QTimer>
+
+namespace varnok {
+namespace {
+
+constexpr QColor kTableGreen(15, 164, 45);
+constexpr QColor kYellow(255, 255, 0);
+constexpr QColor kRed(255, 0, 0);
+constexpr int kCardRowTop = 352;
+
+// Positions are kept in twips, as the table was drawn; 15 twips make a pixel.
+int Px(int twips) {
+    return (twips + 7) / 15;
+}
+QRect Twips(int left, int top, int width, int height) {
+    return {Px(left), Px(top), Px(width), Px(height)};
+}
+
+QString Name(const char* base, int index) {
+    return QStringLiteral("%1(%2)").arg(QLatin1String(base)).arg(index);
+}
+
+void SetTextColour(QWidget* widget, const QColor& colour) {
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    palette.setColor(QPalette::Text, colour);
+    widget->setPalette(palette);
+}
+
+QLabel* MakeLabel(QWidget* parent, const char* name, const QRect& place, const QString& text, double points,
+                  const QColor& colour) {
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(QLatin1String(name));
+    label->setGeometry(place);
+    label->setFont(ScreenFont(points, true));
+    SetTextColour(label, colour);
+    return label;
+}
+
+// Yellow digits on black in a single border: the three amounts and the stake boxes.
+QLabel* MakeAmountBox(QWidget* parent, const QString& name, const QRect& place, double points) {
+    auto* box = new QLabel(parent);
+    box->setObjectName(name);
+    box->setGeometry(place);
+    box->setFont(ScreenFont(points, true));
+    box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    box->setAutoFillBackground(true);
+    box->setFrameShape(QFrame::Box);
+    box->setLineWidth(1);
+    QPalette palette = box->palette();
+    palette.setColor(QPalette::Window, Qt::black);
+    palette.setColor(QPalette::WindowText, kYellow);
+    box->setPalette(palette);
+    return box;
+}
+
+QPushButton* MakeButton(QWidget* parent, const QString& name, const QString& caption, const QRect& place) {
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(name);
+    button->setGeometry(place);
+    button->setFont(ScreenFont(12, true));
+    button->setFocusPolicy(Qt::TabFocus);
+    return button;
+}
+
+} // namespace
+
+FormMain::FormMain(Game& game, const QString& programFolder, QWidget* parent)
+    : QWidget(parent), game_(game), folder_(programFolder), flow_(game, *this) {
+    setObjectName(QStringLiteral("form_Main"));
+    setWindowTitle(QStringLiteral("Varnok"));
+    setFixedSize(770, 493);
+    setAutoFillBackground(true);
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, kTableGreen);
+    setPalette(palette);
+    QIcon icon;
+    icon.addFile(QStringLiteral(":/art/icon32.png"), QSize(32, 32));
+    icon.addFile(QStringLiteral(":/art/icon16.png"), QSize(16, 16));
+    setWindowIcon(icon);
+    setFocusPolicy(Qt::StrongFocus);
+
+    for (int i = 0; i < kOpponentCount; ++i) {
+        eyeStrips_[i] =
+            QImage(QStringLiteral(":/art/eyes%1.png").arg(i)).convertToFormat(QImage::Format_RGB32);
+        mouthStrips_[i] =
+            QImage(QStringLiteral(":/art/mouth%1.png").arg(i)).convertToFormat(QImage::Format_RGB32);
+    }
+
+    BuildTable();
+    BuildPanels();
+    BuildSidePanel();
+
+    timer_Next_ = new QTimer(this);
+    timer_Next_->setObjectName(QStringLiteral("timer_Next"));
+    timer_Next_->setInterval(10000);
+    connect(timer_Next_, &QTimer::timeout, this, &FormMain::OnTimer);
+
+    // Labels and frames keep their own clicks: a click on the money or a card must not close the
+    // balloon the way a click on the bare table does.
+    for (QWidget* child : findChildren<QWidget*>())
+        if (qobject_cast<QLabel*>(child) || qobject_cast<QFrame*>(child))
+            child->installEventFilter(this);
+}
+
+FormMain::~FormMain() {
+    closing_ = true;
+    emit balloonDismissed(); // a handler still waiting must not wait for a window that is gone
+}
+
+void FormMain::BuildTable() {
+    for (int k = 0; k < kSlots; ++k) {
+        img_Card1_[k] = new QLabel(this);
+        img_Card1_[k]->setObjectName(Name("img_Card1", k));
+        img_Card1_[k]->setGeometry(Twips(1560 * k, 0, 1500, 2100));
+        img_Card1_[k]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        img_Card2_[k] = new QLabel(this);
+        img_Card2_[k]->setObjectName(Name("img_Card2", k));
+        img_Card2_[k]->setGeometry(Twips(1560 * k, 5280, 1500, 2100));
+        img_Card2_[k]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    }
+    for (int side = 0; side < 2; ++side) {
+        lbl_Yaku_[side] =
+            MakeLabel(this, "", Twips(1560, side == 0 ? 2160 : 4800, 4620, 495), {}, 24, kYellow);
+        lbl_Yaku_[side]->setObjectName(Name("lbl_Yaku", side));
+        lbl_Yaku_[side]->setAlignment(Qt::AlignCenter);
+        lbl_Yaku_[side]->hide();
+    }
+    MakeLabel(this, "Label2", Twips(120, 2880, 1470, 240), QStringLiteral("場にあるお金"), 12, Qt::white);
+    txt_Money_Ba_ = MakeAmountBox(this, QStringLiteral("txt_Money_Ba"), Twips(120, 3120, 2175, 495), 14.25);
+    MakeLabel(this, "Label5", Twips(2400, 3360, 270, 240), QStringLiteral("円"), 12, Qt::white);
+    MakeLabel(this, "Label6", Twips(120, 3720, 780, 240), QStringLiteral("掛け金"), 12, Qt::white);
+    txt_Money_Bet_ = MakeAmountBox(this, QStringLiteral("txt_Money_Bet"), Twips(120, 3960, 2175, 495), 14.25);
+    MakeLabel(this, "Label8", Twips(2400, 4200, 270, 240), QStringLiteral("円"), 12, Qt::white);
+
+    shp_Navi_ = new RoundedShape(this);
+    shp_Navi_->setObjectName(QStringLiteral("shp_Navi"));
+    shp_Navi_->setGeometry(Twips(2760, 2760, 4695, 1935));
+    shp_Navi_->hide();
+    lbl_Navi_ = MakeLabel(this, "lbl_Navi", Twips(2880, 2880, 4425, 1080), {}, 12, Qt::black);
+    lbl_Navi_->setWordWrap(true);
+    lbl_Navi_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    lbl_Navi_->hide();
+
+    shp_Msg_ = new RoundedShape(this);
+    shp_Msg_->setObjectName(QStringLiteral("shp_Msg(0)"));
+    shp_Msg_->setGeometry(Twips(2760, 2760, 4695, 1935));
+    shp_Msg_->hide();
+    lbl_Msg_ = MakeLabel(this, "lbl_Msg(0)", Twips(2880, 2880, 4425, 1680), {}, 12, Qt::black);
+    lbl_Msg_->setWordWrap(true);
+    lbl_Msg_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    lbl_Msg_->hide();
+    img_Msg_ = new QLabel(this);
+    img_Msg_->setObjectName(QStringLiteral("img_Msg(0)"));
+    img_Msg_->setGeometry(Twips(7440, 3000, 240, 180));
+    img_Msg_->setPixmap(QPixmap(QStringLiteral(":/art/pointer_table.png")));
+    img_Msg_->hide();
+}
+
+void FormMain::BuildPanels() {
+    for (int i = 0; i < 5; ++i) {
+        auto* frame = new QFrame(this);
+        frm_Navi_[i] = frame;
+        frame->setObjectName(Name("frm_Navi", i));
+        frame->setGeometry(i == 2 || i == 3 ? Twips(2880, 3480, 4455, 1095) : Twips(2880, 4080, 4455, 495));
+        frame->setFrameShape(QFrame::NoFrame);
+        frame->setAutoFillBackground(true);
+        QPalette palette = frame->palette();
+        palette.setColor(QPalette::Window, Qt::white);
+        frame->setPalette(palette);
+        frame->hide();
+
+        if (i == 0 || i == 2 || i == 3) {
+            const int top = i == 0 ? 0 : 600; // the stake row sits under CALL in the raise panels
+            QLabel* amount = MakeAmountBox(frame, Name("Label4", i), Twips(0, top, 2175, 495), 14.25);
+            amount->setText(QStringLiteral("0"));
+            auto* box = new QLineEdit(frame);
+            txt_Bet_[i] = box;
+            box->setObjectName(Name("txt_Bet", i));
+            box->setGeometry(Twips(20, top + 30, 1935, 400));
+            box->setFrame(false);
+            box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            box->setFont(ScreenFont(14.25, true));
+            QPalette boxPalette = box->palette();
+            boxPalette.setColor(QPalette::Base, Qt::black);
+            boxPalette.setColor(QPalette::Text, kYellow);
+            box->setPalette(boxPalette);
+            connect(box, &QLineEdit::textChanged, this,
+                    [this, i](const QString& text) { flow_.StakeChanged(i, text.toStdString()); });
+            auto* plus =
+                MakeButton(frame, Name("Command6", i), QStringLiteral("+"), Twips(2160, top, 375, 255));
+            auto* minus =
+                MakeButton(frame, Name("Command5", i), QStringLiteral("-"), Twips(2160, top + 240, 375, 255));
+            connect(plus, &QPushButton::clicked, this, [this, i] { flow_.Plus(i); });
+            connect(minus, &QPushButton::clicked, this, [this, i] { flow_.Minus(i); });
+            if (i == 0) {
+                cmd_Action_[i] =
+                    MakeButton(frame, Name("cmd_Bet", i), QStringLiteral("BET"), Twips(2880, 0, 1575, 495));
+                connect(cmd_Action_[i], &QPushButton::clicked, this, [this] { flow_.Bet(); });
+            } else {
+                cmd_Action_[i] = MakeButton(frame, Name("cmd_Raise", i), QStringLiteral("RAISE"),
+                                            Twips(2880, 600, 1575, 495));
+                connect(cmd_Action_[i], &QPushButton::clicked, this, [this, i] { flow_.Raise(i); });
+            }
+        }
+    }
+    auto button = [this](int panel, const char* name, const char* caption, int left, auto handler) {
+        QPushButton* b = MakeButton(frm_Navi_[panel], Name(name, panel), QLatin1String(caption),
+                                    Twips(left, 0, 1575, 495));
+        connect(b, &QPushButton::clicked, this, handler);
+        return b;
+    };
+    button(1, "cmd_Draw", "DRAW", 360, [this] { flow_.Draw(); });
+    button(1, "cmd_Call", "CALL", 2520, [this] { flow_.Call(1); });
+    button(2, "cmd_Call", "CALL", 2880, [this] { flow_.Call(2); });
+    button(3, "cmd_Call", "CALL", 360, [this] { flow_.Call(3); });
+    button(3, "cmd_Fault", "FAULT", 2520, [this] { flow_.Fault(); });
+    QPushButton* start = button(4, "cmd_Start", "START", 360, [this] { flow_.Start(); });
+    start->setObjectName(QStringLiteral("cmd_Start(0)"));
+    QPushButton* title = button(4, "cmd_Title", "TITLE", 2520, [this] { flow_.Title(1); });
+    title->setObjectName(QStringLiteral("cmd_Title(1)"));
+}
+
+void FormMain::BuildSidePanel() {
+    auto* side = new QFrame(this);
+    side->setObjectName(QStringLiteral("Frame1"));
+    side->setGeometry(Twips(7800, 0, 3855, 7455));
+    side->setFrameShape(QFrame::NoFrame);
+    side->setAutoFillBackground(true);
+    QPalette palette = side->palette();
+    palette.setColor(QPalette::Window, QColor(240, 240, 240)); // the window's standard face
+    side->setPalette(palette);
+
+    pic_Main_ = new QLabel(side);
+    pic_Main_->setObjectName(QStringLiteral("pic_Main"));
+    pic_Main_->setGeometry(Twips(0, 0, 3750, 4500));
+    MakeLabel(side, "Label1", Twips(120, 4560, 780, 240), QStringLiteral("所持金"), 12, QColor(0, 255, 255));
+    txt_Money_ = MakeAmountBox(side, QStringLiteral("txt_Money"), Twips(120, 4800, 3255, 495), 18);
+    MakeLabel(side, "Label3", Twips(3405, 5040, 270, 240), QStringLiteral("円"), 12, QColor(0, 255, 255));
+
+    cmd_Save_ =
+        MakeButton(side, QStringLiteral("Command1"), QStringLiteral("SAVE"), Twips(240, 5520, 1575, 495));
+    cmd_Load_ =
+        MakeButton(side, QStringLiteral("Command2"), QStringLiteral("LOAD"), Twips(2040, 5520, 1575, 495));
+    auto* data =
+        MakeButton(side, QStringLiteral("Command7"), QStringLiteral("DATA"), Twips(240, 6120, 1575, 495));
+    auto* help =
+        MakeButton(side, QStringLiteral("Command3"), QStringLiteral("HELP"), Twips(240, 6720, 1575, 495));
+    auto* about =
+        MakeButton(side, QStringLiteral("Command4"), QStringLiteral("ABOUT"), Twips(2040, 6720, 1575, 495));
+    connect(cmd_Save_, &QPushButton::clicked, this, &FormMain::saveClicked);
+    connect(cmd_Load_, &QPushButton::clicked, this, &FormMain::loadClicked);
+    connect(data, &QPushButton::clicked, this, &FormMain::dataClicked);
+    connect(help, &QPushButton::clicked, this, &FormMain::helpClicked);
+    connect(about, &QPushButton::clicked, this, &FormMain::aboutClicked);
+}
+
+// ---- Clicks on the table and the balloon ----------------------------------------------------------
+
+void FormMain::Dismiss(bool hide) {
+    game_.state.MsgClosed = -1;
+    timer_Next_->stop();
+    if (hide)
+        HideMsg();
+    emit balloonDismissed();
+}
+
+void FormMain::OnTimer() {
+    // The line stays on screen; the waiting handler hides it.
+    Dismiss(false);
+}
+
+void FormMain::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton)
+        Dismiss(true);
+}
+
+bool FormMain::eventFilter(QObject* watched, QEvent* event) {
+    const QEvent::Type type = event->type();
+    if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonRelease &&
+        type != QEvent::MouseButtonDblClick)
+        return QWidget::eventFilter(watched, event);
+    if (type == QEvent::MouseButtonRelease && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+        if (watched == lbl_Msg_) {
+            Dismiss(true);
+        } else {
+            for (int k = 0; k < kSlots; ++k)
+                if (watched == img_Card2_[k])
+                    flow_.CardClick(k);
+        }
+    }
+    return true; // kept here: never passed on to the table
+}
+
+void FormMain::closeEvent(QCloseEvent* event) {
+    // Closing the window ends the program; a handler waiting for the balloon must leave at once.
+    closing_ = true;
+    emit balloonDismissed();
+    event->accept();
+}
+
+bool FormMain::WaitForBalloon(bool takeFocus) {
+    QPointer<FormMain> self(this);
+    QEventLoop loop;
+    connect(this, &FormMain::balloonDismissed, &loop, &QEventLoop::quit);
+    // The loop sleeps until something happens: a click, the timer, a side button.
+    while (self && !closing_ && game_.state.MsgClosed != -1) {
+        if (takeFocus)
+            setFocus();
+        loop.exec();
+    }
+    return self && !closing_;
+}
+
+// ---- What the flow shows ----------------------------------------------------------------------------
+
+void FormMain::ShowFace(int opponent, int eye, int mouth) {
+    if (!IsOpponent(opponent))
+        return;
+    const QImage file(PortraitFile(folder_, opponent)); // read again on every call
+    const QImage portrait = ComposePortrait(file, kRoster[static_cast<std::size_t>(opponent)],
+                                            eyeStrips_[opponent], mouthStrips_[opponent], eye, mouth);
+    pic_Main_->setPixmap(QPixmap::fromImage(portrait)); // one step: no half-drawn face
+}
+
+void FormMain::ShowMoney(int which, Amount value) {
+    QLabel* const boxes[] = {txt_Money_, txt_Money_Ba_, txt_Money_Bet_};
+    if (which >= 0 && which <= 2)
+        boxes[which]->setText(QString::number(value));
+}
+
+void FormMain::ShowMsg(const Line& line) {
+    lbl_Msg_->setText(DisplayText(LineText(line)));
+    lbl_Msg_->show();
+    lbl_Msg_->raise();
+    shp_Msg_->show();
+    shp_Msg_->stackUnder(lbl_Msg_);
+    img_Msg_->show();
+    timer_Next_->start(); // every line gets its full ten seconds
+}
+
+void FormMain::HideMsg() {
+    lbl_Msg_->hide();
+    shp_Msg_->hide();
+    img_Msg_->hide();
+}
+
+void FormMain::ShowCard(int side, bool faceDown) {
+    const auto& row = side == kOpponentSide ? img_Card1_ : img_Card2_;
+    const GameState& s = game_.state;
+    const int cards = side == kOpponentSide ? kOpponentSide : kPlayerSide;
+    for (int k = 0; k < kSlots; ++k) {
+        const QString file = faceDown ? CardBackFile(folder_)
+                                      : CardFaceFile(folder_, s.CardRank[cards][k], s.CardSuit[cards][k]);
+        row[k]->setPixmap(QPixmap(file)); // reloaded every time; a vanished file leaves the card empty
+    }
+}
+
+void FormMain::HideCard(int side) {
+    for (QLabel* card : side == kOpponentSide ? img_Card1_ : img_Card2_)
+        card->setPixmap(QPixmap());
+}
+
+void FormMain::MoveCard(int slot, int dy) {
+    img_Card2_[slot]->move(img_Card2_[slot]->x(), img_Card2_[slot]->y() + dy);
+}
+
+void FormMain::ResetCardRow() {
+    for (QLabel* card : img_Card2_)
+        card->move(card->x(), kCardRowTop);
+}
+
+void FormMain::ShowYaku(int opponentCode, int playerCode) {
+    const int codes[] = {opponentCode, playerCode};
+    for (int side = 0; side < 2; ++side) {
+        lbl_Yaku_[side]->setText(QString::fromUtf8(HandName(codes[side]).data()));
+        lbl_Yaku_[side]->show();
+    }
+}
+
+void FormMain::HideYaku() {
+    lbl_Yaku_[0]->hide();
+    lbl_Yaku_[1]->hide();
+}
+
+void FormMain::SetYakuColour(int side, YakuColour colour) {
+    SetTextColour(lbl_Yaku_[side], colour == YakuColour::Red ? kRed : kYellow);
+}
+
+void FormMain::ShowPanel(int panel, const Line& hint) {
+    lbl_Navi_->setText(DisplayText(LineText(hint)));
+    lbl_Navi_->show();
+    shp_Navi_->show();
+    shp_Navi_->stackUnder(lbl_Navi_);
+    frm_Navi_[panel]->show();
+    frm_Navi_[panel]->raise();
+}
+
+void FormMain::HidePanels() {
+    lbl_Navi_->hide();
+    shp_Navi_->hide();
+    for (QFrame* frame : frm_Navi_)
+        frame->hide();
+}
+
+void FormMain::SetStakeText(int panel, const std::string& text) {
+    const QSignalBlocker quiet(txt_Bet_[panel]); // the flow validates its own writes
+    txt_Bet_[panel]->setText(QString::fromStdString(text));
+}
+
+void FormMain::SetActionEnabled(int panel, bool enabled) {
+    cmd_Action_[panel]->setEnabled(enabled);
+}
+
+void FormMain::SetSaveLoadEnabled(bool enabled) {
+    cmd_Save_->setEnabled(enabled);
+    cmd_Load_->setEnabled(enabled);
+}
+
+void FormMain::LeaveTable() {
+    hide();
+    emit leftTable();
+    deleteLater(); // we are inside one of our own handlers
+}
+
+} // namespace varnok

@@ -1,0 +1,103 @@
+#pragma once
+// The poker table: one fixed window on which every game is played. It draws what the game flow
+// asks for and forwards every click to it.
+
+#include "core/Game.h"
+#include "table/Controller.h"
+#include "table/Screen.h"
+
+#include <QImage>
+#include <QWidget>
+
+#include <array>
+
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTimer;
+
+namespace varnok {
+
+class FormMain : public QWidget, public Screen {
+    Q_OBJECT
+
+public:
+    // `programFolder` holds Dat/ with the card and portrait pictures.
+    FormMain(Game& game, const QString& programFolder, QWidget* parent = nullptr);
+    ~FormMain() override;
+
+    Controller& flow() { return flow_; }
+
+    // Screen
+    void ShowFace(int opponent, int eye, int mouth) override;
+    void ShowMoney(int which, Amount value) override;
+    void ShowMsg(const Line& line) override;
+    void HideMsg() override;
+    bool WaitForBalloon(bool takeFocus) override;
+    void ShowCard(int side, bool faceDown) override;
+    void HideCard(int side) override;
+    void MoveCard(int slot, int dy) override;
+    void ResetCardRow() override;
+    void ShowYaku(int opponentCode, int playerCode) override;
+    void HideYaku() override;
+    void SetYakuColour(int side, YakuColour colour) override;
+    void ShowPanel(int panel, const Line& hint) override;
+    void HidePanels() override;
+    void SetStakeText(int panel, const std::string& text) override;
+    void SetActionEnabled(int panel, bool enabled) override;
+    void SetSaveLoadEnabled(bool enabled) override;
+    void LeaveTable() override;
+
+signals:
+    // The game at this table is over (TITLE or a refusal); the window deletes itself after this.
+    void leftTable();
+    // The side buttons that other parts of the program answer.
+    void saveClicked();
+    void loadClicked();
+    void dataClicked();
+    void helpClicked();
+    void aboutClicked();
+    // A balloon was dismissed (a click or its timer): wakes a waiting handler.
+    void balloonDismissed();
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void BuildTable();
+    void BuildPanels();
+    void BuildSidePanel();
+    void Dismiss(bool hide);
+    void OnTimer();
+
+    Game& game_;
+    QString folder_;
+    Controller flow_;
+    bool closing_ = false;
+
+    std::array<QLabel*, 5> img_Card1_{};
+    std::array<QLabel*, 5> img_Card2_{};
+    std::array<QLabel*, 2> lbl_Yaku_{};
+    QLabel* txt_Money_Ba_ = nullptr;
+    QLabel* txt_Money_Bet_ = nullptr;
+    QLabel* txt_Money_ = nullptr;
+    QWidget* shp_Navi_ = nullptr;
+    QLabel* lbl_Navi_ = nullptr;
+    QWidget* shp_Msg_ = nullptr;
+    QLabel* lbl_Msg_ = nullptr;
+    QLabel* img_Msg_ = nullptr;
+    std::array<QFrame*, 5> frm_Navi_{};
+    std::array<QLineEdit*, 5> txt_Bet_{};
+    std::array<QPushButton*, 5> cmd_Action_{}; // BET (0) or RAISE (2, 3): the stake panels' action
+    QPushButton* cmd_Save_ = nullptr;
+    QPushButton* cmd_Load_ = nullptr;
+    QLabel* pic_Main_ = nullptr;
+    QTimer* timer_Next_ = nullptr;
+    std::array<QImage, 3> eyeStrips_;
+    std::array<QImage, 3> mouthStrips_;
+};
+
+} // namespace varnok
