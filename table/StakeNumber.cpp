@@ -46,7 +46,8 @@ std::optional<double> ParseStake(std::string_view text) {
         return std::nullopt;
     if (error != std::errc{} || end != text.data() + text.size()) {
         // from_chars wants a digit before the point ("5." and ".5" are still numbers).
-        std::string padded = "0" + std::string(text) + "0";
+        std::string padded(1, '0');
+        padded.append(text).push_back('0');
         const auto r =
             std::from_chars(padded.data(), padded.data() + padded.size(), value, std::chars_format::fixed);
         if (r.ec != std::errc{} || r.ptr != padded.data() + padded.size())
