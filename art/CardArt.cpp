@@ -80,7 +80,7 @@ void PaintIndices(QPainter& p, int rank, Suit suit) {
 
 // Where the pips of ranks 2 to 10 stand; those below the middle are drawn upside down.
 std::vector<QPointF> PipLayout(int rank) {
-    constexpr qreal l = 31, m = 50, r = 69;
+    constexpr qreal l = 32, m = 50, r = 68;
     constexpr qreal top = 27, bottom = 113, mid = 70;
     constexpr qreal q1 = top + (bottom - top) / 3, q2 = top + 2 * (bottom - top) / 3;
     switch (rank) {
@@ -110,7 +110,8 @@ std::vector<QPointF> PipLayout(int rank) {
 }
 
 void PaintPips(QPainter& p, int rank, Suit suit) {
-    const qreal height = suit == Suit::Diamonds ? 20 : 18;
+    // Nine and ten pips stand close together and are drawn a little smaller.
+    const qreal height = (suit == Suit::Diamonds ? 20 : 18) - (rank >= 9 ? 2 : 0);
     for (const QPointF& at : PipLayout(rank))
         FillPip(p, suit, at, height, at.y() > 70.5);
 }

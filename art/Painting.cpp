@@ -30,7 +30,7 @@ QPainterPath MirroredX(const QPainterPath& path, qreal axis) {
 
 namespace {
 
-QPainterPath Spline(const std::vector<QPointF>& pts, bool closed, qreal tension) {
+QPainterPath Spline(const std::vector<QPointF>& pts, bool closed) {
     QPainterPath path;
     const int n = static_cast<int>(pts.size());
     if (n < 2)
@@ -44,8 +44,8 @@ QPainterPath Spline(const std::vector<QPointF>& pts, bool closed, qreal tension)
     const int segments = closed ? n : n - 1;
     for (int i = 0; i < segments; ++i) {
         const QPointF p0 = at(i - 1), p1 = at(i), p2 = at(i + 1), p3 = at(i + 2);
-        const QPointF c1 = p1 + (p2 - p0) * (tension / 6.0);
-        const QPointF c2 = p2 - (p3 - p1) * (tension / 6.0);
+        const QPointF c1 = p1 + (p2 - p0) * (1.0 / 6.0);
+        const QPointF c2 = p2 - (p3 - p1) * (1.0 / 6.0);
         path.cubicTo(c1, c2, p2);
     }
     if (closed)
@@ -55,12 +55,12 @@ QPainterPath Spline(const std::vector<QPointF>& pts, bool closed, qreal tension)
 
 } // namespace
 
-QPainterPath SmoothClosed(std::initializer_list<QPointF> points, qreal tension) {
-    return Spline(std::vector<QPointF>(points), true, tension);
+QPainterPath SmoothClosed(std::initializer_list<QPointF> points) {
+    return Spline(std::vector<QPointF>(points), true);
 }
 
-QPainterPath SmoothOpen(std::initializer_list<QPointF> points, qreal tension) {
-    return Spline(std::vector<QPointF>(points), false, tension);
+QPainterPath SmoothOpen(std::initializer_list<QPointF> points) {
+    return Spline(std::vector<QPointF>(points), false);
 }
 
 QPainterPath Lock(QPointF root, QPointF tip, qreal rootWidth, qreal bend) {
@@ -117,13 +117,6 @@ QFont SansFont(qreal pixelSize, bool bold, bool condensed) {
     f.setBold(bold);
     if (condensed)
         f.setStretch(QFont::Condensed);
-    f.setHintingPreference(QFont::PreferNoHinting);
-    return f;
-}
-
-QFont JapaneseFont(qreal pixelSize) {
-    QFont f(QStringLiteral("IPAPGothic"));
-    f.setPixelSize(qRound(pixelSize));
     f.setHintingPreference(QFont::PreferNoHinting);
     return f;
 }

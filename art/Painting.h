@@ -29,9 +29,9 @@ QColor WithAlpha(QColor c, int alpha);
 QPainterPath MirroredX(const QPainterPath& path, qreal axis);
 
 // A smooth closed outline through the points (a Catmull-Rom spline turned into cubic curves).
-QPainterPath SmoothClosed(std::initializer_list<QPointF> points, qreal tension = 1.0);
+QPainterPath SmoothClosed(std::initializer_list<QPointF> points);
 // A smooth open curve through the points.
-QPainterPath SmoothOpen(std::initializer_list<QPointF> points, qreal tension = 1.0);
+QPainterPath SmoothOpen(std::initializer_list<QPointF> points);
 
 // A tapering lock of hair or a leaf: from a root of the given width to a pointed tip; `bend` pushes the
 // middle sideways (in pixels, positive to the right of the root-to-tip direction).
@@ -45,7 +45,6 @@ QPainterPath TextPath(const QString& text, const QFont& font, qreal x, qreal bas
 
 QFont SerifFont(qreal pixelSize, bool bold = true, bool italic = false);
 QFont SansFont(qreal pixelSize, bool bold = true, bool condensed = false);
-QFont JapaneseFont(qreal pixelSize);
 
 // Fills `path` with `fill` and outlines it with `line` of the given width.
 void FillOutlined(QPainter& p, const QPainterPath& path, const QBrush& fill, const QColor& line, qreal width);

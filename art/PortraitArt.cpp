@@ -59,8 +59,7 @@ QString SeamOutside(const QImage& base, const QImage& variant, const QRect& allo
         .arg(bounds.bottom());
 }
 
-} // namespace
-
+// The figure drawn on its background colour, as the game composes it with no frame pasted.
 QImage FigureOnBackground(const QImage& character, int who) {
     const Rgb bg = kRoster[who].background;
     QImage image(character.size(), QImage::Format_RGB32);
@@ -69,6 +68,8 @@ QImage FigureOnBackground(const QImage& character, int who) {
     p.drawImage(0, 0, character);
     return image;
 }
+
+} // namespace
 
 PortraitSet RenderPortraitSet(int who) {
     const OpponentProfile& profile = kRoster[who];

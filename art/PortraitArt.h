@@ -21,7 +21,4 @@ inline constexpr int kFrameMargin = 2;
 
 PortraitSet RenderPortraitSet(int who);
 
-// The figure drawn on its background colour, as the game composes it (no frames pasted).
-QImage FigureOnBackground(const QImage& character, int who);
-
 } // namespace varnok::art
