@@ -192,8 +192,8 @@ bool Controller::StakeAllowed(double units) const {
            FitsAmount(RoundHalfEven(yen + s_.BetMoney));
 }
 
-void Controller::Validate(int panel) {
-    const std::optional<double> units = ParseStake(stakeText_[static_cast<std::size_t>(panel)]);
+void Controller::Validate(int panel, std::optional<double> units) {
+    stakeUnits_[static_cast<std::size_t>(panel)] = units;
     const bool enabled = units && StakeAllowed(*units);
     actionEnabled_[static_cast<std::size_t>(panel)] = enabled;
     screen_.SetActionEnabled(panel, enabled);
@@ -203,20 +203,20 @@ void Controller::WriteStake(int panel, double value) {
     std::string& text = stakeText_[static_cast<std::size_t>(panel)];
     text = FormatStake(value);
     screen_.SetStakeText(panel, text);
-    Validate(panel);
+    Validate(panel, value); // the text is the shortest that reads back to exactly this value
 }
 
 void Controller::StakeChanged(int panel, const std::string& text) {
     if (finished_ || !IsStakePanel(panel))
         return;
     stakeText_[static_cast<std::size_t>(panel)] = text;
-    Validate(panel);
+    Validate(panel, ParseStake(text));
 }
 
 void Controller::Minus(int panel) {
     if (finished_ || !IsStakePanel(panel) || visiblePanel_ != panel)
         return;
-    const std::optional<double> units = ParseStake(stakeText_[static_cast<std::size_t>(panel)]);
+    const std::optional<double> units = stakeUnits_[static_cast<std::size_t>(panel)];
     if (!units)
         return; // nothing sound to step from: the box stays as it is
     WriteStake(panel, *units - 1);
@@ -228,7 +228,7 @@ void Controller::Minus(int panel) {
 void Controller::Plus(int panel) {
     if (finished_ || !IsStakePanel(panel) || visiblePanel_ != panel)
         return;
-    const std::optional<double> units = ParseStake(stakeText_[static_cast<std::size_t>(panel)]);
+    const std::optional<double> units = stakeUnits_[static_cast<std::size_t>(panel)];
     if (!units)
         return;
     WriteStake(panel, *units + 1);
@@ -241,7 +241,7 @@ void Controller::Plus(int panel) {
 void Controller::Bet() {
     if (finished_ || visiblePanel_ != 0 || !actionEnabled_[0])
         return;
-    const double yen = *ParseStake(stakeText_[0]) * 10;
+    const double yen = *stakeUnits_[0] * 10;
     HideNavi();
     SetMoney(0, RoundHalfEven(s_.Money - yen));
     SetMoney(1, RoundHalfEven(yen * 2 + s_.TableMoney));
@@ -253,7 +253,7 @@ void Controller::Raise(int panel) {
     if (finished_ || (panel != 2 && panel != 3) || visiblePanel_ != panel ||
         !actionEnabled_[static_cast<std::size_t>(panel)])
         return;
-    const double yen = *ParseStake(stakeText_[static_cast<std::size_t>(panel)]) * 10;
+    const double yen = *stakeUnits_[static_cast<std::size_t>(panel)] * 10;
     HideNavi();
     SetMoney(0, RoundHalfEven(s_.Money - yen));
     SetMoney(1, RoundHalfEven(yen * 2 + s_.TableMoney));

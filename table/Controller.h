@@ -7,6 +7,7 @@
 #include "table/Screen.h"
 
 #include <array>
+#include <optional>
 #include <string>
 
 namespace varnok {
@@ -57,7 +58,7 @@ private:
     void OpponentTurn();
     void MinimumStakeShortage(Amount stakeYen);
     void WriteStake(int panel, double value);
-    void Validate(int panel);
+    void Validate(int panel, std::optional<double> units);
     bool StakeAllowed(double units) const;
     Line HintLine(int panel, Amount number = 0) const;
 
@@ -68,6 +69,8 @@ private:
     int visiblePanel_ = -1;
     bool finished_ = false;
     std::array<std::string, 5> stakeText_;
+    // The number of each stake box's text, kept beside it so that no handler parses it again.
+    std::array<std::optional<double>, 5> stakeUnits_{};
     std::array<bool, 5> actionEnabled_{};
 };
 

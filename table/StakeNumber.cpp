@@ -4,6 +4,7 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 
 namespace varnok {
 namespace {
@@ -59,6 +60,13 @@ std::optional<double> ParseStake(std::string_view text) {
 std::string FormatStake(double value) {
     if (value == 0)
         return "0"; // never "-0"
+    // Whole numbers, what the panels write nearly always: the same digits as below, far cheaper.
+    if (std::abs(value) < 0x1p53 && value == std::trunc(value)) {
+        std::array<char, 24> digits{};
+        const auto result =
+            std::to_chars(digits.data(), digits.data() + digits.size(), static_cast<std::int64_t>(value));
+        return std::string(digits.data(), result.ptr);
+    }
     std::array<char, 400> buffer{};
     const auto result =
         std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::fixed);
