@@ -2,6 +2,9 @@
 
 #include "core/HandEvaluation.h"
 
+#include <cstdint>
+#include <initializer_list>
+
 namespace varnok {
 namespace {
 
@@ -16,12 +19,22 @@ Card DrawCard(Random& random) {
     return {rank, suit};
 }
 
-// Whether `card` equals one of the cells [from, to) of `side`.
-bool IsAmong(const GameState& s, int side, int from, int to, Card card) {
+// The cards on the table as one bit each, so that a drawn card is checked against all of them at once.
+// Rank 0..13 and suit 0..4 fit below bit 57; a never-dealt cell (0, 0) matches no drawn card.
+std::uint64_t Bit(Flag rank, Flag suit) {
+    return std::uint64_t{1} << ((rank * 4 + suit) & 63);
+}
+
+std::uint64_t Bit(Card card) {
+    return Bit(card.rank, card.suit);
+}
+
+// The cells [from, to) of `side`.
+std::uint64_t Cells(const GameState& s, int side, int from, int to) {
+    std::uint64_t cells = 0;
     for (int slot = from; slot < to; ++slot)
-        if (s.CardRank[side][slot] == card.rank && s.CardSuit[side][slot] == card.suit)
-            return true;
-    return false;
+        cells |= Bit(s.CardRank[side][slot], s.CardSuit[side][slot]);
+    return cells;
 }
 
 void Store(GameState& s, int side, int slot, Card card) {
@@ -29,42 +42,44 @@ void Store(GameState& s, int side, int slot, Card card) {
     s.CardSuit[side][slot] = card.suit;
 }
 
+// Draws until the card is none of `taken`.
+Card DrawFree(Random& random, std::uint64_t taken) {
+    Card card;
+    do {
+        card = DrawCard(random);
+    } while (taken & Bit(card));
+    return card;
+}
+
 } // namespace
 
 void DealCards(Game& game) {
     GameState& s = game.state;
-    for (int slot = 0; slot < kSlots; ++slot) {
-        Card card;
-        do {
-            card = DrawCard(game.random);
-        } while (IsAmong(s, kOpponentSide, 0, slot, card));
-        Store(s, kOpponentSide, slot, card);
-        s.CardUp[kOpponentSide][slot] = 0;
-    }
-    for (int slot = 0; slot < kSlots; ++slot) {
-        Card card;
-        do {
-            card = DrawCard(game.random);
-        } while (IsAmong(s, kOpponentSide, 0, kSlots, card) || IsAmong(s, kPlayerSide, 0, slot, card));
-        Store(s, kPlayerSide, slot, card);
-        s.CardUp[kPlayerSide][slot] = 0;
+    // Only this deal's cards count: the opponent's earlier slots, then all five of them and the
+    // player's earlier slots.
+    std::uint64_t taken = 0;
+    for (const int side : {kOpponentSide, kPlayerSide}) {
+        for (int slot = 0; slot < kSlots; ++slot) {
+            const Card card = DrawFree(game.random, taken);
+            taken |= Bit(card);
+            Store(s, side, slot, card);
+            s.CardUp[side][slot] = 0;
+        }
     }
 }
 
 void ExchangeCards(Game& game, int side) {
     GameState& s = game.state;
     const int other = side == kOpponentSide ? kPlayerSide : kOpponentSide;
+    const std::uint64_t others = Cells(s, other, 0, kSlots);
     for (int slot = 0; slot < kSlots; ++slot) {
         if (s.CardUp[side][slot] != 1)
             continue;
-        // The card being replaced and the ones discarded before are not compared with: a discarded
-        // card may come back, even into the same slot.
-        Card card;
-        do {
-            card = DrawCard(game.random);
-        } while (IsAmong(s, other, 0, kSlots, card) || IsAmong(s, side, 0, slot, card) ||
-                 IsAmong(s, side, slot + 1, kSlots, card));
-        Store(s, side, slot, card);
+        // Every other cell as it stands now: earlier slots hold their replacements, later ones the old
+        // cards. The card being replaced and the ones discarded before are not compared with: a
+        // discarded card may come back, even into the same slot.
+        const std::uint64_t taken = others | Cells(s, side, 0, slot) | Cells(s, side, slot + 1, kSlots);
+        Store(s, side, slot, DrawFree(game.random, taken));
     }
     EvaluateHand(s, side);
     if (game.afterExchange)
