@@ -1,0 +1,34 @@
+#pragma once
+// What one simulated game left behind: enough to count it, to trace it and to check its money.
+
+#include "core/GameState.h"
+
+#include <cstdint>
+
+namespace varnok::sim {
+
+// 1..3 are the showdown's own codes (LastResult).
+enum class Outcome : std::uint8_t { OpponentWon = 1, PlayerWon = 2, Draw = 3, Fold = 4, Shortage = 5 };
+
+struct Cards {
+    Flag rank[2][kSlots];
+    Flag suit[2][kSlots];
+};
+
+struct GameRecord {
+    Amount moneyBefore;
+    Amount moneyAfter;
+    Outcome outcome;
+    bool dealt; // false after an ante shortage
+    bool drew;  // both sides had their draw: false after any shortage
+    Cards dealtCards;
+    Cards afterCards; // after both draws
+    Flag marks[2][kSlots];
+    Flag code[2]; // the last evaluation: after the draws, or of the dealt cards at a stake shortage
+    Flag score[2];
+    Amount raise;       // the opponent's raise in yen, 0 if none
+    Amount stake;       // the player's first bet in yen
+    Amount playerRaise; // the player's raise in yen, 0 if none
+};
+
+} // namespace varnok::sim

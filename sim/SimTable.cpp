@@ -1,0 +1,107 @@
+#include "sim/SimTable.h"
+
+#include "table/StakeNumber.h"
+
+#include <cmath>
+#include <cstring>
+#include <stdexcept>
+
+namespace varnok::sim {
+namespace {
+
+void CopyCards(const GameState& s, Cards& cards) {
+    std::memcpy(cards.rank, s.CardRank, sizeof cards.rank);
+    std::memcpy(cards.suit, s.CardSuit, sizeof cards.suit);
+}
+
+void CopyHands(const GameState& s, GameRecord& record) {
+    for (int side = 0; side < 2; ++side) {
+        record.code[side] = s.HandCode[side];
+        record.score[side] = s.HandScore[side];
+    }
+}
+
+} // namespace
+
+SimTable::SimTable(Random& random, int opponent, Policy policy)
+    : game_(random), screen_(game_.state), policy_(policy) {
+    game_.state.Opponent = static_cast<Flag>(opponent);
+    Visit();
+}
+
+void SimTable::Visit() {
+    flow_.emplace(game_, screen_);
+    flow_->Load();
+}
+
+void SimTable::Play(Amount money, GameRecord& record) {
+    if (flow_->Finished())
+        Visit();
+    Controller& flow = *flow_;
+    GameState& s = game_.state;
+    record = GameRecord{};
+    record.moneyBefore = money;
+    s.Money = money;
+
+    flow.Start();
+    if (flow.Finished()) {
+        // Refused: at the ante nothing has moved; at the minimum stake the ante is paid and kept.
+        record.outcome = Outcome::Shortage;
+        record.dealt = s.Money != money;
+        if (record.dealt) {
+            CopyCards(s, record.dealtCards);
+            CopyHands(s, record);
+        }
+        record.moneyAfter = s.Money;
+        return;
+    }
+    CopyCards(s, record.dealtCards);
+    record.dealt = true;
+
+    flow.Bet(); // the preset minimum
+    record.stake = s.BetMoney;
+    bool marked = false;
+    for (int slot = 0; slot < kSlots; ++slot) {
+        if (s.YakuCard[kPlayerSide][slot] == 0) {
+            flow.CardClick(slot);
+            marked = true;
+        }
+    }
+    if (marked)
+        flow.Draw();
+    else
+        flow.Call(1);
+
+    record.drew = true;
+    CopyCards(s, record.afterCards);
+    std::memcpy(record.marks, s.CardUp, sizeof record.marks);
+    CopyHands(s, record);
+    SecondBet(record);
+    record.moneyAfter = s.Money;
+}
+
+void SimTable::SecondBet(GameRecord& record) {
+    Controller& flow = *flow_;
+    const GameState& s = game_.state;
+    const int panel = flow.VisiblePanel();
+    if (panel != 2 && panel != 3)
+        throw std::logic_error("the opponent's turn ended in no betting panel");
+    if (panel == 3)
+        record.raise = flow.RaiseMoney();
+
+    const int code = s.HandCode[kPlayerSide];
+    if (policy_ == Policy::Greedy && code >= 1 && code <= 8 && flow.ActionEnabled(panel)) {
+        const double yen = *ParseStake(flow.StakeText(panel)) * 10; // the panel's preset minimum
+        record.playerRaise = static_cast<Amount>(std::nearbyint(yen));
+        flow.Raise(panel);
+    } else if (policy_ == Policy::Greedy && panel == 3 && code == 0) {
+        flow.Fault();
+        record.outcome = Outcome::Fold;
+        return;
+    } else {
+        flow.Call(panel);
+    }
+    record.outcome = static_cast<Outcome>(s.LastResult);
+}
+
+} // namespace varnok::sim

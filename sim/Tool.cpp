@@ -1,0 +1,77 @@
+#include "sim/Tool.h"
+
+#include "sim/Options.h"
+#include "sim/ProgressBar.h"
+#include "sim/Report.h"
+#include "sim/Simulation.h"
+
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <cinttypes>
+#include <cstring>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace varnok::sim {
+
+int RunTool(std::span<const std::string_view> args, std::FILE* out, std::FILE* err) {
+    std::string error;
+    const std::optional<Options> parsed = ParseOptions(args, error);
+    if (!parsed) {
+        std::fprintf(err, "varnok-sim: %s\n", error.c_str());
+        return 2;
+    }
+    const Options& options = *parsed;
+    if (options.help) {
+        const std::string_view usage = Usage();
+        std::fwrite(usage.data(), 1, usage.size(), out);
+        return 0;
+    }
+
+    std::FILE* trace = nullptr;
+    if (!options.tracePath.empty()) {
+        trace = std::fopen(options.tracePath.c_str(), "wb");
+        if (!trace) {
+            std::fprintf(err, "varnok-sim: cannot write %s: %s\n", options.tracePath.c_str(),
+                         std::strerror(errno));
+            return 1;
+        }
+    }
+
+    const std::uint64_t total = options.games * options.opponents.size();
+    std::optional<ProgressBar> bar;
+    if (!options.json && isatty(fileno(err)))
+        bar.emplace(err, total);
+    const auto start = std::chrono::steady_clock::now();
+    std::vector<Tally> tallies;
+    bool written = Simulate(
+        options, trace,
+        [&](std::uint64_t done) {
+            if (bar)
+                bar->Update(done);
+        },
+        tallies);
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    if (bar)
+        bar->Finish();
+    if (trace)
+        written = std::fclose(trace) == 0 && written;
+
+    const std::string report = options.json ? JsonReport(options, tallies) : TextReport(options, tallies);
+    std::fwrite(report.data(), 1, report.size(), out);
+    std::fflush(out);
+    // Timings go to standard error only: standard output must not change from run to run.
+    std::fprintf(err, "varnok-sim: %" PRIu64 " games in %.3f s, %.0f games/s with %d thread%s\n", total,
+                 seconds, seconds > 0 ? static_cast<double>(total) / seconds : 0.0, options.threads,
+                 options.threads == 1 ? "" : "s");
+    if (!written) {
+        std::fprintf(err, "varnok-sim: could not write the trace to %s\n", options.tracePath.c_str());
+        return 1;
+    }
+    return 0;
+}
+
+} // namespace varnok::sim
