@@ -19,7 +19,7 @@ void ProgressBar::Update(std::uint64_t done) {
                             std::string(static_cast<std::size_t>(kWidth - filled), '.');
     const double rate = static_cast<double>(done) / seconds;
     const double left = rate > 0 ? static_cast<double>(total_ - done) / rate : 0.0;
-    std::fprintf(out_, "\r[%s] %" PRIu64 "/%" PRIu64 " games  %.0f games/s  %.0f s left \033[K", bar.c_str(),
+    std::fprintf(out_, "\r[%s] %" PRIu64 "/%" PRIu64 " games  %.0f games/s  %.1f s left \033[K", bar.c_str(),
                  done, total_, rate, left);
     std::fflush(out_);
     drawn_ = true;
