@@ -11,11 +11,10 @@ const QString kScreenFamily = QStringLiteral("ＭＳ Ｐゴシック");
 
 } // namespace
 
+// Qt skips substitutes that are already listed, so calling this again changes nothing.
 void InstallJapaneseFont() {
-    const QStringList wanted{QStringLiteral("IPAPGothic"), QStringLiteral("VL PGothic"),
-                             QStringLiteral("Noto Sans CJK JP")};
-    if (QFont::substitutes(kScreenFamily) != wanted)
-        QFont::insertSubstitutions(kScreenFamily, wanted);
+    QFont::insertSubstitutions(kScreenFamily, {QStringLiteral("IPAPGothic"), QStringLiteral("VL PGothic"),
+                                               QStringLiteral("Noto Sans CJK JP")});
 }
 
 QFont ScreenFont(double points, bool bold) {

@@ -22,12 +22,16 @@ QString Key(const char* prefix, int index) {
 // draws, then the hands.
 template <typename Visit> void ForEachCounter(Visit&& visit) {
     for (int i = 1; i <= 3; ++i) {
-        visit(Key("Win_", i), [i](auto& s) -> auto& { return s.WinCount[i]; });
-        visit(Key("Lost_", i), [i](auto& s) -> auto& { return s.LostCount[i]; });
-        visit(Key("Draw_", i), [i](auto& s) -> auto& { return s.DrawCount[i]; });
+        visit(
+            Key("Win_", i), [i](auto& s) -> auto& { return s.WinCount[i]; });
+        visit(
+            Key("Lost_", i), [i](auto& s) -> auto& { return s.LostCount[i]; });
+        visit(
+            Key("Draw_", i), [i](auto& s) -> auto& { return s.DrawCount[i]; });
     }
     for (int j = 1; j <= 9; ++j)
-        visit(Key("Yaku_", j), [j](auto& s) -> auto& { return s.YakuCount[j]; });
+        visit(
+            Key("Yaku_", j), [j](auto& s) -> auto& { return s.YakuCount[j]; });
 }
 
 // Only plain text is ours: a list or a typed value (@Variant, @ByteArray) is treated as damaged.
@@ -60,7 +64,7 @@ StoreNotice SettingsStore::LoadData(GameState& state) const {
         settings.allKeys(); // parses every section, so that damage anywhere shows in status()
         unreadable = settings.status() != QSettings::NoError && QFileInfo::exists(file_);
     }
-    StoreNotice notice{file_};
+    StoreNotice notice(file_);
     if (unreadable) {
         notice = SetAside();
         loaded = GameState{};
@@ -72,13 +76,15 @@ StoreNotice SettingsStore::LoadData(GameState& state) const {
 
 StoreNotice SettingsStore::SaveData(const GameState& state) const {
     Values values{{QStringLiteral("Money"), QString::number(state.Money)}};
-    ForEachCounter([&](const QString& key, auto field) { values.emplace_back(key, QString::number(field(state))); });
+    ForEachCounter(
+        [&](const QString& key, auto field) { values.emplace_back(key, QString::number(field(state))); });
     return Write(values);
 }
 
 StoreNotice SettingsStore::SaveStatistics(const GameState& state) const {
     Values values;
-    ForEachCounter([&](const QString& key, auto field) { values.emplace_back(key, QString::number(field(state))); });
+    ForEachCounter(
+        [&](const QString& key, auto field) { values.emplace_back(key, QString::number(field(state))); });
     return Write(values);
 }
 
@@ -119,14 +125,15 @@ StoreNotice SettingsStore::SetAsideIfUnreadable() const {
         settings.allKeys();
         unreadable = settings.status() != QSettings::NoError && QFileInfo::exists(file_);
     }
-    return unreadable ? SetAside() : StoreNotice{file_};
+    return unreadable ? SetAside() : StoreNotice(file_);
 }
 
 // Renames the file to the first free name of Vk.ini.bak, Vk.ini.bak2, ...; an earlier copy is never
 // replaced. Renaming also works for a file we cannot read, and leaves no damaged file behind to
 // report again at the next load.
 StoreNotice SettingsStore::SetAside() const {
-    StoreNotice notice{file_, true};
+    StoreNotice notice(file_);
+    notice.unreadable = true;
     for (int n = 1; n <= kMaxSetAsideNames; ++n) {
         const QString name = file_ + QStringLiteral(".bak") + (n == 1 ? QString() : QString::number(n));
         const QFileInfo target(name);

@@ -14,12 +14,14 @@ void Warn(QWidget* parent, const QString& text) {
 } // namespace
 
 QString UnreadableText(const StoreNotice& notice) {
-    QString text = QStringLiteral("保存データを読み込めませんでした。所持金と成績は 0 として読み込んでいます。\n\n");
+    QString text =
+        QStringLiteral("保存データを読み込めませんでした。所持金と成績は 0 として読み込んでいます。\n\n");
     if (!notice.keptAs.isEmpty())
         return text + QStringLiteral("読めなかったファイルは、次の名前で残してあります。\n") +
                QDir::toNativeSeparators(notice.keptAs);
-    return text + QStringLiteral("読めなかったファイルを別の名前で残すこともできなかったため、上書きしないよう、"
-                                 "このままでは保存できません。\n") +
+    return text +
+           QStringLiteral("読めなかったファイルを別の名前で残すこともできなかったため、上書きしないよう、"
+                          "このままでは保存できません。\n") +
            QDir::toNativeSeparators(notice.storeFile);
 }
 
@@ -32,7 +34,8 @@ QString NotSavedText(const StoreNotice& notice) {
 void ShowStoreNotice(QWidget* parent, const StoreNotice& notice) {
     if (notice.unreadable)
         Warn(parent, UnreadableText(notice));
-    if (notice.notSaved)
+    // An unreadable store that could not be set aside has already said that it cannot be saved.
+    if (notice.notSaved && !(notice.unreadable && notice.keptAs.isEmpty()))
         Warn(parent, NotSavedText(notice));
 }
 

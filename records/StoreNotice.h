@@ -4,9 +4,13 @@
 
 #include <QString>
 
+#include <utility>
+
 namespace varnok {
 
 struct StoreNotice {
+    explicit StoreNotice(QString file = {}) : storeFile(std::move(file)) {}
+
     QString storeFile;       // the store file the notice is about
     bool unreadable = false; // it could not be read as a whole, so it loaded as empty ...
     QString keptAs;          // ... and was set aside under this name first (empty: it could not be)

@@ -1,0 +1,330 @@
+// The settings store: its file, its values, and what happens when the file or the disk fails.
+#include "StoreFolder.h"
+
+#include "records/SettingsStore.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <limits>
+#include <sys/resource.h>
+
+using varnok::Amount;
+using varnok::Counter;
+using varnok::GameState;
+using varnok::StoreNotice;
+
+namespace {
+
+// Every stored field a distinct value, so that a value landing in the wrong field shows.
+GameState DistinctState() {
+    GameState s;
+    s.Money = -50;
+    Counter next = 1;
+    for (int i = 1; i <= 3; ++i) {
+        s.WinCount[i] = next++;
+        s.LostCount[i] = next++;
+        s.DrawCount[i] = next++;
+    }
+    for (int j = 1; j <= 9; ++j)
+        s.YakuCount[j] = next++;
+    s.YakuCount[9] = std::numeric_limits<Counter>::max();
+    return s;
+}
+
+void ExpectStoredFieldsEqual(const GameState& a, const GameState& b) {
+    EXPECT_EQ(a.Money, b.Money);
+    for (int i = 1; i <= 3; ++i) {
+        EXPECT_EQ(a.WinCount[i], b.WinCount[i]) << "Win_" << i;
+        EXPECT_EQ(a.LostCount[i], b.LostCount[i]) << "Lost_" << i;
+        EXPECT_EQ(a.DrawCount[i], b.DrawCount[i]) << "Draw_" << i;
+    }
+    for (int j = 1; j <= 9; ++j)
+        EXPECT_EQ(a.YakuCount[j], b.YakuCount[j]) << "Yaku_" << j;
+}
+
+// Index 0 of the counters is never loaded nor stored: mark it to see that it stays.
+void MarkIndexZero(GameState& s, Counter mark) {
+    s.WinCount[0] = s.LostCount[0] = s.DrawCount[0] = s.YakuCount[0] = mark;
+}
+void ExpectIndexZero(const GameState& s, Counter mark) {
+    EXPECT_EQ(s.WinCount[0], mark);
+    EXPECT_EQ(s.LostCount[0], mark);
+    EXPECT_EQ(s.DrawCount[0], mark);
+    EXPECT_EQ(s.YakuCount[0], mark);
+}
+
+GameState Junk() {
+    GameState s = DistinctState();
+    s.Money = 31337;
+    for (Counter& c : s.WinCount)
+        c = 99;
+    return s;
+}
+
+// Writes to regular files fail beyond `bytes` while it lives, as on a full disk.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) : oldSignal_(std::signal(SIGXFSZ, SIG_IGN)) {
+        getrlimit(RLIMIT_FSIZE, &old_);
+        rlimit limited = old_;
+        limited.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limited);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &old_);
+        std::signal(SIGXFSZ, oldSignal_);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    rlimit old_{};
+    void (*oldSignal_)(int);
+};
+
+} // namespace
+
+// Guards against wrong key texts, a wrong section, index 0 being stored, or values not in decimal.
+TEST(SettingsStore, SaveWritesNineteenDecimalKeysUnderSetting) {
+    const StoreFolder folder;
+    GameState s;
+    s.Money = 1234;
+    s.WinCount[2] = 5;
+    MarkIndexZero(s, 9);
+    const StoreNotice notice = folder.Store().SaveData(s);
+    EXPECT_TRUE(notice.IsEmpty());
+    EXPECT_EQ(folder.ReadIni().toStdString(), "[setting]\n"
+                                              "Draw_1=0\nDraw_2=0\nDraw_3=0\n"
+                                              "Lost_1=0\nLost_2=0\nLost_3=0\n"
+                                              "Money=1234\n"
+                                              "Win_1=0\nWin_2=5\nWin_3=0\n"
+                                              "Yaku_1=0\nYaku_2=0\nYaku_3=0\nYaku_4=0\nYaku_5=0\n"
+                                              "Yaku_6=0\nYaku_7=0\nYaku_8=0\nYaku_9=0\n");
+}
+
+// Guards against a value changing or moving to another field between SAVE and LOAD.
+TEST(SettingsStore, SaveThenLoadRestoresEveryValue) {
+    const StoreFolder folder;
+    const GameState saved = DistinctState();
+    ASSERT_TRUE(folder.Store().SaveData(saved).IsEmpty());
+    EXPECT_TRUE(folder.ReadIni().contains("\nMoney=-50\n"));
+    EXPECT_TRUE(folder.ReadIni().contains("\nYaku_9=18446744073709551615\n"));
+
+    GameState loaded = Junk();
+    MarkIndexZero(loaded, 77);
+    EXPECT_TRUE(folder.Store().LoadData(loaded).IsEmpty());
+    ExpectStoredFieldsEqual(loaded, saved);
+    ExpectIndexZero(loaded, 77);
+}
+
+// Guards against an empty store keeping the old values, or a load creating the store.
+TEST(SettingsStore, EmptyStoreLoadsZerosAndWritesNothing) {
+    const StoreFolder folder;
+    GameState loaded = Junk();
+    EXPECT_TRUE(folder.Store().LoadData(loaded).IsEmpty());
+    ExpectStoredFieldsEqual(loaded, GameState{});
+    EXPECT_FALSE(QFileInfo::exists(folder.Path(QStringLiteral("Vk"))));
+}
+
+struct ValueCase {
+    const char* stored; // the raw text after "=" in the file
+    Amount money;
+    Counter counter;
+};
+
+void PrintTo(const ValueCase& c, std::ostream* os) {
+    *os << "stored \"" << c.stored << '"';
+}
+
+class StoredValue : public testing::TestWithParam<ValueCase> {};
+
+// Guards against a value that is not a decimal integer of its type's range being half-read (or
+// spoiling its neighbours) instead of loading as 0, as a missing key does.
+TEST_P(StoredValue, LoadsAsItsDecimalValueOrElseZero) {
+    const ValueCase& c = GetParam();
+    const StoreFolder folder;
+    folder.WriteIni(QByteArray("[setting]\nMoney=") + c.stored + "\nYaku_9=" + c.stored + "\nWin_1=3\n");
+    GameState loaded = Junk();
+    EXPECT_TRUE(folder.Store().LoadData(loaded).IsEmpty());
+    EXPECT_EQ(loaded.Money, c.money);
+    EXPECT_EQ(loaded.YakuCount[9], c.counter);
+    EXPECT_EQ(loaded.WinCount[1], 3u);
+    EXPECT_EQ(loaded.LostCount[1], 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SettingsStore, StoredValue,
+    testing::Values(ValueCase{"1234", 1234, 1234}, ValueCase{"-50", -50, 0}, ValueCase{"0", 0, 0},
+                    ValueCase{"007", 7, 7}, ValueCase{"-0", 0, 0}, ValueCase{"12x", 0, 0},
+                    ValueCase{"1e3", 0, 0}, ValueCase{"\" 7\"", 0, 0}, ValueCase{"\"7 \"", 0, 0},
+                    ValueCase{"+5", 0, 0}, ValueCase{"0x10", 0, 0}, ValueCase{"1.5", 0, 0},
+                    ValueCase{"-", 0, 0}, ValueCase{"", 0, 0},
+                    ValueCase{"\xef\xbc\x91\xef\xbc\x92", 0, 0}, // full-width digits
+                    ValueCase{"1, 2", 0, 0}, ValueCase{"@Variant(\\0\\0\\0\\x2\\0\\0\\0\\a)", 0, 0},
+                    ValueCase{"2147483647", 2147483647, 2147483647},
+                    ValueCase{"-2147483648", std::numeric_limits<Amount>::min(), 0},
+                    ValueCase{"2147483648", 0, 2147483648u}, ValueCase{"99999999999", 0, 99999999999u},
+                    ValueCase{"-1", -1, 0},
+                    ValueCase{"18446744073709551615", 0, std::numeric_limits<Counter>::max()},
+                    ValueCase{"18446744073709551616", 0, 0}, ValueCase{"99999999999999999999999", 0, 0}));
+
+struct DamageCase {
+    const char* name;
+    QByteArray bytes; // the damaged Vk.ini; empty: Vk.ini is a folder, which cannot be read
+};
+
+void PrintTo(const DamageCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class DamagedStore : public testing::TestWithParam<DamageCase> {};
+
+// Guards against a store that cannot be read as a whole loading as zeros and being overwritten by the
+// next SAVE: it must be kept under a new name first, and the player told once.
+TEST_P(DamagedStore, IsSetAsideBeforeAnythingWritesAndToldOnce) {
+    const DamageCase& c = GetParam();
+    const StoreFolder folder;
+    if (c.bytes.isEmpty()) {
+        ASSERT_TRUE(QDir().mkpath(folder.IniFile()));
+    } else {
+        folder.WriteIni(c.bytes);
+    }
+
+    GameState loaded = Junk();
+    const StoreNotice notice = folder.Store().LoadData(loaded);
+    EXPECT_TRUE(notice.unreadable);
+    EXPECT_TRUE(notice.Saved());
+    EXPECT_EQ(notice.keptAs, folder.IniFile() + QStringLiteral(".bak"));
+    ExpectStoredFieldsEqual(loaded, GameState{});
+    EXPECT_FALSE(QFileInfo::exists(folder.IniFile()));
+    if (c.bytes.isEmpty()) {
+        EXPECT_TRUE(QFileInfo(notice.keptAs).isDir());
+    } else {
+        EXPECT_EQ(folder.Read(QStringLiteral("Vk/Vk.ini.bak")), c.bytes);
+    }
+
+    EXPECT_TRUE(folder.Store().LoadData(loaded).IsEmpty()) << "told a second time";
+    EXPECT_TRUE(folder.Store().SaveData(DistinctState()).IsEmpty());
+    if (!c.bytes.isEmpty()) {
+        EXPECT_EQ(folder.Read(QStringLiteral("Vk/Vk.ini.bak")), c.bytes);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SettingsStore, DamagedStore,
+    testing::Values(DamageCase{"UnclosedSection", "[setting\nMoney=5000\n"},
+                    DamageCase{"LineWithoutEquals", "[setting]\nMoney=5000\nWin_1 5\n"},
+                    DamageCase{"DamageInAnotherSection", "[setting]\nMoney=5000\n[x]\n???\n"},
+                    DamageCase{"BinaryGarbage", QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\xff", 17)},
+                    DamageCase{"Unreadable", QByteArray()}),
+    [](const testing::TestParamInfo<DamageCase>& info) { return info.param.name; });
+
+// Guards against a later damaged file replacing an earlier kept copy.
+TEST(SettingsStore, EveryDamagedFileIsKeptUnderTheNextFreeName) {
+    const StoreFolder folder;
+    folder.Write(QStringLiteral("Vk/Vk.ini.bak3"), "someone else's copy");
+    const QByteArray damages[] = {"[first\n", "[second\n", "[third\n"};
+    const char* const expectedNames[] = {"Vk/Vk.ini.bak", "Vk/Vk.ini.bak2", "Vk/Vk.ini.bak4"};
+    for (int k = 0; k < 3; ++k) {
+        folder.WriteIni(damages[k]);
+        GameState loaded;
+        const StoreNotice notice = folder.Store().LoadData(loaded);
+        EXPECT_EQ(notice.keptAs, folder.Path(QLatin1String(expectedNames[k])));
+    }
+    for (int k = 0; k < 3; ++k)
+        EXPECT_EQ(folder.Read(QLatin1String(expectedNames[k])), damages[k]);
+    EXPECT_EQ(folder.Read(QStringLiteral("Vk/Vk.ini.bak3")), "someone else's copy");
+}
+
+// Guards against SAVE over a file damaged since the last load silently dropping what it cannot parse.
+TEST(SettingsStore, SaveOverADamagedFileSetsItAsideFirst) {
+    const StoreFolder folder;
+    const QByteArray damaged = "[setting]\nMoney=5000\n[notes]\nnot a setting\n";
+    folder.WriteIni(damaged);
+    const StoreNotice notice = folder.Store().SaveData(DistinctState());
+    EXPECT_TRUE(notice.unreadable);
+    EXPECT_TRUE(notice.Saved());
+    EXPECT_EQ(folder.Read(QStringLiteral("Vk/Vk.ini.bak")), damaged);
+    GameState loaded;
+    EXPECT_TRUE(folder.Store().LoadData(loaded).IsEmpty());
+    ExpectStoredFieldsEqual(loaded, DistinctState());
+}
+
+// Guards against a SAVE or CLEAR that cannot be carried out failing silently.
+TEST(SettingsStore, WriteThroughARegularFileReportsNothingSaved) {
+    const StoreFolder folder;
+    folder.Write(QStringLiteral("blocker"), "a file, not a folder");
+    const varnok::SettingsStore store(folder.Path(QStringLiteral("blocker")));
+    for (const StoreNotice& notice :
+         {store.SaveData(DistinctState()), store.SaveStatistics(DistinctState())}) {
+        EXPECT_TRUE(notice.notSaved);
+        EXPECT_FALSE(notice.unreadable);
+        EXPECT_EQ(notice.storeFile, store.FilePath());
+    }
+    EXPECT_EQ(folder.Read(QStringLiteral("blocker")), "a file, not a folder");
+}
+
+// Guards against a write on a full disk leaving the file half written, or QSettings keeping the
+// unsaved values in memory: a LOAD would read them, and the next CLEAR would write them.
+TEST(SettingsStore, FailedWriteLeavesTheStoredValuesEverywhere) {
+    const StoreFolder folder;
+    GameState stored;
+    stored.Money = 500;
+    stored.WinCount[1] = 2;
+    ASSERT_TRUE(folder.Store().SaveData(stored).IsEmpty());
+    const QByteArray before = folder.ReadIni();
+
+    GameState unsaved = DistinctState();
+    unsaved.Money = 999999;
+    {
+        const FileSizeLimit fullDisk(16);
+        EXPECT_TRUE(folder.Store().SaveData(unsaved).notSaved);
+    }
+    EXPECT_EQ(folder.ReadIni(), before);
+    const QDir vk(folder.Path(QStringLiteral("Vk")));
+    EXPECT_EQ(vk.entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("Vk.ini")}) << "leftovers";
+
+    GameState loaded;
+    EXPECT_TRUE(folder.Store().LoadData(loaded).IsEmpty());
+    ExpectStoredFieldsEqual(loaded, stored);
+
+    ASSERT_TRUE(folder.Store().SaveStatistics(GameState{}).IsEmpty());
+    EXPECT_TRUE(folder.ReadIni().contains("\nMoney=500\n"));
+}
+
+// Guards against CLEAR's write touching Money or missing a counter.
+TEST(SettingsStore, SaveStatisticsWritesTheEighteenCountersOnly) {
+    const StoreFolder folder;
+    GameState stored = DistinctState();
+    stored.Money = 777;
+    ASSERT_TRUE(folder.Store().SaveData(stored).IsEmpty());
+
+    GameState cleared;
+    cleared.Money = 5;
+    MarkIndexZero(cleared, 4);
+    ASSERT_TRUE(folder.Store().SaveStatistics(cleared).IsEmpty());
+    GameState loaded;
+    folder.Store().LoadData(loaded);
+    EXPECT_EQ(loaded.Money, 777);
+    cleared.Money = 777;
+    ExpectStoredFieldsEqual(loaded, cleared);
+    EXPECT_FALSE(folder.ReadIni().contains("_0="));
+}
+
+// Guards against the store ignoring the user's configuration folder.
+TEST(SettingsStore, DefaultStoreLivesInXdgConfigHome) {
+    const QByteArray previous = qgetenv("XDG_CONFIG_HOME");
+    const StoreFolder folder;
+    qputenv("XDG_CONFIG_HOME", folder.Path(QStringLiteral("config")).toLocal8Bit());
+    EXPECT_EQ(varnok::SettingsStore().FilePath(), folder.Path(QStringLiteral("config/Vk/Vk.ini")));
+    EXPECT_TRUE(varnok::SaveData(DistinctState()).IsEmpty());
+    GameState loaded;
+    EXPECT_TRUE(varnok::LoadData(loaded).IsEmpty());
+    ExpectStoredFieldsEqual(loaded, DistinctState());
+    EXPECT_TRUE(QFileInfo::exists(folder.Path(QStringLiteral("config/Vk/Vk.ini"))));
+    qputenv("XDG_CONFIG_HOME", previous);
+}
