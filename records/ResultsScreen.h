@@ -1,0 +1,40 @@
+#pragma once
+// form_Data, the results screen: wins, losses and draws against each opponent and how often each
+// hand was held at a showdown, as they are in memory; CLEAR zeroes them and stores the zeros at once.
+
+#include "core/GameState.h"
+#include "records/SettingsStore.h"
+
+#include <QDialog>
+
+#include <array>
+
+class QGroupBox;
+class QLabel;
+
+namespace varnok {
+
+class form_Data : public QDialog {
+    Q_OBJECT
+
+public:
+    // DATA on the table: `form_Data data(state, SettingsStore(), this); data.ShowData(); data.exec();`
+    form_Data(GameState& state, SettingsStore store, QWidget* parent = nullptr);
+
+    // The 18 counters of the game state into their labels.
+    void ShowData();
+
+private:
+    void BuildResults(QGroupBox* frame);
+    void BuildHands(QGroupBox* frame);
+    void Clear();
+
+    GameState& state_;
+    SettingsStore store_;
+    std::array<QLabel*, 3> lbl_cnt_Win_{};
+    std::array<QLabel*, 3> lbl_cnt_Lost_{};
+    std::array<QLabel*, 3> lbl_cnt_Draw_{};
+    std::array<QLabel*, 9> lbl_cnt_Yaku_{};
+};
+
+} // namespace varnok
