@@ -28,6 +28,8 @@ bool Write(std::FILE* file, const std::string& text) {
 }
 
 bool Append(std::FILE* from, std::FILE* to) {
+    if (std::fflush(from) != 0 || std::ferror(from))
+        return false; // checked first: rewinding clears the error
     std::rewind(from);
     char buffer[1 << 16];
     std::size_t n;
