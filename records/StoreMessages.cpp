@@ -13,21 +13,23 @@ void Warn(QWidget* parent, const QString& text) {
 
 } // namespace
 
+// Said both when a load and when a write finds the file unreadable, so it does not say which.
 QString UnreadableText(const StoreNotice& notice) {
-    QString text =
-        QStringLiteral("保存データを読み込めませんでした。所持金と成績は 0 として読み込んでいます。\n\n");
+    const QString text =
+        QStringLiteral("保存データのファイルを読めませんでした。\n壊れている可能性があります。\n\n");
     if (!notice.keptAs.isEmpty())
-        return text + QStringLiteral("読めなかったファイルは、次の名前で残してあります。\n") +
+        return text + QStringLiteral("元のファイルは、次の名前で残してあります。\n") +
                QDir::toNativeSeparators(notice.keptAs);
     return text +
-           QStringLiteral("読めなかったファイルを別の名前で残すこともできなかったため、上書きしないよう、"
-                          "このままでは保存できません。\n") +
+           QStringLiteral("元のファイルを別の名前で残すこともできなかったため、\n"
+                          "上書きしないよう、このままでは保存できません。\n") +
            QDir::toNativeSeparators(notice.storeFile);
 }
 
 QString NotSavedText(const StoreNotice& notice) {
-    return QStringLiteral("保存できませんでした。何も保存されていません。\n\n"
-                          "保存先のフォルダを作れないか、ディスクがいっぱいの可能性があります。\n保存先：") +
+    return QStringLiteral(
+               "保存できませんでした。何も保存されていません。\n\n"
+               "保存先のフォルダを作れないか、\nディスクがいっぱいの可能性があります。\n\n保存先：") +
            QDir::toNativeSeparators(notice.storeFile);
 }
 

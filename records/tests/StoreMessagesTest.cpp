@@ -29,7 +29,7 @@ StoreNotice Notice(bool unreadable, const QString& keptAs, bool notSaved) {
     return notice;
 }
 
-const QString kUnread = QStringLiteral("読み込めませんでした");
+const QString kUnread = QStringLiteral("読めませんでした");
 const QString kNothing = QStringLiteral("何も保存されていません");
 
 class NoticeBoxes : public testing::TestWithParam<NoticeCase> {};
