@@ -1,8 +1,7 @@
 // Varnok: five-card draw poker against one of three opponents.
-#include "core/Game.h"
 #include "records/JapaneseFont.h"
-#include "table/FormMain.h"
 #include "table/GameFiles.h"
+#include "title/Program.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -15,22 +14,17 @@ int main(int argc, char* argv[]) {
     const QString folder = varnok::ProgramFolder();
     const QStringList missing = varnok::MissingGameFiles(folder);
     if (!missing.isEmpty()) {
-        QMessageBox::critical(
-            nullptr, QStringLiteral("Varnok"),
-            QStringLiteral("ゲームに必要な画像ファイルがありません。\n\nフォルダ: %1/Dat\n\n%2")
-                .arg(folder, missing.mid(0, 10).join(QLatin1Char('\n'))));
+        QString list = missing.mid(0, 8).join(QLatin1Char('\n'));
+        if (missing.size() > 8)
+            list += QStringLiteral("\n…ほか %1 個").arg(missing.size() - 8);
+        QMessageBox::critical(nullptr, QStringLiteral("Varnok"),
+                              QStringLiteral("ゲームに必要な画像ファイルが見つからないか、壊れています。\n"
+                                             "探したフォルダ: %1/Dat\n\n%2")
+                                  .arg(folder, list));
         return 1;
     }
 
-    varnok::ClockRandom random;
-    varnok::Game game(random);
-    game.state.Money = 100;
-    game.state.Opponent = 0;
-
-    auto* table = new varnok::FormMain(game, folder);
-    table->setAttribute(Qt::WA_DeleteOnClose);
-    QObject::connect(table, &varnok::FormMain::leftTable, &app, &QApplication::quit);
-    table->show();
-    table->flow().Load();
+    varnok::Program program(folder, varnok::SettingsStore());
+    program.Start();
     return app.exec();
 }

@@ -437,8 +437,8 @@ void FormMain::SetSaveLoadEnabled(bool enabled) {
 }
 
 void FormMain::LeaveTable() {
+    emit leftTable(); // the title screen comes up first, so the program never runs out of windows
     hide();
-    emit leftTable();
     deleteLater(); // we are inside one of our own handlers
 }
 

@@ -1,0 +1,69 @@
+#!/usr/bin/env bash
+# Plays the real program in a real X server with real clicks: NEW, a game against each opponent in
+# turn (each started from LOAD after the first), SAVE, TITLE; then checks the store on disk and END.
+# Usage: play_games.sh <varnok executable>   (run under xvfb-run)
+set -euo pipefail
+program=$1
+config=$(mktemp -d)
+trap 'rm -rf "$config"' EXIT
+export XDG_CONFIG_HOME=$config
+store=$config/Vk/Vk.ini
+
+"$program" &
+pid=$!
+
+fail() { echo "FAIL: $*" >&2; kill "$pid" 2>/dev/null || true; exit 1; }
+
+# The visible window of the program with this size (the title is 395 x 280, the table 770 x 493).
+window() {
+    local size=$1
+    for _ in $(seq 100); do
+        for w in $(xdotool search --onlyvisible --pid "$pid" 2>/dev/null); do
+            if xdotool getwindowgeometry "$w" | grep -q "Geometry: $size"; then
+                echo "$w"
+                return 0
+            fi
+        done
+        sleep 0.1
+    done
+    return 1
+}
+click() { xdotool mousemove --window "$1" "$2" "$3" click 1; sleep "${4:-0.35}"; }
+dismiss() { for _ in $(seq "$2"); do click "$1" 50 160; done; } # the bare table closes a balloon
+stat() { grep -E "^$1=" "$store" | cut -d= -f2; }
+
+for opponent in 0 1 2; do
+    title=$(window 395x280) || fail "no title screen before game $opponent"
+    if [ "$opponent" = 0 ]; then click "$title" 185 84; else click "$title" 185 116; fi # NEW / LOAD
+    click "$title" 185 $((84 + 32 * opponent)) 0.8                                      # the opponent
+    table=$(window 770x493) || fail "no table for opponent $opponent"
+
+    click "$table" 268 288 # START
+    dismiss "$table" 2     # the ante line
+    click "$table" 436 288 # BET
+    click "$table" 50 420  # mark the first card
+    click "$table" 268 288 # DRAW
+    dismiss "$table" 3     # the opponent's turn, and its raise if it raises
+    click "$table" 268 248 # CALL where it stands after a raise (bare panel otherwise)
+    click "$table" 436 248 # CALL at the second bet (or the showdown's line, which it closes)
+    dismiss "$table" 3
+    click "$table" 588 384 # SAVE
+    [ -f "$store" ] || fail "SAVE wrote no store"
+    row=$((opponent + 1))
+    games=$(($(stat "Win_$row") + $(stat "Lost_$row") + $(stat "Draw_$row")))
+    [ "$games" = 1 ] || fail "opponent $opponent: $games games counted, not 1"
+    click "$table" 412 288 0.8 # TITLE
+done
+
+title=$(window 395x280) || fail "no title screen at the end"
+hands=0
+for j in 1 2 3 4 5 6 7 8 9; do hands=$((hands + $(stat "Yaku_$j"))); done
+[ "$(grep -c '=' "$store")" = 19 ] || fail "the store does not hold the 19 keys"
+money=$(stat Money)
+[ "$money" != 100 ] || fail "three games left the money untouched"
+echo "store after three games: money $money, hands counted $hands"
+click "$title" 185 148 # END
+for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+kill -0 "$pid" 2>/dev/null && fail "END did not close the program"
+wait "$pid" || fail "the program exited with status $?"
+echo "1 passed, 0 failed"

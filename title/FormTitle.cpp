@@ -1,0 +1,220 @@
+#include "title/FormTitle.h"
+
+#include "opponents/Roster.h"
+#include "records/JapaneseFont.h"
+#include "table/DisplayText.h"
+#include "table/RoundedShape.h"
+#include "title/RankTitle.h"
+
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScreen>
+
+namespace varnok {
+namespace {
+
+int Px(int twips) {
+    return (twips + 7) / 15;
+}
+QRect Twips(int left, int top, int width, int height) {
+    return {Px(left), Px(top), Px(width), Px(height)};
+}
+QString Name(const char* base, int index) {
+    return QStringLiteral("%1(%2)").arg(QLatin1String(base)).arg(index);
+}
+QString Utf8(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+const QString kChoose = QStringLiteral("対戦相手を選んでや");
+const QString kMenuHints[] = {QStringLiteral("所持金は百円からスタートやで"),
+                              QStringLiteral("続きから始めれるで"), QStringLiteral("終わるんかいな？")};
+
+QLabel* MakeItem(QWidget* parent, const QString& name, const QString& text, const QRect& place) {
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(name);
+    label->setGeometry(place);
+    // The item keeps its place; a font wider than the one the screen was drawn for is narrowed to fit.
+    QFont font = ScreenFont(18, true);
+    while (QFontMetrics(font).horizontalAdvance(text) > place.width() && font.pixelSize() > 12)
+        font.setPixelSize(font.pixelSize() - 1);
+    label->setFont(font);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, QColor(224, 224, 224));
+    label->setPalette(palette);
+    label->setCursor(Qt::PointingHandCursor);
+    label->setMouseTracking(true);
+    return label;
+}
+
+} // namespace
+
+FormTitle::FormTitle(Game& game, const std::function<void()>& loadStep, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), game_(game),
+      picture_(QStringLiteral(":/art/title.png")) {
+    setObjectName(QStringLiteral("form_Title"));
+    setWindowTitle(QString());
+    setFixedSize(395, 280);
+    setMouseTracking(true);
+    setAttribute(Qt::WA_DeleteOnClose);
+    QIcon icon;
+    icon.addFile(QStringLiteral(":/art/icon32.png"), QSize(32, 32));
+    icon.addFile(QStringLiteral(":/art/icon16.png"), QSize(16, 16));
+    setWindowIcon(icon);
+
+    const QRect menuPlaces[] = {Twips(2400, 1080, 765, 360), Twips(2280, 1560, 990, 360),
+                                Twips(2400, 2040, 735, 360)};
+    const QString menuTexts[] = {QStringLiteral("NEW"), QStringLiteral("LOAD"), QStringLiteral("END")};
+    const QRect listPlaces[] = {Twips(2400, 1080, 765, 360), Twips(2400, 1560, 765, 360),
+                                Twips(2280, 2040, 1005, 360)};
+    for (int i = 0; i < 3; ++i) {
+        lbl_Menu_[i] = MakeItem(this, Name("lbl_Menu", i), menuTexts[i], menuPlaces[i]);
+        lbl_Menu2_[i] = MakeItem(this, Name("lbl_Menu2", i), Utf8(kRoster[static_cast<std::size_t>(i)].name),
+                                 listPlaces[i]);
+        lbl_Menu2_[i]->hide();
+    }
+
+    lbl_Rank_ = new QLabel(this);
+    lbl_Rank_->setObjectName(QStringLiteral("lbl_Rank"));
+    lbl_Rank_->setGeometry(Twips(1500, 3360, 1455, 735));
+    lbl_Rank_->setFont(ScreenFont(8.25, false));
+    lbl_Rank_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    QPalette rankPalette = lbl_Rank_->palette();
+    rankPalette.setColor(QPalette::WindowText, QColor(255, 236, 160)); // warm gold on the dark picture
+    lbl_Rank_->setPalette(rankPalette);
+    lbl_Rank_->hide();
+
+    const QRect shapes[] = {Twips(2760, 120, 3015, 495), Twips(120, 960, 2055, 735)};
+    const QRect texts[] = {Twips(2880, 195, 2805, 300), Twips(240, 1080, 1845, 540)};
+    const QRect pointers[] = {Twips(3720, 600, 150, 180), Twips(600, 1680, 150, 180)};
+    for (int i = 0; i < 2; ++i) {
+        shp_Msg_[i] = new RoundedShape(this, 8);
+        shp_Msg_[i]->setObjectName(Name("shp_Msg", i));
+        shp_Msg_[i]->setGeometry(shapes[i]);
+        shp_Msg_[i]->hide();
+        lbl_Msg_[i] = new QLabel(this);
+        lbl_Msg_[i]->setObjectName(Name("lbl_Msg", i));
+        lbl_Msg_[i]->setGeometry(texts[i]);
+        lbl_Msg_[i]->setFont(ScreenFont(9.75, true));
+        lbl_Msg_[i]->setWordWrap(true);
+        QPalette palette = lbl_Msg_[i]->palette();
+        palette.setColor(QPalette::WindowText, Qt::black);
+        lbl_Msg_[i]->setPalette(palette);
+        lbl_Msg_[i]->hide();
+        img_Msg_[i] = new QLabel(this);
+        img_Msg_[i]->setObjectName(Name("img_Msg", i));
+        img_Msg_[i]->setGeometry(pointers[i]);
+        img_Msg_[i]->setPixmap(QPixmap(QStringLiteral(":/art/pointer_title%1.png").arg(i)));
+        img_Msg_[i]->hide();
+    }
+    // Every label takes its own pointer events; only the items answer them.
+    for (QLabel* label : findChildren<QLabel*>()) {
+        label->setMouseTracking(true);
+        label->installEventFilter(this);
+    }
+
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+
+    loadStep();
+}
+
+void FormTitle::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.drawImage(0, 0, picture_);
+}
+
+void FormTitle::ShowTitleMsg(int index, const QString& text) {
+    lbl_Msg_[index]->setText(text);
+    shp_Msg_[index]->show();
+    lbl_Msg_[index]->show();
+    lbl_Msg_[index]->raise();
+    img_Msg_[index]->show();
+}
+
+void FormTitle::HideTitleMsgs() {
+    for (int i = 0; i < 2; ++i) {
+        lbl_Msg_[i]->hide();
+        shp_Msg_[i]->hide();
+        img_Msg_[i]->hide();
+    }
+}
+
+void FormTitle::ShowRank(const QString& caption) {
+    lbl_Rank_->setText(caption);
+    lbl_Rank_->show();
+}
+
+void FormTitle::mouseMoveEvent(QMouseEvent*) {
+    HideTitleMsgs();
+} // over the bare picture or a balloon
+
+bool FormTitle::eventFilter(QObject* watched, QEvent* event) {
+    const QEvent::Type type = event->type();
+    if (type == QEvent::MouseMove) {
+        for (int i = 0; i < 3; ++i) {
+            if (watched == lbl_Menu_[i] && lbl_Menu_[i]->isVisible())
+                ShowTitleMsg(0, kMenuHints[i]);
+            if (watched == lbl_Menu2_[i] && lbl_Menu2_[i]->isVisible()) {
+                ShowTitleMsg(0, kChoose);
+                ShowTitleMsg(1, Utf8(kRoster[static_cast<std::size_t>(i)].titleComment));
+            }
+        }
+        return true;
+    }
+    if (type == QEvent::MouseButtonRelease && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+        for (int i = 0; i < 3; ++i) {
+            if (watched == lbl_Menu_[i]) {
+                MenuClicked(i);
+                return true;
+            }
+            if (watched == lbl_Menu2_[i]) {
+                OpponentClicked(i);
+                return true;
+            }
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void FormTitle::ShowOpponentList() {
+    for (int k = 0; k < 3; ++k) {
+        lbl_Menu_[k]->hide();
+        lbl_Menu2_[k]->show();
+    }
+    ShowTitleMsg(0, kChoose);
+}
+
+void FormTitle::MenuClicked(int item) {
+    GameState& s = game_.state;
+    switch (item) {
+    case 0: // NEW: a hundred yen and a clean record; nothing is stored until SAVE
+        s.Money = 100;
+        for (int i = 1; i <= 3; ++i)
+            s.WinCount[i] = s.LostCount[i] = s.DrawCount[i] = 0;
+        for (int j = 1; j <= 9; ++j)
+            s.YakuCount[j] = 0;
+        ShowOpponentList();
+        break;
+    case 1: // LOAD: go on with what was read when the screen loaded
+        ShowRank(DisplayText(RankCaption(s.Money)));
+        ShowOpponentList();
+        break;
+    case 2:
+        close();
+        break;
+    default:
+        break;
+    }
+}
+
+void FormTitle::OpponentClicked(int opponent) {
+    game_.state.Opponent = static_cast<Flag>(opponent);
+    emit opponentChosen(opponent);
+    close();
+}
+
+} // namespace varnok

@@ -1,0 +1,52 @@
+#pragma once
+// The first screen: NEW, LOAD or END, then the choice of opponent. Two small balloons give hints as
+// the pointer moves over the items.
+
+#include "core/Game.h"
+
+#include <QWidget>
+
+#include <array>
+#include <functional>
+
+class QLabel;
+
+namespace varnok {
+
+class FormTitle : public QWidget {
+    Q_OBJECT
+
+public:
+    // `loadStep` runs once as the screen loads: it seeds the chance and reads the saved game.
+    FormTitle(Game& game, const std::function<void()>& loadStep, QWidget* parent = nullptr);
+
+    // The caption of the rank label, shown when the player comes back from the table.
+    void ShowRank(const QString& caption);
+    void ShowTitleMsg(int index, const QString& text);
+
+signals:
+    // The player chose an opponent; the screen closes itself.
+    void opponentChosen(int opponent);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void HideTitleMsgs();
+    void MenuClicked(int item);
+    void OpponentClicked(int opponent);
+    void ShowOpponentList();
+
+    Game& game_;
+    QImage picture_;
+    std::array<QLabel*, 3> lbl_Menu_{};
+    std::array<QLabel*, 3> lbl_Menu2_{};
+    QLabel* lbl_Rank_ = nullptr;
+    std::array<QWidget*, 2> shp_Msg_{};
+    std::array<QLabel*, 2> lbl_Msg_{};
+    std::array<QLabel*, 2> img_Msg_{};
+};
+
+} // namespace varnok

@@ -1,0 +1,65 @@
+#include "title/Program.h"
+
+#include "records/About.h"
+#include "records/Help.h"
+#include "records/ResultsScreen.h"
+#include "records/StoreMessages.h"
+#include "table/DisplayText.h"
+#include "table/FormMain.h"
+#include "title/FormTitle.h"
+#include "title/RankTitle.h"
+
+namespace varnok {
+
+Program::Program(const QString& programFolder, const SettingsStore& store)
+    : folder_(programFolder), store_(store) {}
+
+void Program::Start() {
+    ShowTitle(false);
+}
+
+void Program::ShowTitle(bool fromTable) {
+    StoreNotice notice;
+    // Every visit of the title screen starts afresh: new chance, and the saved game read again, so
+    // whatever was not saved is gone.
+    title_ = new FormTitle(game_, [&] {
+        random_.SeedFromClock();
+        notice = store_.LoadData(game_.state);
+    });
+    connect(title_, &FormTitle::opponentChosen, this, &Program::OpenTable);
+    if (fromTable) // the money the player really keeps, as just loaded
+        title_->ShowRank(DisplayText(RankCaption(game_.state.Money)));
+    title_->show();
+    ShowStoreNotice(title_, notice);
+}
+
+void Program::OpenTable() {
+    table_ = new FormMain(game_, folder_);
+    table_->setAttribute(Qt::WA_DeleteOnClose);
+    connect(table_, &FormMain::leftTable, this, [this] { ShowTitle(true); });
+    connect(table_, &FormMain::saveClicked, this, &Program::Save);
+    connect(table_, &FormMain::loadClicked, this, &Program::Load);
+    connect(table_, &FormMain::dataClicked, this, &Program::Data);
+    connect(table_, &FormMain::helpClicked, this, [this] { OpenHelp(table_, folder_); });
+    connect(table_, &FormMain::aboutClicked, this, [this] { ShowAbout(table_); });
+    table_->show();
+    table_->flow().Load();
+}
+
+void Program::Save() {
+    ShowStoreNotice(table_, store_.SaveData(game_.state));
+}
+
+void Program::Data() {
+    form_Data results(game_.state, store_, table_);
+    results.ShowData();
+    results.exec(); // the table takes no input until the results are closed
+}
+
+void Program::Load() {
+    const StoreNotice notice = store_.LoadData(game_.state);
+    table_->flow().SetMoney(0, game_.state.Money);
+    ShowStoreNotice(table_, notice);
+}
+
+} // namespace varnok

@@ -1,0 +1,43 @@
+#pragma once
+// The program's round: the title screen, a table with the chosen opponent, back to the title. It
+// owns the game, its chance and the settings store, and answers the table's side buttons.
+
+#include "core/Game.h"
+#include "records/SettingsStore.h"
+#include "table/FormMain.h"
+#include "title/FormTitle.h"
+
+#include <QObject>
+#include <QPointer>
+
+namespace varnok {
+
+class Program : public QObject {
+    Q_OBJECT
+
+public:
+    Program(const QString& programFolder, const SettingsStore& store);
+
+    // Opens the title screen.
+    void Start();
+
+    Game& game() { return game_; }
+    FormTitle* title() const { return title_; }
+    FormMain* table() const { return table_; }
+
+private:
+    void ShowTitle(bool fromTable);
+    void OpenTable();
+    void Save();
+    void Load();
+    void Data();
+
+    QString folder_;
+    SettingsStore store_;
+    ClockRandom random_;
+    Game game_{random_};
+    QPointer<FormTitle> title_;
+    QPointer<FormMain> table_;
+};
+
+} // namespace varnok

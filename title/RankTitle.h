@@ -1,0 +1,16 @@
+#pragma once
+// The player's rank by money, and the caption the title screen shows with it.
+
+#include "core/GameState.h"
+
+#include <string>
+#include <string_view>
+
+namespace varnok {
+
+std::string_view RankTitle(Amount money);
+
+// Four lines, CR LF between them: 所持金 / the money and 円 / ランク / the rank title.
+std::string RankCaption(Amount money);
+
+} // namespace varnok

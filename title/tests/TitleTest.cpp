@@ -1,0 +1,255 @@
+#include "title/FormTitle.h"
+#include "title/Program.h"
+#include "title/RankTitle.h"
+
+#include "records/JapaneseFont.h"
+#include "table/FormMain.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <limits>
+#include <memory>
+
+namespace varnok {
+namespace {
+
+// Guards the rank by money at every boundary, debt included, and the four-line caption.
+TEST(RankTitle, ByMoney) {
+    const struct {
+        Amount money;
+        const char* title;
+    } cases[] = {
+        {std::numeric_limits<Amount>::min(), "ボンゾウなみ"},
+        {-50, "ボンゾウなみ"},
+        {9999, "ボンゾウなみ"},
+        {10000, "普通のギャンブラー"},
+        {99999, "普通のギャンブラー"},
+        {100000, "博打王"},
+        {999999, "博打王"},
+        {1000000, "百万ドルキッド"},
+        {std::numeric_limits<Amount>::max(), "百万ドルキッド"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(RankTitle(c.money), c.title) << c.money;
+    EXPECT_EQ(RankCaption(12345), "所持金\r\n12345円\r\nランク\r\n普通のギャンブラー");
+    EXPECT_EQ(RankCaption(-50), "所持金\r\n-50円\r\nランク\r\nボンゾウなみ");
+}
+
+struct TitleScreen : ::testing::Test {
+    QTemporaryDir config;
+    std::unique_ptr<Program> program;
+
+    QString StoreFile() const { return config.path() + QStringLiteral("/Vk/Vk.ini"); }
+    void Store(const QByteArray& ini) {
+        QDir().mkpath(config.path() + QStringLiteral("/Vk"));
+        QFile file(StoreFile());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(ini);
+    }
+    QByteArray Stored() const {
+        QFile file(StoreFile());
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+    void Launch() {
+        program = std::make_unique<Program>(QStringLiteral(VARNOK_BIN_DIR), SettingsStore(config.path()));
+        program->Start();
+    }
+    FormTitle* Title() const { return program->title(); }
+    template <typename T = QWidget> T* OnTitle(const char* name) const {
+        return Title()->findChild<T*>(QString::fromUtf8(name));
+    }
+    template <typename T = QWidget> T* OnTable(const char* name) const {
+        return program->table()->findChild<T*>(QString::fromUtf8(name));
+    }
+    void Click(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton); }
+    void Settle() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+    void TearDown() override {
+        // Windows left open would lie over the next test's screens and take its pointer.
+        for (QWidget* window : QApplication::topLevelWidgets())
+            window->close();
+        Settle();
+    }
+};
+
+// Guards NEW: a hundred yen and a clean record in memory, nothing written, the opponent list with
+// its prompt; and the first run with an empty store.
+TEST_F(TitleScreen, NewStartsWithAHundredYen) {
+    Launch();
+    EXPECT_EQ(program->game().state.Money, 0) << "an empty store loads as 0";
+    program->game().state.WinCount[2] = 7;
+    Click(OnTitle("lbl_Menu(0)"));
+    EXPECT_EQ(program->game().state.Money, 100);
+    EXPECT_EQ(program->game().state.WinCount[2], 0u);
+    EXPECT_FALSE(OnTitle("lbl_Menu(0)")->isVisible());
+    EXPECT_TRUE(OnTitle("lbl_Menu2(2)")->isVisible());
+    EXPECT_EQ(OnTitle<QLabel>("lbl_Msg(0)")->text(), QStringLiteral("対戦相手を選んでや"));
+    EXPECT_FALSE(OnTitle("lbl_Rank")->isVisible());
+    EXPECT_FALSE(QFile::exists(StoreFile())) << "NEW writes nothing";
+}
+
+// Guards LOAD: the stored money with its rank caption, debt included.
+TEST_F(TitleScreen, LoadShowsTheRank) {
+    for (const auto& [stored, caption] : {std::pair{"12345", "所持金\n12345円\nランク\n普通のギャンブラー"},
+                                          std::pair{"-50", "所持金\n-50円\nランク\nボンゾウなみ"}}) {
+        Store(QByteArray("[setting]\nMoney=") + stored + "\n");
+        Launch();
+        Click(OnTitle("lbl_Menu(1)"));
+        EXPECT_EQ(OnTitle<QLabel>("lbl_Rank")->text(), QString::fromUtf8(caption));
+        EXPECT_TRUE(OnTitle("lbl_Rank")->isVisible());
+        EXPECT_TRUE(OnTitle("lbl_Menu2(0)")->isVisible());
+        Title()->close();
+        Settle();
+    }
+}
+
+// Guards the balloons: hints over the menu, the prompt and a comment over the opponents, both
+// hidden when the pointer reaches the bare picture.
+TEST_F(TitleScreen, BalloonsFollowThePointer) {
+    Launch();
+    auto* hint = OnTitle<QLabel>("lbl_Msg(0)");
+    auto* comment = OnTitle<QLabel>("lbl_Msg(1)");
+    QTest::mouseMove(OnTitle("lbl_Menu(1)"));
+    EXPECT_TRUE(hint->isVisible());
+    EXPECT_EQ(hint->text(), QStringLiteral("続きから始めれるで"));
+    QTest::mouseMove(Title(), QPoint(20, 260));
+    EXPECT_FALSE(hint->isVisible());
+    Click(OnTitle("lbl_Menu(0)"));
+    QTest::mouseMove(OnTitle("lbl_Menu2(2)"));
+    EXPECT_EQ(hint->text(), QStringLiteral("対戦相手を選んでや"));
+    EXPECT_EQ(comment->text(), QStringLiteral("俺と勝負してみる？"));
+    QTest::mouseMove(OnTitle("lbl_Menu2(0)"));
+    EXPECT_EQ(comment->text(), QStringLiteral("ミルハちゃんは初心者向きだな"));
+    QTest::mouseMove(Title(), QPoint(20, 260));
+    EXPECT_FALSE(hint->isVisible());
+    EXPECT_FALSE(comment->isVisible());
+    EXPECT_FALSE(OnTitle("shp_Msg(1)")->isVisible());
+}
+
+// Guards the round trip: an opponent opens the table, money not saved is gone after TITLE, and the
+// rank caption describes the stored money; SAVE writes all 19 keys and LOAD reads them back.
+TEST_F(TitleScreen, TableAndBackWithSaveAndLoad) {
+    Store("[setting]\nMoney=2500\nWin_1=4\n");
+    Launch();
+    Click(OnTitle("lbl_Menu(1)"));
+    Click(OnTitle("lbl_Menu2(1)"));
+    Settle();
+    ASSERT_NE(program->table(), nullptr);
+    EXPECT_EQ(program->game().state.Opponent, 1);
+    EXPECT_EQ(program->title(), nullptr) << "the title screen closed";
+
+    program->table()->flow().SetMoney(0, 1234);
+    program->game().state.WinCount[2] = 5;
+    Click(OnTable("Command1")); // SAVE
+    const QByteArray saved = Stored();
+    EXPECT_TRUE(saved.contains("[setting]"));
+    EXPECT_TRUE(saved.contains("Money=1234"));
+    EXPECT_TRUE(saved.contains("Win_2=5"));
+    EXPECT_TRUE(saved.contains("Yaku_9=0"));
+
+    program->table()->flow().SetMoney(0, 99999);
+    Click(OnTable("Command2")); // LOAD
+    EXPECT_EQ(OnTable<QLabel>("txt_Money")->text(), QStringLiteral("1234"));
+    EXPECT_EQ(OnTable<QLabel>("txt_Money_Ba")->text(), QStringLiteral("0"));
+
+    program->table()->flow().SetMoney(0, 777777); // won, never saved
+    Click(OnTable("cmd_Title(1)"));
+    Settle();
+    ASSERT_NE(program->title(), nullptr);
+    EXPECT_EQ(program->game().state.Money, 1234);
+    EXPECT_EQ(OnTitle<QLabel>("lbl_Rank")->text(), QStringLiteral("所持金\n1234円\nランク\nボンゾウなみ"));
+    EXPECT_TRUE(OnTitle("lbl_Rank")->isVisible());
+    EXPECT_TRUE(OnTitle("lbl_Menu(0)")->isVisible());
+}
+
+// Guards a SAVE that cannot be carried out: the player is told that nothing was saved.
+TEST_F(TitleScreen, FailedSaveIsReported) {
+    QFile blocker(config.path() + QStringLiteral("/Vk")); // a file where the store's folder should be
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    Launch();
+    Click(OnTitle("lbl_Menu(0)"));
+    Click(OnTitle("lbl_Menu2(0)"));
+    Settle();
+    QString told;
+    QTimer::singleShot(50, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            told = box->text();
+            box->accept();
+        }
+    });
+    Click(OnTable("Command1"));
+    EXPECT_FALSE(told.isEmpty());
+}
+
+// Guards the side buttons: DATA opens the results modally with the figures in memory, HELP opens
+// the help beside the program, ABOUT the version box, even while a line waits for its click.
+TEST_F(TitleScreen, SideButtonsAnswerEvenDuringALine) {
+    Launch();
+    Click(OnTitle("lbl_Menu(0)"));
+    Click(OnTitle("lbl_Menu2(0)"));
+    Settle();
+    program->game().state.WinCount[1] = 3;
+    QString shown;
+    QTimer::singleShot(50, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (auto* wins = modal ? modal->findChild<QLabel*>(QStringLiteral("lbl_cnt_Win(0)")) : nullptr)
+            shown = wins->text();
+        if (modal)
+            modal->close();
+    });
+    Click(OnTable("Command7")); // DATA
+    EXPECT_EQ(shown, QStringLiteral("3"));
+
+    Click(OnTable("Command3")); // HELP
+    EXPECT_NE(program->table()->findChild<QDialog*>(), nullptr);
+
+    QString about;
+    bool waitWentOn = false;
+    QTimer::singleShot(30, [&] {
+        QTimer::singleShot(30, [&] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                about = box->text();
+                box->accept();
+            }
+        });
+        Click(OnTable("Command4")); // ABOUT inside the wait for the ante line
+        waitWentOn = OnTable("lbl_Msg(0)")->isVisible();
+        QTest::mouseClick(program->table(), Qt::LeftButton, {}, QPoint(50, 160));
+    });
+    Click(OnTable("cmd_Start(0)"));
+    EXPECT_EQ(about, QStringLiteral("Varnok Ver.1.00"));
+    EXPECT_TRUE(waitWentOn);
+    EXPECT_TRUE(OnTable("frm_Navi(0)")->isVisible());
+}
+
+// Guards END: the title screen closes and nothing is written.
+TEST_F(TitleScreen, EndCloses) {
+    Launch();
+    QPointer<FormTitle> title = Title();
+    Click(OnTitle("lbl_Menu(2)"));
+    Settle();
+    EXPECT_TRUE(title.isNull());
+    EXPECT_FALSE(QFile::exists(StoreFile()));
+}
+
+} // namespace
+} // namespace varnok
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    app.setQuitOnLastWindowClosed(false);
+    varnok::InstallJapaneseFont();
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
