@@ -18,20 +18,27 @@ QString Key(const char* prefix, int index) {
     return QLatin1String(prefix) + QString::number(index);
 }
 
-// The order in which the values are read and written: Money, each opponent's wins, losses and
-// draws, then the hands.
-template <typename Visit> void ForEachCounter(Visit&& visit) {
+// The 18 counters with their keys, in the order they are read and written (after Money): each
+// opponent's wins, losses and draws, then the hands. Index 0 is not stored.
+template <typename State, typename Visit> void ForEachCounter(State& s, Visit&& visit) {
     for (int i = 1; i <= 3; ++i) {
-        visit(
-            Key("Win_", i), [i](auto& s) -> auto& { return s.WinCount[i]; });
-        visit(
-            Key("Lost_", i), [i](auto& s) -> auto& { return s.LostCount[i]; });
-        visit(
-            Key("Draw_", i), [i](auto& s) -> auto& { return s.DrawCount[i]; });
+        visit(Key("Win_", i), s.WinCount[i]);
+        visit(Key("Lost_", i), s.LostCount[i]);
+        visit(Key("Draw_", i), s.DrawCount[i]);
     }
     for (int j = 1; j <= 9; ++j)
-        visit(
-            Key("Yaku_", j), [j](auto& s) -> auto& { return s.YakuCount[j]; });
+        visit(Key("Yaku_", j), s.YakuCount[j]);
+}
+
+void CopyStoredFields(const GameState& from, GameState& to) {
+    to.Money = from.Money;
+    for (int i = 1; i <= 3; ++i) {
+        to.WinCount[i] = from.WinCount[i];
+        to.LostCount[i] = from.LostCount[i];
+        to.DrawCount[i] = from.DrawCount[i];
+    }
+    for (int j = 1; j <= 9; ++j)
+        to.YakuCount[j] = from.YakuCount[j];
 }
 
 // Only plain text is ours: a list or a typed value (@Variant, @ByteArray) is treated as damaged.
@@ -57,8 +64,8 @@ StoreNotice SettingsStore::LoadData(GameState& state) const {
         QSettings settings(file_, QSettings::IniFormat);
         settings.beginGroup(kSection);
         loaded.Money = ParseMoney(StoredText(settings, QStringLiteral("Money"))).value_or(0);
-        ForEachCounter([&](const QString& key, auto field) {
-            field(loaded) = ParseCounter(StoredText(settings, key)).value_or(0);
+        ForEachCounter(loaded, [&](const QString& key, Counter& counter) {
+            counter = ParseCounter(StoredText(settings, key)).value_or(0);
         });
         settings.endGroup();
         settings.allKeys(); // parses every section, so that damage anywhere shows in status()
@@ -69,23 +76,26 @@ StoreNotice SettingsStore::LoadData(GameState& state) const {
         notice = SetAside();
         loaded = GameState{};
     }
-    state.Money = loaded.Money;
-    ForEachCounter([&](const QString&, auto field) { field(state) = field(loaded); });
+    CopyStoredFields(loaded, state);
     return notice;
 }
 
 StoreNotice SettingsStore::SaveData(const GameState& state) const {
-    Values values{{QStringLiteral("Money"), QString::number(state.Money)}};
-    ForEachCounter(
-        [&](const QString& key, auto field) { values.emplace_back(key, QString::number(field(state))); });
-    return Write(values);
+    return Write(StoredValues(state, true));
 }
 
 StoreNotice SettingsStore::SaveStatistics(const GameState& state) const {
+    return Write(StoredValues(state, false));
+}
+
+SettingsStore::Values SettingsStore::StoredValues(const GameState& state, bool withMoney) {
     Values values;
-    ForEachCounter(
-        [&](const QString& key, auto field) { values.emplace_back(key, QString::number(field(state))); });
-    return Write(values);
+    if (withMoney)
+        values.emplace_back(QStringLiteral("Money"), QString::number(state.Money));
+    ForEachCounter(state, [&](const QString& key, Counter counter) {
+        values.emplace_back(key, QString::number(counter));
+    });
+    return values;
 }
 
 StoreNotice SettingsStore::Write(const Values& values) const {

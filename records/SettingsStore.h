@@ -33,7 +33,8 @@ public:
     StoreNotice SaveStatistics(const GameState& state) const;
 
 private:
-    using Values = std::vector<std::pair<QString, QString>>;
+    using Values = std::vector<std::pair<QString, QString>>; // key, decimal text, in writing order
+    static Values StoredValues(const GameState& state, bool withMoney);
     StoreNotice Write(const Values& values) const;
     StoreNotice SetAsideIfUnreadable() const;
     StoreNotice SetAside() const;
