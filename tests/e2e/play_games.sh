@@ -17,7 +17,7 @@ fail() { echo "FAIL: $*" >&2; kill "$pid" 2>/dev/null || true; exit 1; }
 # The visible window of the program with this size (the title is 395 x 280, the table 770 x 493).
 window() {
     local size=$1
-    for _ in $(seq 100); do
+    for _ in $(seq 600); do # a first start on a fresh machine may build the font cache first
         for w in $(xdotool search --onlyvisible --pid "$pid" 2>/dev/null); do
             if xdotool getwindowgeometry "$w" | grep -q "Geometry: $size"; then
                 echo "$w"
