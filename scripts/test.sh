@@ -4,7 +4,6 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh
-export QT_QPA_PLATFORM=offscreen
 cmake --preset release >/dev/null
 cmake --build --preset release
 ctest --preset release

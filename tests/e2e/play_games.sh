@@ -7,6 +7,7 @@ program=$1
 config=$(mktemp -d)
 trap 'rm -rf "$config"' EXIT
 export XDG_CONFIG_HOME=$config
+unset QT_QPA_PLATFORM # a real window on the X server, whatever the caller's tests use
 store=$config/Vk/Vk.ini
 
 "$program" &
