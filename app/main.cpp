@@ -17,10 +17,11 @@ int main(int argc, char* argv[]) {
         QString list = missing.mid(0, 8).join(QLatin1Char('\n'));
         if (missing.size() > 8)
             list += QStringLiteral("\n…ほか %1 個").arg(missing.size() - 8);
-        QMessageBox::critical(nullptr, QStringLiteral("Varnok"),
-                              QStringLiteral("ゲームに必要な画像ファイルが見つからないか、壊れています。\n"
-                                             "探したフォルダ: %1/Dat\n\n%2")
-                                  .arg(folder, list));
+        const QString text = QStringLiteral("ゲームに必要な画像ファイルが見つからないか、壊れています。\n"
+                                            "探したフォルダ: %1/Dat\n\n%2")
+                                 .arg(folder, list);
+        qCritical("%s", qPrintable(text));
+        QMessageBox::critical(nullptr, QStringLiteral("Varnok"), text);
         return 1;
     }
 
