@@ -2,6 +2,7 @@
 
 #include "opponents/Roster.h"
 #include "records/JapaneseFont.h"
+#include "records/Twips.h"
 #include "table/DisplayText.h"
 #include "table/RoundedShape.h"
 #include "title/RankTitle.h"
@@ -16,12 +17,6 @@
 namespace varnok {
 namespace {
 
-int Px(int twips) {
-    return (twips + 7) / 15;
-}
-QRect Twips(int left, int top, int width, int height) {
-    return {Px(left), Px(top), Px(width), Px(height)};
-}
 QString Name(const char* base, int index) {
     return QStringLiteral("%1(%2)").arg(QLatin1String(base)).arg(index);
 }
@@ -65,11 +60,11 @@ FormTitle::FormTitle(Game& game, const std::function<void()>& loadStep, QWidget*
     icon.addFile(QStringLiteral(":/art/icon16.png"), QSize(16, 16));
     setWindowIcon(icon);
 
-    const QRect menuPlaces[] = {Twips(2400, 1080, 765, 360), Twips(2280, 1560, 990, 360),
-                                Twips(2400, 2040, 735, 360)};
+    const QRect menuPlaces[] = {TwipsRect(2400, 1080, 765, 360), TwipsRect(2280, 1560, 990, 360),
+                                TwipsRect(2400, 2040, 735, 360)};
     const QString menuTexts[] = {QStringLiteral("NEW"), QStringLiteral("LOAD"), QStringLiteral("END")};
-    const QRect listPlaces[] = {Twips(2400, 1080, 765, 360), Twips(2400, 1560, 765, 360),
-                                Twips(2280, 2040, 1005, 360)};
+    const QRect listPlaces[] = {TwipsRect(2400, 1080, 765, 360), TwipsRect(2400, 1560, 765, 360),
+                                TwipsRect(2280, 2040, 1005, 360)};
     for (int i = 0; i < 3; ++i) {
         lbl_Menu_[i] = MakeItem(this, Name("lbl_Menu", i), menuTexts[i], menuPlaces[i]);
         lbl_Menu2_[i] = MakeItem(this, Name("lbl_Menu2", i), Utf8(kRoster[static_cast<std::size_t>(i)].name),
@@ -79,7 +74,7 @@ FormTitle::FormTitle(Game& game, const std::function<void()>& loadStep, QWidget*
 
     lbl_Rank_ = new QLabel(this);
     lbl_Rank_->setObjectName(QStringLiteral("lbl_Rank"));
-    lbl_Rank_->setGeometry(Twips(1500, 3360, 1455, 735));
+    lbl_Rank_->setGeometry(TwipsRect(1500, 3360, 1455, 735));
     lbl_Rank_->setFont(ScreenFont(8.25, false));
     lbl_Rank_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     QPalette rankPalette = lbl_Rank_->palette();
@@ -87,9 +82,9 @@ FormTitle::FormTitle(Game& game, const std::function<void()>& loadStep, QWidget*
     lbl_Rank_->setPalette(rankPalette);
     lbl_Rank_->hide();
 
-    const QRect shapes[] = {Twips(2760, 120, 3015, 495), Twips(120, 960, 2055, 735)};
-    const QRect texts[] = {Twips(2880, 195, 2805, 300), Twips(240, 1080, 1845, 540)};
-    const QRect pointers[] = {Twips(3720, 600, 150, 180), Twips(600, 1680, 150, 180)};
+    const QRect shapes[] = {TwipsRect(2760, 120, 3015, 495), TwipsRect(120, 960, 2055, 735)};
+    const QRect texts[] = {TwipsRect(2880, 195, 2805, 300), TwipsRect(240, 1080, 1845, 540)};
+    const QRect pointers[] = {TwipsRect(3720, 600, 150, 180), TwipsRect(600, 1680, 150, 180)};
     for (int i = 0; i < 2; ++i) {
         shp_Msg_[i] = new RoundedShape(this, 8);
         shp_Msg_[i]->setObjectName(Name("shp_Msg", i));
