@@ -9,6 +9,7 @@
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     varnok::InstallJapaneseFont();
+    QApplication::setFont(varnok::ScreenFont(9, false)); // message boxes and dialogs too: one Japanese font
 
     // Without its pictures the game would stand with no cards and no faces: say what is missing.
     const QString folder = varnok::ProgramFolder();
