@@ -6,7 +6,7 @@ packages=(
     qt6-base-dev qt6-svg-dev libgl-dev
     libgtest-dev libbenchmark-dev
     fonts-ipafont-gothic fonts-dejavu-core
-    xvfb xdotool imagemagick x11-utils bc time
+    xvfb xauth xdotool imagemagick x11-utils bc time
 )
 missing=()
 for p in "${packages[@]}"; do
