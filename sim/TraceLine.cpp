@@ -26,15 +26,20 @@ void Field(std::string& out, std::string_view name, std::int64_t value) {
     Integer(out, value);
 }
 
-// {"opponent": [[rank, suit] x5], "player": [...]}, or [] for cards never dealt.
-void CardPair(std::string& out, std::string_view name, bool present, const Cards& cards) {
+// Writes the key of a per-side field; for a field that never happened, also its empty list.
+bool OpenPair(std::string& out, std::string_view name, bool present) {
     out += ", \"";
     out += name;
     out += "\": ";
-    if (!present) {
+    if (!present)
         out += "[]";
+    return present;
+}
+
+// {"opponent": [[rank, suit] x5], "player": [...]}, or [] for cards never dealt.
+void CardPair(std::string& out, std::string_view name, bool present, const Cards& cards) {
+    if (!OpenPair(out, name, present))
         return;
-    }
     for (int side = 0; side < 2; ++side) {
         out += side == 0 ? "{\"opponent\": [" : "], \"player\": [";
         for (int slot = 0; slot < kSlots; ++slot) {
@@ -49,13 +54,8 @@ void CardPair(std::string& out, std::string_view name, bool present, const Cards
 }
 
 void FlagPair(std::string& out, std::string_view name, bool present, const Flag (&values)[2][kSlots]) {
-    out += ", \"";
-    out += name;
-    out += "\": ";
-    if (!present) {
-        out += "[]";
+    if (!OpenPair(out, name, present))
         return;
-    }
     for (int side = 0; side < 2; ++side) {
         out += side == 0 ? "{\"opponent\": [" : "], \"player\": [";
         for (int slot = 0; slot < kSlots; ++slot) {

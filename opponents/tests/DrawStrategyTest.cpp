@@ -29,6 +29,20 @@ std::ostream& operator<<(std::ostream& out, const MarkCase& c) {
     return out << c.what;
 }
 
+// Scripts every marked card of `hand` to come straight back (a card being replaced may return), so
+// the exchange leaves the hand as it was. Returns how many cards that is.
+std::size_t ScriptMarkedCardsBack(ScriptedRandom& random, const std::array<CardSpec, 5>& hand,
+                                  const std::array<int, 5>& marks) {
+    std::size_t marked = 0;
+    for (int slot = 0; slot < kSlots; ++slot) {
+        if (marks[slot]) {
+            random.Card(hand[slot].rank, hand[slot].suit);
+            ++marked;
+        }
+    }
+    return marked;
+}
+
 class MarkTest : public ::testing::TestWithParam<MarkCase> {};
 
 // Guards which cards each strategy gives up: the order of its tests, what each test marks, and that
@@ -41,15 +55,8 @@ TEST_P(MarkTest, MarksExactlyTheseCards) {
     GameState& s = game.state;
     s.Opponent = static_cast<Flag>(c.opponent);
     SetPlayer(s);
-    int marked = 0;
-    for (int slot = 0; slot < kSlots; ++slot) {
-        s.CardRank[0][slot] = static_cast<Flag>(c.hand[slot].rank);
-        s.CardSuit[0][slot] = static_cast<Flag>(c.hand[slot].suit);
-        if (c.marks[slot]) {
-            random.Card(c.hand[slot].rank, c.hand[slot].suit);
-            ++marked;
-        }
-    }
+    testing::SetHand(s, kOpponentSide, {c.hand[0], c.hand[1], c.hand[2], c.hand[3], c.hand[4]});
+    const std::size_t marked = ScriptMarkedCardsBack(random, c.hand, c.marks);
     EvaluateHand(s, kOpponentSide);
     const int code = s.HandCode[0];
     random.Add(0.99); // the decision: a one of n that is never 1
@@ -63,7 +70,7 @@ TEST_P(MarkTest, MarksExactlyTheseCards) {
     EXPECT_EQ(exchanges, 1);
     EXPECT_EQ(s.HandCode[0], code);
     const bool decides = !(c.opponent == 0 && code == 0); // she never raises without a hand
-    EXPECT_EQ(random.drawn(), static_cast<std::size_t>(2 * marked + (decides ? 1 : 0)));
+    EXPECT_EQ(random.drawn(), 2 * marked + (decides ? 1u : 0u));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -187,12 +194,7 @@ TEST_P(DecisionTest, RaiseOrHandBack) {
         EvaluateHand(s, kOpponentSide);
         ASSERT_EQ(s.HandCode[0], c.code);
         ASSERT_EQ(s.HandScore[0], c.score);
-        std::size_t marked = 0;
-        for (int slot = 0; slot < kSlots; ++slot)
-            if (c.marks[slot]) {
-                random.Card(c.hand[slot].rank, c.hand[slot].suit);
-                ++marked;
-            }
+        const std::size_t marked = ScriptMarkedCardsBack(random, c.hand, c.marks);
         if (c.n > 0)
             random.OneOf(c.n, r);
         EXPECT_EQ(OpponentDraw(game), c.byNumber[r - 1]) << "r = " << r;
