@@ -5,6 +5,7 @@ packages=(
     cmake g++ make pkg-config
     qt6-base-dev qt6-svg-dev libgl-dev
     libgtest-dev libbenchmark-dev
+    clang-14 libclang-rt-14-dev
     fonts-ipafont-gothic fonts-dejavu-core
     xvfb xauth xdotool imagemagick x11-utils bc time
 )
