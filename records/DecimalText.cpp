@@ -10,20 +10,19 @@ struct Decimal {
     Counter magnitude = 0;
 };
 
-std::optional<Decimal> ParseDecimal(QStringView text) {
+std::optional<Decimal> ParseDecimal(std::string_view text) {
     Decimal result;
-    if (text.startsWith(u'-')) {
+    if (text.starts_with('-')) {
         result.negative = true;
-        text = text.mid(1);
+        text.remove_prefix(1);
     }
-    if (text.isEmpty())
+    if (text.empty())
         return std::nullopt;
     constexpr Counter kMax = std::numeric_limits<Counter>::max();
-    for (const QChar c : text) {
-        const char16_t unit = c.unicode();
-        if (unit < u'0' || unit > u'9')
+    for (const char c : text) {
+        if (c < '0' || c > '9')
             return std::nullopt;
-        const Counter digit = unit - u'0';
+        const Counter digit = c - '0';
         if (result.magnitude > (kMax - digit) / 10)
             return std::nullopt;
         result.magnitude = result.magnitude * 10 + digit;
@@ -33,7 +32,7 @@ std::optional<Decimal> ParseDecimal(QStringView text) {
 
 } // namespace
 
-std::optional<Amount> ParseMoney(QStringView text) {
+std::optional<Amount> ParseMoney(std::string_view text) {
     const std::optional<Decimal> d = ParseDecimal(text);
     if (!d)
         return std::nullopt;
@@ -46,7 +45,7 @@ std::optional<Amount> ParseMoney(QStringView text) {
     return static_cast<Amount>(-static_cast<std::int64_t>(d->magnitude));
 }
 
-std::optional<Counter> ParseCounter(QStringView text) {
+std::optional<Counter> ParseCounter(std::string_view text) {
     const std::optional<Decimal> d = ParseDecimal(text);
     if (!d || (d->negative && d->magnitude != 0))
         return std::nullopt;

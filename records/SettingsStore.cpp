@@ -1,56 +1,55 @@
 #include "records/SettingsStore.h"
 
-#include "records/DecimalText.h"
+#include "records/StoreFile.h"
 
 #include <QDir>
-#include <QFileInfo>
-#include <QSettings>
+#include <QFile>
 #include <QStandardPaths>
-#include <QVariant>
+
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
 
 namespace varnok {
 namespace {
 
-const QString kSection = QStringLiteral("setting");
-constexpr int kMaxSetAsideNames = 1000;
-
-QString Key(const char* prefix, int index) {
-    return QLatin1String(prefix) + QString::number(index);
-}
-
-// The 18 counters with their keys, in the order they are read and written (after Money): each
-// opponent's wins, losses and draws, then the hands. Index 0 is not stored.
-template <typename State, typename Visit> void ForEachCounter(State& s, Visit&& visit) {
-    for (int i = 1; i <= 3; ++i) {
-        visit(Key("Win_", i), s.WinCount[i]);
-        visit(Key("Lost_", i), s.LostCount[i]);
-        visit(Key("Draw_", i), s.DrawCount[i]);
+// The counter of the game state under key k (1..18) of kStoredKeys: each opponent's wins, losses
+// and draws, then the hands. Index 0 of the arrays is not stored.
+template <typename State> auto& CounterFor(State& s, std::size_t k) {
+    if (k <= 9) {
+        const std::size_t opponent = (k - 1) / 3 + 1;
+        switch ((k - 1) % 3) {
+        case 0:
+            return s.WinCount[opponent];
+        case 1:
+            return s.LostCount[opponent];
+        default:
+            return s.DrawCount[opponent];
+        }
     }
-    for (int j = 1; j <= 9; ++j)
-        visit(Key("Yaku_", j), s.YakuCount[j]);
+    return s.YakuCount[k - 9];
 }
 
-void CopyStoredFields(const GameState& from, GameState& to) {
-    to.Money = from.Money;
-    for (int i = 1; i <= 3; ++i) {
-        to.WinCount[i] = from.WinCount[i];
-        to.LostCount[i] = from.LostCount[i];
-        to.DrawCount[i] = from.DrawCount[i];
-    }
-    for (int j = 1; j <= 9; ++j)
-        to.YakuCount[j] = from.YakuCount[j];
+StoredTexts TextsOf(const GameState& state, bool withMoney) {
+    StoredTexts texts;
+    if (withMoney)
+        texts[0] = std::to_string(state.Money);
+    for (std::size_t k = 1; k < kStoredKeyCount; ++k)
+        texts[k] = std::to_string(CounterFor(state, k));
+    return texts;
 }
 
-// Only plain text is ours: a list or a typed value (@Variant, @ByteArray) is treated as damaged.
-QString StoredText(const QSettings& settings, const QString& key) {
-    const QVariant value = settings.value(key);
-    return value.typeId() == QMetaType::QString ? value.toString() : QString();
+void Apply(const StoredValues& values, GameState& state) {
+    state.Money = values.money;
+    for (std::size_t k = 1; k < kStoredKeyCount; ++k)
+        CounterFor(state, k) = values.counters[k - 1];
 }
 
 } // namespace
 
-SettingsStore::SettingsStore(const QString& configFolder)
-    : file_(configFolder + QStringLiteral("/Vk/Vk.ini")) {}
+SettingsStore::SettingsStore(const QString& configFolder, FileSystem& fs)
+    : file_(configFolder + QStringLiteral("/Vk/Vk.ini")), path_(QFile::encodeName(file_).toStdString()),
+      fs_(&fs) {}
 
 QString SettingsStore::DefaultConfigFolder() {
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
@@ -58,103 +57,70 @@ QString SettingsStore::DefaultConfigFolder() {
 }
 
 StoreNotice SettingsStore::LoadData(GameState& state) const {
-    GameState loaded; // the 19 values, applied only once the whole file is known to be sound
-    bool unreadable = false;
-    {
-        QSettings settings(file_, QSettings::IniFormat);
-        settings.beginGroup(kSection);
-        loaded.Money = ParseMoney(StoredText(settings, QStringLiteral("Money"))).value_or(0);
-        ForEachCounter(loaded, [&](const QString& key, Counter& counter) {
-            counter = ParseCounter(StoredText(settings, key)).value_or(0);
-        });
-        settings.endGroup();
-        settings.allKeys(); // parses every section, so that damage anywhere shows in status()
-        unreadable = settings.status() != QSettings::NoError && QFileInfo::exists(file_);
-    }
     StoreNotice notice(file_);
-    if (unreadable) {
-        notice = SetAside();
-        loaded = GameState{};
+    const FileContent content = ReadWholeFile(*fs_, path_);
+    StoredValues values;
+    if (content.state == FileContent::State::Failed) {
+        notice.unreadable = true;
+        notice.failure = content.failure;
+    } else if (content.state == FileContent::State::Read) {
+        values = ReadStoredValues(ParseStoreText(content.bytes));
+        KeepDamaged(content.bytes, values, notice);
     }
-    CopyStoredFields(loaded, state);
+    Apply(values, state);
     return notice;
 }
 
 StoreNotice SettingsStore::SaveData(const GameState& state) const {
-    return Write(StoredValues(state, true));
+    return Write(TextsOf(state, true), false);
 }
 
 StoreNotice SettingsStore::SaveStatistics(const GameState& state) const {
-    return Write(StoredValues(state, false));
+    return Write(TextsOf(state, false), true);
 }
 
-SettingsStore::Values SettingsStore::StoredValues(const GameState& state, bool withMoney) {
-    Values values;
-    if (withMoney)
-        values.emplace_back(QStringLiteral("Money"), QString::number(state.Money));
-    ForEachCounter(state, [&](const QString& key, Counter counter) {
-        values.emplace_back(key, QString::number(counter));
-    });
-    return values;
+// The damaged content is copied before anything can replace it, and told once: a copy holding the
+// same bytes means it has been told already.
+void SettingsStore::KeepDamaged(const std::string& bytes, const StoredValues& values,
+                                StoreNotice& notice) const {
+    if (!values.Damaged() || IsKept(*fs_, path_, bytes))
+        return;
+    notice.damaged = true;
+    for (const std::string& key : values.unusableKeys)
+        notice.unusableKeys.append(QString::fromStdString(key));
+    const FileKept kept = KeepCopy(*fs_, path_, bytes);
+    notice.keptAs = QFile::decodeName(kept.name.c_str());
+    notice.failure = kept.failure;
 }
 
-StoreNotice SettingsStore::Write(const Values& values) const {
-    // QSettings would drop what it cannot parse and write the rest back: keep the damaged file first.
-    StoreNotice notice = SetAsideIfUnreadable();
-    if (notice.unreadable && notice.keptAs.isEmpty()) {
-        notice.notSaved = true;
-        return notice;
-    }
-    QSettings settings(file_, QSettings::IniFormat);
-    settings.beginGroup(kSection);
-    // QSettings keeps unwritten changes in memory for the file, reads them back and writes them with
-    // any later save; a failed write must leave it holding what the file holds.
-    std::vector<QVariant> before;
-    before.reserve(values.size());
-    for (const auto& [key, text] : values) {
-        before.push_back(settings.value(key));
-        settings.setValue(key, text);
-    }
-    settings.sync(); // through a temporary file and a rename: all values or none
-    if (settings.status() == QSettings::NoError)
-        return notice;
-    for (std::size_t k = 0; k < values.size(); ++k) {
-        if (before[k].isValid())
-            settings.setValue(values[k].first, before[k]);
-        else
-            settings.remove(values[k].first);
-    }
-    notice.notSaved = true;
-    return notice;
-}
-
-StoreNotice SettingsStore::SetAsideIfUnreadable() const {
-    bool unreadable = false;
-    {
-        const QSettings settings(file_, QSettings::IniFormat);
-        settings.allKeys();
-        unreadable = settings.status() != QSettings::NoError && QFileInfo::exists(file_);
-    }
-    return unreadable ? SetAside() : StoreNotice(file_);
-}
-
-// Renames the file to the first free name of Vk.ini.bak, Vk.ini.bak2, ...; an earlier copy is never
-// replaced. Renaming also works for a file we cannot read, and leaves no damaged file behind to
-// report again at the next load.
-StoreNotice SettingsStore::SetAside() const {
+StoreNotice SettingsStore::Write(const StoredTexts& texts, bool clearing) const {
     StoreNotice notice(file_);
-    notice.unreadable = true;
-    for (int n = 1; n <= kMaxSetAsideNames; ++n) {
-        const QString name = file_ + QStringLiteral(".bak") + (n == 1 ? QString() : QString::number(n));
-        const QFileInfo target(name);
-        if (target.exists() || target.isSymLink())
-            continue;
-        if (QDir().rename(file_, name)) {
-            notice.keptAs = name;
-            break;
+    notice.clearing = clearing;
+    // The file as it is now, not as it was loaded: whatever else it holds is kept.
+    const FileContent content = ReadWholeFile(*fs_, path_);
+    if (content.state == FileContent::State::Failed) {
+        notice.unreadable = true;
+        notice.notSaved = true;
+        notice.failure = content.failure;
+        return notice;
+    }
+    if (content.state == FileContent::State::Read) {
+        KeepDamaged(content.bytes, ReadStoredValues(ParseStoreText(content.bytes)), notice);
+        if (notice.damaged && notice.keptAs.isEmpty()) {
+            notice.notSaved = true; // the damaged file is the only copy of what it holds
+            return notice;
         }
-        if (!QFileInfo(name).exists())
-            break; // not a name clash: renaming is impossible here
+    }
+    std::error_code ignored; // a folder that cannot be made shows when the file cannot be created
+    std::filesystem::create_directories(std::filesystem::path(path_).parent_path(), ignored);
+    RemoveTemporaries(*fs_, path_);
+    const FileWritten written = ReplaceFile(*fs_, path_, RewriteStoreText(content.bytes, texts));
+    if (!written.inPlace) {
+        notice.notSaved = true;
+        notice.failure = written.failure;
+    } else if (written.failure) {
+        std::fprintf(stderr, "Varnok: %s is saved, but its folder could not be synced: %s\n", path_.c_str(),
+                     std::strerror(written.failure->error));
     }
     return notice;
 }

@@ -3,6 +3,9 @@
 #include <QDir>
 #include <QMessageBox>
 
+#include <cerrno>
+#include <cstring>
+
 namespace varnok {
 namespace {
 
@@ -11,33 +14,112 @@ void Warn(QWidget* parent, const QString& text) {
     box.exec();
 }
 
+QString StepText(FileStep step) {
+    switch (step) {
+    case FileStep::Read:
+        return QStringLiteral("ファイルの読み込み");
+    case FileStep::Create:
+        return QStringLiteral("一時ファイルの作成");
+    case FileStep::Write:
+        return QStringLiteral("書き込み");
+    case FileStep::Sync:
+        return QStringLiteral("ディスクへの書き出し");
+    case FileStep::Close:
+        return QStringLiteral("ファイルを閉じる処理");
+    case FileStep::ReadBack:
+    case FileStep::Compare:
+        return QStringLiteral("書き込んだ内容の確認");
+    case FileStep::Rename:
+        return QStringLiteral("ファイルの置き換え");
+    case FileStep::Keep:
+        return QStringLiteral("控えの作成");
+    case FileStep::SyncFolder:
+        return QStringLiteral("フォルダの書き出し");
+    }
+    return {};
+}
+
+// The usual reasons in Japanese; anything rarer in the system's own words.
+QString ReasonText(int error) {
+    switch (error) {
+    case 0:
+        return QStringLiteral("読み返した内容が書き込んだ内容と違います");
+    case ENOSPC:
+    case EDQUOT:
+        return QStringLiteral("ディスクがいっぱいです");
+    case EFBIG:
+        return QStringLiteral("ファイルの大きさの上限を超えました");
+    case EACCES:
+    case EPERM:
+        return QStringLiteral("アクセスが許可されていません");
+    case EROFS:
+        return QStringLiteral("読み取り専用の場所です");
+    case EIO:
+        return QStringLiteral("ディスクの入出力エラーです");
+    case EISDIR:
+        return QStringLiteral("同じ名前のフォルダがあります");
+    default:
+        return QString::fromLocal8Bit(std::strerror(error));
+    }
+}
+
+QString Path(const QString& path) {
+    return QDir::toNativeSeparators(path);
+}
+
+QString Reason(const StoreNotice& notice) {
+    return notice.failure ? QStringLiteral("\n理由：") + FailureText(*notice.failure) : QString();
+}
+
 } // namespace
 
-// Said both when a load and when a write finds the file unreadable, so it does not say which.
-QString UnreadableText(const StoreNotice& notice) {
-    const QString text =
-        QStringLiteral("保存データのファイルを読めませんでした。\n壊れている可能性があります。\n\n");
+QString FailureText(const FileFailure& failure) {
+    return StepText(failure.step) + QStringLiteral("に失敗しました（") + ReasonText(failure.error) +
+           QStringLiteral("）");
+}
+
+QString DamagedText(const StoreNotice& notice) {
+    QString text = QStringLiteral("保存データのファイルに壊れている部分がありました。\n"
+                                  "読めなかった部分は 0 として読み込みました。\n");
+    if (!notice.unusableKeys.isEmpty())
+        text += QStringLiteral("読めなかった項目：") + notice.unusableKeys.join(QStringLiteral(", ")) +
+                QLatin1Char('\n');
     if (!notice.keptAs.isEmpty())
-        return text + QStringLiteral("元のファイルは、次の名前で残してあります。\n") +
-               QDir::toNativeSeparators(notice.keptAs);
+        return text + QStringLiteral("\n元のファイルは、そのままの内容で次の名前で残してあります。\n") +
+               Path(notice.keptAs);
     return text +
-           QStringLiteral("元のファイルを別の名前で残すこともできなかったため、\n"
-                          "上書きしないよう、このままでは保存できません。\n") +
-           QDir::toNativeSeparators(notice.storeFile);
+           QStringLiteral("\n元のファイルの控えを作れなかったため、\n"
+                          "上書きしないよう、このままでは保存できません。") +
+           Reason(notice) + QStringLiteral("\n") + Path(notice.storeFile);
+}
+
+QString UnreadableText(const StoreNotice& notice) {
+    return QStringLiteral("保存データのファイルを読めませんでした。") + Reason(notice) +
+           QStringLiteral("\n\n所持金と成績は 0 として読み込みました。\n"
+                          "ファイルを読めるようになるまでは、上書きしないよう保存できません。\n") +
+           Path(notice.storeFile);
 }
 
 QString NotSavedText(const StoreNotice& notice) {
-    return QStringLiteral(
-               "保存できませんでした。何も保存されていません。\n\n"
-               "保存先のフォルダを作れないか、\nディスクがいっぱいの可能性があります。\n\n保存先：") +
-           QDir::toNativeSeparators(notice.storeFile);
+    const QString head =
+        notice.clearing
+            ? QStringLiteral(
+                  "成績を消去しましたが、ファイルには保存できませんでした。\n"
+                  "画面の成績は 0 になりましたが、保存データのファイルには前の成績が残っています。\n"
+                  "何も保存されていません。")
+            : QStringLiteral("保存できませんでした。何も保存されていません。\n"
+                             "保存データのファイルは元のままです。");
+    return head + Reason(notice) + QStringLiteral("\n\n保存先：") + Path(notice.storeFile);
 }
 
 void ShowStoreNotice(QWidget* parent, const StoreNotice& notice) {
+    if (notice.damaged)
+        Warn(parent, DamagedText(notice));
     if (notice.unreadable)
         Warn(parent, UnreadableText(notice));
-    // An unreadable store that could not be set aside has already said that it cannot be saved.
-    if (notice.notSaved && !(notice.unreadable && notice.keptAs.isEmpty()))
+    // A SAVE refused for a reason told above is not told twice; a CLEAR says what stayed in the file.
+    const bool explained = notice.unreadable || (notice.damaged && notice.keptAs.isEmpty());
+    if (notice.notSaved && (!explained || notice.clearing))
         Warn(parent, NotSavedText(notice));
 }
 

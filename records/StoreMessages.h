@@ -7,12 +7,15 @@ class QWidget;
 
 namespace varnok {
 
-// Shows a modal box for each thing the notice has to say (an unreadable store set aside, a write
-// that saved nothing) and returns when they are closed; an empty notice shows nothing.
+// Shows a modal box for each thing the notice has to say (damage kept aside, a file that cannot be
+// read, a write that saved nothing) and returns when they are closed; an empty notice shows nothing.
 void ShowStoreNotice(QWidget* parent, const StoreNotice& notice);
 
 // The texts of those boxes.
+QString DamagedText(const StoreNotice& notice);
 QString UnreadableText(const StoreNotice& notice);
 QString NotSavedText(const StoreNotice& notice);
+// What failed, in words: the step and the system's reason.
+QString FailureText(const FileFailure& failure);
 
 } // namespace varnok

@@ -2,8 +2,12 @@
 // What the settings store has to tell the player after a load or a write. The store itself shows
 // nothing; the screen that called it passes the notice to ShowStoreNotice.
 
-#include <QString>
+#include "records/StoreFile.h"
 
+#include <QString>
+#include <QStringList>
+
+#include <optional>
 #include <utility>
 
 namespace varnok {
@@ -11,13 +15,20 @@ namespace varnok {
 struct StoreNotice {
     explicit StoreNotice(QString file = {}) : storeFile(std::move(file)) {}
 
-    QString storeFile;       // the store file the notice is about
-    bool unreadable = false; // it could not be read as a whole, so it loaded as empty ...
-    QString keptAs;          // ... and was set aside under this name first (empty: it could not be)
-    bool notSaved = false;   // a SAVE or CLEAR could not be carried out: nothing was written
+    QString storeFile; // the store file the notice is about
+    // Damage or unusable values, seen for the first time in this content: they loaded as 0 ...
+    bool damaged = false;
+    QStringList unusableKeys; // ... these keys among them ...
+    QString keptAs;           // ... and the file was copied here (empty: it could not be, see failure)
+    // The file could not be read at all: it loaded as zeros, and no write may replace it.
+    bool unreadable = false;
+    // A SAVE or CLEAR put nothing in place: the file is as it was.
+    bool notSaved = false;
+    bool clearing = false; // the write was CLEAR's: the statistics in memory are zero all the same
+    std::optional<FileFailure> failure; // the step that failed, for the reading, the copy or the write
 
     bool Saved() const { return !notSaved; }
-    bool IsEmpty() const { return !unreadable && !notSaved; }
+    bool IsEmpty() const { return !damaged && !unreadable && !notSaved; }
 };
 
 } // namespace varnok

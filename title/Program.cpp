@@ -9,10 +9,15 @@
 #include "title/FormTitle.h"
 #include "title/RankTitle.h"
 
+#include <csignal>
+
 namespace varnok {
 
 Program::Program(const QString& programFolder, const SettingsStore& store)
-    : folder_(programFolder), store_(store) {}
+    : folder_(programFolder), store_(store) {
+    // A file-size limit must refuse a SAVE (the store says so), not end the game.
+    std::signal(SIGXFSZ, SIG_IGN);
+}
 
 void Program::Start() {
     ShowTitle(false);

@@ -22,3 +22,8 @@ QByteArray StoreFolder::Read(const QString& relative) const {
     QFile file(Path(relative));
     return file.open(QFile::ReadOnly) ? file.readAll() : QByteArray();
 }
+
+QStringList StoreFolder::Entries() const {
+    return QDir(Path(QStringLiteral("Vk")))
+        .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+}

@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 
 class StoreFolder {
@@ -12,6 +13,9 @@ public:
     StoreFolder();
 
     varnok::SettingsStore Store() const { return varnok::SettingsStore(dir_.path()); }
+    varnok::SettingsStore Store(varnok::FileSystem& fs) const {
+        return varnok::SettingsStore(dir_.path(), fs);
+    }
     QString Folder() const { return dir_.path(); }
     QString Path(const QString& relative) const { return dir_.path() + QLatin1Char('/') + relative; }
     QString IniFile() const { return Path(QStringLiteral("Vk/Vk.ini")); }
@@ -21,6 +25,8 @@ public:
     void Write(const QString& relative, const QByteArray& bytes) const;
     QByteArray Read(const QString& relative) const;
     QByteArray ReadIni() const { return Read(QStringLiteral("Vk/Vk.ini")); }
+    // The names in Vk/, hidden ones too: what a write left behind.
+    QStringList Entries() const;
 
 private:
     QTemporaryDir dir_;

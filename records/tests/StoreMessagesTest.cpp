@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+
 using varnok::StoreNotice;
 
 namespace {
@@ -21,16 +23,36 @@ void PrintTo(const NoticeCase& c, std::ostream* os) {
 
 const QString kFile = QStringLiteral("/home/p/.config/Vk/Vk.ini");
 const QString kKept = QStringLiteral("/home/p/.config/Vk/Vk.ini.bak2");
-StoreNotice Notice(bool unreadable, const QString& keptAs, bool notSaved) {
+
+struct Says {
+    bool damaged = false;
+    QString keptAs;
+    bool unreadable = false;
+    bool notSaved = false;
+    bool clearing = false;
+};
+
+StoreNotice Notice(const Says& says) {
     StoreNotice notice(kFile);
-    notice.unreadable = unreadable;
-    notice.keptAs = keptAs;
-    notice.notSaved = notSaved;
+    notice.damaged = says.damaged;
+    notice.keptAs = says.keptAs;
+    notice.unreadable = says.unreadable;
+    notice.notSaved = says.notSaved;
+    notice.clearing = says.clearing;
+    if (says.damaged)
+        notice.unusableKeys = QStringList{QStringLiteral("Money"), QStringLiteral("Win_1")};
+    if (says.unreadable || says.notSaved || (says.damaged && says.keptAs.isEmpty()))
+        notice.failure = varnok::FileFailure{varnok::FileStep::Write, ENOSPC};
     return notice;
 }
 
 const QString kUnread = QStringLiteral("読めませんでした");
+const QString kDamaged = QStringLiteral("壊れている部分");
+const QString kKeys = QStringLiteral("Money, Win_1");
 const QString kNothing = QStringLiteral("何も保存されていません");
+const QString kRefused = QStringLiteral("保存できません");
+const QString kFull = QStringLiteral("ディスクがいっぱいです");
+const QString kOldCounters = QStringLiteral("前の成績が残っています");
 
 class NoticeBoxes : public testing::TestWithParam<NoticeCase> {};
 
@@ -56,10 +78,21 @@ TEST_P(NoticeBoxes, TellEachFailureOnceWithItsFile) {
 
 INSTANTIATE_TEST_SUITE_P(
     StoreMessages, NoticeBoxes,
-    testing::Values(NoticeCase{"Nothing", Notice(false, {}, false), {}},
-                    NoticeCase{"SetAside", Notice(true, kKept, false), {{kUnread, kKept}}},
-                    NoticeCase{"NotSaved", Notice(false, {}, true), {{kNothing, kFile}}},
-                    NoticeCase{
-                        "SetAsideThenNotSaved", Notice(true, kKept, true), {{kUnread, kKept}, {kNothing}}},
-                    NoticeCase{"NeitherKeptNorSaved", Notice(true, {}, true), {{kUnread, kFile}}}),
+    testing::Values(
+        NoticeCase{"Nothing", Notice({}), {}},
+        NoticeCase{"DamageKept", Notice({.damaged = true, .keptAs = kKept}), {{kDamaged, kKeys, kKept}}},
+        NoticeCase{"NotSaved", Notice({.notSaved = true}), {{kNothing, kFull, kFile}}},
+        NoticeCase{"DamageKeptThenNotSaved",
+                   Notice({.damaged = true, .keptAs = kKept, .notSaved = true}),
+                   {{kDamaged, kKept}, {kNothing, kFull}}},
+        NoticeCase{"DamageNeitherKeptNorSaved",
+                   Notice({.damaged = true, .notSaved = true}),
+                   {{kDamaged, kRefused, kFull, kFile}}},
+        NoticeCase{"Unreadable", Notice({.unreadable = true}), {{kUnread, kRefused, kFull, kFile}}},
+        NoticeCase{"UnreadableNotSaved",
+                   Notice({.unreadable = true, .notSaved = true}),
+                   {{kUnread, kRefused, kFile}}},
+        NoticeCase{"ClearNotSaved",
+                   Notice({.notSaved = true, .clearing = true}),
+                   {{kOldCounters, kNothing, kFull, kFile}}}),
     [](const testing::TestParamInfo<NoticeCase>& info) { return info.param.name; });
