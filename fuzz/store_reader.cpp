@@ -1,0 +1,75 @@
+// The store file's reader and writer on any bytes. Invariants: no crash; loading, saving what loaded
+// and loading again gives the same values from a file without damage, keeps every line that is not
+// ours, and saving once more changes nothing; CLEAR's write leaves Money as it stood.
+#include "records/StoreGrammar.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+#include <vector>
+
+using namespace varnok;
+
+namespace {
+
+void Check(bool ok, const char* what) {
+    if (!ok) {
+        std::fprintf(stderr, "store_reader: %s\n", what);
+        std::abort();
+    }
+}
+
+bool IsOurs(const StoreLine& line) {
+    if (!line.inSetting)
+        return false;
+    return line.kind == LineKind::Other ||
+           (line.kind == LineKind::KeyValue &&
+            std::find(kStoredKeys.begin(), kStoredKeys.end(), line.name) != kStoredKeys.end());
+}
+
+std::vector<std::string_view> OtherLines(const StoreText& text) {
+    std::vector<std::string_view> lines;
+    for (const StoreLine& line : text.lines) {
+        if (!IsOurs(line))
+            lines.push_back(line.text);
+    }
+    return lines;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string bytes(reinterpret_cast<const char*>(data), size);
+    const StoreText text = ParseStoreText(bytes);
+    const StoredValues loaded = ReadStoredValues(text);
+
+    // SAVE of what loaded.
+    StoredTexts all;
+    all[0] = std::to_string(loaded.money);
+    for (std::size_t k = 1; k < kStoredKeyCount; ++k)
+        all[k] = std::to_string(loaded.counters[k - 1]);
+    const std::string saved = RewriteStoreText(bytes, all);
+    const StoreText savedText = ParseStoreText(saved);
+    const StoredValues reloaded = ReadStoredValues(savedText);
+    Check(reloaded.money == loaded.money && reloaded.counters == loaded.counters, "values changed");
+    Check(!reloaded.Damaged(), "a save left damage");
+    Check(savedText.bom == text.bom, "byte-order mark changed");
+    std::vector<std::string_view> expected = OtherLines(text);
+    if (!text.hasSetting)
+        expected.push_back("[setting]");
+    Check(OtherLines(savedText) == expected, "a line that is not ours changed");
+    Check(RewriteStoreText(saved, all) == saved, "a second save changed the file");
+
+    // CLEAR: the counters only.
+    StoredTexts counters;
+    for (std::size_t k = 1; k < kStoredKeyCount; ++k)
+        counters[k] = "0";
+    const StoredValues cleared = ReadStoredValues(ParseStoreText(RewriteStoreText(bytes, counters)));
+    Check(cleared.money == loaded.money, "CLEAR changed Money");
+    Check(std::all_of(cleared.counters.begin(), cleared.counters.end(), [](Counter c) { return c == 0; }),
+          "CLEAR left a counter");
+    return 0;
+}
