@@ -401,12 +401,17 @@ TEST(SettingsStore, WriteThroughARegularFileReportsNothingSaved) {
     const StoreFolder folder;
     folder.Write(QStringLiteral("blocker"), "a file, not a folder");
     const varnok::SettingsStore store(folder.Path(QStringLiteral("blocker")));
-    for (const StoreNotice& notice :
-         {store.SaveData(DistinctState()), store.SaveStatistics(DistinctState())}) {
+    const StoreNotice save = store.SaveData(DistinctState());
+    const StoreNotice clear = store.SaveStatistics(DistinctState());
+    for (const StoreNotice& notice : {save, clear}) {
         EXPECT_TRUE(notice.notSaved);
         EXPECT_FALSE(notice.unreadable);
         EXPECT_EQ(notice.storeFile, store.FilePath());
+        ASSERT_TRUE(notice.failure);
+        EXPECT_EQ(notice.failure->error, ENOTDIR);
     }
+    EXPECT_FALSE(save.clearing);
+    EXPECT_TRUE(clear.clearing) << "a failed CLEAR must say that the file keeps the old counters";
     EXPECT_EQ(folder.Read(QStringLiteral("blocker")), "a file, not a folder");
 }
 
