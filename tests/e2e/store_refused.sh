@@ -40,20 +40,7 @@ pid=
 
 fail() { echo "FAIL: $*" >&2; [ -n "$pid" ] && kill "$pid" 2>/dev/null; exit 1; }
 
-# The visible window of the program with this size (the title is 395 x 280, the table 770 x 493).
-window() {
-    local size=$1
-    for _ in $(seq 600); do
-        for w in $(xdotool search --onlyvisible --pid "$pid" 2>/dev/null); do
-            if xdotool getwindowgeometry "$w" | grep -q "Geometry: $size"; then
-                echo "$w"
-                return 0
-            fi
-        done
-        sleep 0.1
-    done
-    return 1
-}
+source "$(dirname "$0")/windows.sh"
 # A visible window of the program other than the given one: a message box or a dialog.
 other_window() {
     for _ in $(seq 100); do
@@ -64,7 +51,6 @@ other_window() {
     done
     return 1
 }
-click() { xdotool mousemove --window "$1" "$2" "$3" click 1; sleep "${4:-0.35}"; }
 running() { kill -0 "$pid" 2>/dev/null; }
 to_table() { # LOAD, then the first opponent
     title=$(window 395x280) || fail "no title screen"
