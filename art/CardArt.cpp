@@ -27,11 +27,12 @@ QPainterPath CardOutline() {
 }
 
 // The blank card on the table: paper with a soft edge, the felt outside the corners.
-QImage BlankCard() {
-    QImage image(kCardWidth, kCardHeight, QImage::Format_RGB32);
+QImage BlankCard(int scale) {
+    QImage image(kCardWidth * scale, kCardHeight * scale, QImage::Format_RGB32);
     image.fill(kTableGreen);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
+    p.scale(scale, scale);
     QLinearGradient paper(0, 0, 0, kCardHeight);
     paper.setColorAt(0, kPaper);
     paper.setColorAt(1, QColor(246, 243, 234));
@@ -195,10 +196,11 @@ QPainterPath Star(QPointF centre, int points, qreal outer, qreal inner, qreal st
 
 } // namespace
 
-QImage RenderCardFace(int rank, Suit suit) {
-    QImage image = BlankCard();
+QImage RenderCardFace(int rank, Suit suit, int scale) {
+    QImage image = BlankCard(scale);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
+    p.scale(scale, scale);
     PaintIndices(p, rank, suit);
     if (rank == 1)
         PaintAce(p, suit);
@@ -209,10 +211,11 @@ QImage RenderCardFace(int rank, Suit suit) {
     return image;
 }
 
-QImage RenderCardBack() {
-    QImage image = BlankCard();
+QImage RenderCardBack(int scale) {
+    QImage image = BlankCard(scale);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
+    p.scale(scale, scale);
 
     const QColor deep(26, 54, 120);
     const QColor mid(38, 78, 160);

@@ -1,5 +1,5 @@
 #pragma once
-// The 52 card faces and the card back, 100 x 140 pixels each, on the table's green.
+// The 52 card faces and the card back, 100 x 140 pixels each (times `scale`), on the table's green.
 
 #include "art/Suits.h"
 
@@ -11,7 +11,7 @@ inline constexpr int kCardWidth = 100;
 inline constexpr int kCardHeight = 140;
 
 // rank 1 (ace) .. 13 (king).
-QImage RenderCardFace(int rank, Suit suit);
-QImage RenderCardBack();
+QImage RenderCardFace(int rank, Suit suit, int scale = 1);
+QImage RenderCardBack(int scale = 1);
 
 } // namespace varnok::art

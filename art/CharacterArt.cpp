@@ -1181,13 +1181,14 @@ MouthPose MouthFor(int mouth) {
 
 } // namespace
 
-QImage RenderCharacter(int who, int eye, int mouth) {
-    QImage big(kWidth * kSupersample, kHeight * kSupersample, QImage::Format_ARGB32_Premultiplied);
+QImage RenderCharacter(int who, int eye, int mouth, int scale) {
+    const int factor = kSupersample * scale;
+    QImage big(kWidth * factor, kHeight * factor, QImage::Format_ARGB32_Premultiplied);
     big.fill(Qt::transparent);
     {
         QPainter p(&big);
         p.setRenderHint(QPainter::Antialiasing);
-        p.scale(kSupersample, kSupersample);
+        p.scale(factor, factor);
         p.setClipRect(QRectF(0, 0, kWidth, kHeight));
         const EyePose eyes = EyeFor(who, eye);
         const MouthPose m = MouthFor(mouth);
@@ -1203,7 +1204,7 @@ QImage RenderCharacter(int who, int eye, int mouth) {
             break;
         }
     }
-    return big.scaled(kWidth, kHeight, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+    return big.scaled(kWidth * scale, kHeight * scale, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
         .convertToFormat(QImage::Format_ARGB32);
 }
 

@@ -9,27 +9,27 @@ namespace varnok::art {
 namespace {
 
 constexpr int kFrames = 4;
-constexpr int kHalf = 250;
 
-QRect SpotRect(const FrameSpot& spot) {
-    return {spot.x, spot.y, spot.width, spot.height};
+QRect SpotRect(const FrameSpot& spot, int scale) {
+    return {spot.x * scale, spot.y * scale, spot.width * scale, spot.height * scale};
 }
 
 // The portrait file. Every pixel the figure touches at all is black in the mask, and carries the figure
 // already blended with the background colour, so that anti-aliased edges meet the background without a
 // white fringe; everywhere else the figure is pure white, which the game turns into the background.
 QImage MakeFile(const QImage& character, const QImage& onBackground) {
-    QImage file(kHalf * 2, character.height(), QImage::Format_RGB32);
+    const int half = character.width();
+    QImage file(half * 2, character.height(), QImage::Format_RGB32);
     file.fill(Qt::white);
     for (int y = 0; y < character.height(); ++y) {
         const auto* alpha = reinterpret_cast<const QRgb*>(character.constScanLine(y));
         const auto* shown = reinterpret_cast<const QRgb*>(onBackground.constScanLine(y));
         auto* out = reinterpret_cast<QRgb*>(file.scanLine(y));
-        for (int x = 0; x < kHalf; ++x) {
+        for (int x = 0; x < half; ++x) {
             if (qAlpha(alpha[x]) == 0)
                 continue;
             out[x] = shown[x];
-            out[kHalf + x] = qRgb(0, 0, 0);
+            out[half + x] = qRgb(0, 0, 0);
         }
     }
     return file;
@@ -71,13 +71,14 @@ QImage FigureOnBackground(const QImage& character, int who) {
 
 } // namespace
 
-PortraitSet RenderPortraitSet(int who) {
+PortraitSet RenderPortraitSet(int who, int scale) {
     const OpponentProfile& profile = kRoster[who];
-    const QRect eyeSpot = SpotRect(profile.eyes);
-    const QRect mouthSpot = SpotRect(profile.mouth);
+    const QRect eyeSpot = SpotRect(profile.eyes, scale);
+    const QRect mouthSpot = SpotRect(profile.mouth, scale);
+    const int margin = kFrameMargin * scale;
 
     PortraitSet set;
-    const QImage character = RenderCharacter(who, 1, 1);
+    const QImage character = RenderCharacter(who, 1, 1, scale);
     const QImage base = FigureOnBackground(character, who);
     set.file = MakeFile(character, base);
     set.eyes = QImage(eyeSpot.width() * kFrames, eyeSpot.height(), QImage::Format_RGB32);
@@ -85,17 +86,17 @@ PortraitSet RenderPortraitSet(int who) {
     QPainter eyes(&set.eyes);
     QPainter mouth(&set.mouth);
     for (int frame = 1; frame <= kFrames; ++frame) {
-        const QImage withEyes = frame == 1 ? base : FigureOnBackground(RenderCharacter(who, frame, 1), who);
-        const QImage withMouth = frame == 1 ? base : FigureOnBackground(RenderCharacter(who, 1, frame), who);
+        const QImage withEyes =
+            frame == 1 ? base : FigureOnBackground(RenderCharacter(who, frame, 1, scale), who);
+        const QImage withMouth =
+            frame == 1 ? base : FigureOnBackground(RenderCharacter(who, 1, frame, scale), who);
         eyes.drawImage((frame - 1) * eyeSpot.width(), 0, withEyes.copy(eyeSpot));
         mouth.drawImage((frame - 1) * mouthSpot.width(), 0, withMouth.copy(mouthSpot));
         const QString name = QString::fromUtf8(profile.name.data(), qsizetype(profile.name.size()));
         for (const QString& seam :
-             {SeamOutside(base, withEyes,
-                          eyeSpot.adjusted(kFrameMargin, kFrameMargin, -kFrameMargin, -kFrameMargin),
+             {SeamOutside(base, withEyes, eyeSpot.adjusted(margin, margin, -margin, -margin),
                           QStringLiteral("%1 eye frame %2").arg(name).arg(frame)),
-              SeamOutside(base, withMouth,
-                          mouthSpot.adjusted(kFrameMargin, kFrameMargin, -kFrameMargin, -kFrameMargin),
+              SeamOutside(base, withMouth, mouthSpot.adjusted(margin, margin, -margin, -margin),
                           QStringLiteral("%1 mouth frame %2").arg(name).arg(frame))})
             if (!seam.isEmpty())
                 set.seams << seam;

@@ -13,10 +13,21 @@
 
 namespace {
 
-bool Save(const QImage& image, const QDir& out, const QString& name) {
-    if (image.save(out.filePath(name), "PNG"))
+// Each picture at 1x, and drawn at twice the size for HiDPI screens as <name>@2x.<ext> beside it.
+constexpr int kScales[] = {1, 2};
+
+QString AtScale(const QString& name, int scale) {
+    if (scale == 1)
+        return name;
+    const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
+    return name.left(dot) + QStringLiteral("@%1x").arg(scale) + name.mid(dot);
+}
+
+bool Save(const QImage& image, const QDir& out, const QString& name, int scale) {
+    const QString path = out.filePath(AtScale(name, scale));
+    if (image.save(path, "PNG"))
         return true;
-    QTextStream(stderr) << "varnok-art-render: cannot write " << out.filePath(name) << "\n";
+    QTextStream(stderr) << "varnok-art-render: cannot write " << path << "\n";
     return false;
 }
 
@@ -35,29 +46,32 @@ int main(int argc, char* argv[]) {
         return 1;
     }
     using namespace varnok::art;
-    bool ok = Save(RenderCardBack(), out, QStringLiteral("Dat/card.dat"));
-    for (int rank = 1; rank <= 13; ++rank)
-        for (int suit = 1; suit <= 4; ++suit)
-            ok = Save(RenderCardFace(rank, static_cast<Suit>(suit)), out,
-                      QStringLiteral("Dat/%1_%2.dat").arg(rank).arg(suit)) &&
-                 ok;
+    bool ok = true;
+    for (const int scale : kScales) {
+        ok = Save(RenderCardBack(scale), out, QStringLiteral("Dat/card.dat"), scale) && ok;
+        for (int rank = 1; rank <= 13; ++rank)
+            for (int suit = 1; suit <= 4; ++suit)
+                ok = Save(RenderCardFace(rank, static_cast<Suit>(suit), scale), out,
+                          QStringLiteral("Dat/%1_%2.dat").arg(rank).arg(suit), scale) &&
+                     ok;
 
-    for (int who = 0; who < varnok::kOpponentCount; ++who) {
-        const PortraitSet set = RenderPortraitSet(who);
-        for (const QString& seam : set.seams)
-            QTextStream(stderr) << "varnok-art-render: " << seam << "\n";
-        ok = set.seams.isEmpty() && ok;
-        const std::string_view file = varnok::kRoster[who].portraitFile;
-        ok = Save(set.file, out, QString::fromUtf8(file.data(), qsizetype(file.size()))) && ok;
-        ok = Save(set.eyes, out, QStringLiteral("res/eyes%1.png").arg(who)) && ok;
-        ok = Save(set.mouth, out, QStringLiteral("res/mouth%1.png").arg(who)) && ok;
+        for (int who = 0; who < varnok::kOpponentCount; ++who) {
+            const PortraitSet set = RenderPortraitSet(who, scale);
+            for (const QString& seam : set.seams)
+                QTextStream(stderr) << "varnok-art-render: at " << scale << "x, " << seam << "\n";
+            ok = set.seams.isEmpty() && ok;
+            const std::string_view file = varnok::kRoster[who].portraitFile;
+            ok = Save(set.file, out, QString::fromUtf8(file.data(), qsizetype(file.size())), scale) && ok;
+            ok = Save(set.eyes, out, QStringLiteral("res/eyes%1.png").arg(who), scale) && ok;
+            ok = Save(set.mouth, out, QStringLiteral("res/mouth%1.png").arg(who), scale) && ok;
+        }
+
+        ok = Save(RenderTablePointer(scale), out, QStringLiteral("res/pointer_table.png"), scale) && ok;
+        ok = Save(RenderTitlePointer(0, scale), out, QStringLiteral("res/pointer_title0.png"), scale) && ok;
+        ok = Save(RenderTitlePointer(1, scale), out, QStringLiteral("res/pointer_title1.png"), scale) && ok;
+        ok = Save(RenderTitle(scale), out, QStringLiteral("res/title.png"), scale) && ok;
+        ok = Save(RenderIcon(32, scale), out, QStringLiteral("res/icon32.png"), scale) && ok;
+        ok = Save(RenderIcon(16, scale), out, QStringLiteral("res/icon16.png"), scale) && ok;
     }
-
-    ok = Save(RenderTablePointer(), out, QStringLiteral("res/pointer_table.png")) && ok;
-    ok = Save(RenderTitlePointer(0), out, QStringLiteral("res/pointer_title0.png")) && ok;
-    ok = Save(RenderTitlePointer(1), out, QStringLiteral("res/pointer_title1.png")) && ok;
-    ok = Save(RenderTitle(), out, QStringLiteral("res/title.png")) && ok;
-    ok = Save(RenderIcon(32), out, QStringLiteral("res/icon32.png")) && ok;
-    ok = Save(RenderIcon(16), out, QStringLiteral("res/icon16.png")) && ok;
     return ok ? 0 : 1;
 }

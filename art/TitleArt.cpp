@@ -79,15 +79,16 @@ void PaintBackdrop(QPainter& p) {
     }
 }
 
-void PaintCharacter(QPainter& p, int who, QPointF at, qreal scale) {
+// `pixels` is the scale of the picture being drawn: the figure is drawn as sharp as the picture.
+void PaintCharacter(QPainter& p, int who, QPointF at, qreal scale, int pixels) {
     // ミルハ smiles, タイガ laughs, リオン keeps his poker face.
     static const int faces[3][2] = {{2, 1}, {2, 2}, {1, 1}};
-    const QImage figure = RenderCharacter(who, faces[who][0], faces[who][1]);
+    const QImage figure = RenderCharacter(who, faces[who][0], faces[who][1], pixels);
     p.save();
     p.setRenderHint(QPainter::SmoothPixmapTransform);
     // A soft dark shadow behind the figure lifts it off the backdrop.
     p.translate(at);
-    p.scale(scale, scale);
+    p.scale(scale / pixels, scale / pixels);
     p.setOpacity(0.35);
     QImage shadow = figure;
     {
@@ -95,17 +96,17 @@ void PaintCharacter(QPainter& p, int who, QPointF at, qreal scale) {
         s.setCompositionMode(QPainter::CompositionMode_SourceIn);
         s.fillRect(shadow.rect(), QColor(0, 0, 10));
     }
-    p.drawImage(QPointF(5, 4), shadow);
+    p.drawImage(QPointF(5, 4) * pixels, shadow);
     p.setOpacity(1);
     p.drawImage(QPointF(0, 0), figure);
     p.restore();
 }
 
-void PaintFan(QPainter& p, QPointF pivot) {
+void PaintFan(QPainter& p, QPointF pivot, int pixels) {
     const std::array<std::pair<int, Suit>, 5> hand{
         {{10, Suit::Spades}, {11, Suit::Spades}, {12, Suit::Spades}, {13, Suit::Spades}, {1, Suit::Spades}}};
     for (std::size_t k = 0; k < hand.size(); ++k) {
-        const QImage card = RenderCardFace(hand[k].first, hand[k].second);
+        const QImage card = RenderCardFace(hand[k].first, hand[k].second, pixels);
         // Round the corners off against the backdrop instead of the table's green.
         QImage shaped(card.size(), QImage::Format_ARGB32_Premultiplied);
         shaped.fill(Qt::transparent);
@@ -113,8 +114,8 @@ void PaintFan(QPainter& p, QPointF pivot) {
             QPainter s(&shaped);
             s.setRenderHint(QPainter::Antialiasing);
             QPainterPath outline;
-            outline.addRoundedRect(QRectF(0.5, 0.5, card.width() - 1, card.height() - 1), 7, 7);
-            s.setClipPath(outline);
+            outline.addRoundedRect(QRectF(0.5, 0.5, kCardWidth - 1, kCardHeight - 1), 7, 7);
+            s.setClipPath(QTransform::fromScale(pixels, pixels).map(outline));
             s.drawImage(0, 0, card);
         }
         p.save();
@@ -125,7 +126,8 @@ void PaintFan(QPainter& p, QPointF pivot) {
         p.setOpacity(0.5);
         p.fillRect(QRectF(-46, -146, 100, 140), QColor(0, 0, 0, 90));
         p.setOpacity(1);
-        p.drawImage(QPointF(-50, -150), shaped);
+        p.scale(1.0 / pixels, 1.0 / pixels);
+        p.drawImage(QPointF(-50, -150) * pixels, shaped);
         p.restore();
     }
 }
@@ -184,15 +186,16 @@ void PaintMenuPlates(QPainter& p) {
 
 } // namespace
 
-QImage RenderTitle() {
-    QImage image(kTitleWidth, kTitleHeight, QImage::Format_RGB32);
+QImage RenderTitle(int scale) {
+    QImage image(kTitleWidth * scale, kTitleHeight * scale, QImage::Format_RGB32);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
+    p.scale(scale, scale);
     PaintBackdrop(p);
-    PaintFan(p, {80, 126});
-    PaintCharacter(p, 1, {212, 56}, 0.56);
-    PaintCharacter(p, 0, {272, 132}, 0.52);
-    PaintCharacter(p, 2, {-14, 124}, 0.58);
+    PaintFan(p, {80, 126}, scale);
+    PaintCharacter(p, 1, {212, 56}, 0.56, scale);
+    PaintCharacter(p, 0, {272, 132}, 0.52, scale);
+    PaintCharacter(p, 2, {-14, 124}, 0.58, scale);
     PaintMenuPlates(p);
     PaintLogo(p);
     // A fine double gold rule round the edge: the title window has no frame of its own.
@@ -204,11 +207,12 @@ QImage RenderTitle() {
     return image;
 }
 
-QImage RenderTablePointer() {
-    QImage image(16, 12, QImage::Format_ARGB32);
+QImage RenderTablePointer(int scale) {
+    QImage image(16 * scale, 12 * scale, QImage::Format_ARGB32);
     image.fill(Qt::transparent);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
+    p.scale(scale, scale);
     QPainterPath tail;
     tail.moveTo(0, 1);
     tail.cubicTo(6, 2.5, 11, 2.5, 15.8, 0.6);
@@ -220,11 +224,12 @@ QImage RenderTablePointer() {
     return image;
 }
 
-QImage RenderTitlePointer(int which) {
-    QImage image(10, 12, QImage::Format_ARGB32);
+QImage RenderTitlePointer(int which, int scale) {
+    QImage image(10 * scale, 12 * scale, QImage::Format_ARGB32);
     image.fill(Qt::transparent);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
+    p.scale(scale, scale);
     QPainterPath tail;
     tail.moveTo(0.5, 0);
     tail.lineTo(9.5, 0);
@@ -242,12 +247,12 @@ QImage RenderTitlePointer(int which) {
     return image;
 }
 
-QImage RenderIcon(int size) {
-    QImage image(size, size, QImage::Format_ARGB32);
+QImage RenderIcon(int size, int scale) {
+    QImage image(size * scale, size * scale, QImage::Format_ARGB32);
     image.fill(Qt::transparent);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
-    p.scale(size / 32.0, size / 32.0);
+    p.scale(size * scale / 32.0, size * scale / 32.0);
     const bool small = size < 24;
 
     // A blue card back behind, leaning left.
