@@ -1,17 +1,26 @@
 #include "records/WindowIcon.h"
 
-#include <QFile>
+#include "records/ScaledPicture.h"
+
 #include <QIcon>
 #include <QWidget>
 
 namespace varnok {
 
-void SetWindowIcon(QWidget* window) {
+QIcon WindowIcon() {
     QIcon icon;
-    for (const char* file : {":/art/icon32.png", ":/art/icon16.png"}) {
-        if (QFile::exists(QLatin1String(file)))
-            icon.addFile(QLatin1String(file));
-    }
+    for (const char* file : {":/art/icon32.png", ":/art/icon16.png"})
+        for (const int scale : {1, 2}) {
+            // The 2x pictures carry their ratio, so a HiDPI screen gets them at the same icon size.
+            const QPixmap picture = LoadPixmap(QLatin1String(file), scale);
+            if (!picture.isNull() && picture.devicePixelRatio() == scale)
+                icon.addPixmap(picture);
+        }
+    return icon;
+}
+
+void SetWindowIcon(QWidget* window) {
+    const QIcon icon = WindowIcon();
     if (!icon.isNull())
         window->setWindowIcon(icon);
 }

@@ -3,10 +3,13 @@
 #include "core/HandNames.h"
 #include "opponents/Roster.h"
 #include "records/JapaneseFont.h"
+#include "records/PictureLabel.h"
 #include "records/Twips.h"
+#include "records/WindowIcon.h"
 #include "table/DisplayText.h"
 #include "table/GameFiles.h"
 #include "table/PortraitCompositor.h"
+#include "table/PortraitPictures.h"
 #include "table/RoundedShape.h"
 
 #include <QCloseEvent>
@@ -86,18 +89,8 @@ FormMain::FormMain(Game& game, const QString& programFolder, QWidget* parent)
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, kTableGreen);
     setPalette(palette);
-    QIcon icon;
-    icon.addFile(QStringLiteral(":/art/icon32.png"), QSize(32, 32));
-    icon.addFile(QStringLiteral(":/art/icon16.png"), QSize(16, 16));
-    setWindowIcon(icon);
+    SetWindowIcon(this);
     setFocusPolicy(Qt::StrongFocus);
-
-    for (int i = 0; i < kOpponentCount; ++i) {
-        eyeStrips_[i] =
-            QImage(QStringLiteral(":/art/eyes%1.png").arg(i)).convertToFormat(QImage::Format_RGB32);
-        mouthStrips_[i] =
-            QImage(QStringLiteral(":/art/mouth%1.png").arg(i)).convertToFormat(QImage::Format_RGB32);
-    }
 
     BuildTable();
     BuildPanels();
@@ -167,7 +160,7 @@ void FormMain::BuildTable() {
     img_Msg_ = new QLabel(this);
     img_Msg_->setObjectName(QStringLiteral("img_Msg(0)"));
     img_Msg_->setGeometry(TwipsRect(7440, 3000, 240, 180));
-    img_Msg_->setPixmap(QPixmap(QStringLiteral(":/art/pointer_table.png")));
+    ShowPicture(img_Msg_, QStringLiteral(":/art/pointer_table.png"));
     img_Msg_->hide();
 }
 
@@ -286,6 +279,15 @@ void FormMain::OnTimer() {
     Dismiss(false);
 }
 
+bool FormMain::event(QEvent* event) {
+    if (IsPixelRatioChange(event)) {
+        // Moved to a screen with another pixel ratio: every picture again, from the art for that ratio.
+        RefreshPictures(this);
+        DrawFace();
+    }
+    return QWidget::event(event);
+}
+
 void FormMain::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton)
         Dismiss(true);
@@ -333,9 +335,18 @@ bool FormMain::WaitForBalloon(bool takeFocus) {
 void FormMain::ShowFace(int opponent, int eye, int mouth) {
     if (!IsOpponent(opponent))
         return;
-    const QImage file(PortraitFile(folder_, opponent)); // read again on every call
-    const QImage portrait = ComposePortrait(file, kRoster[static_cast<std::size_t>(opponent)],
-                                            eyeStrips_[opponent], mouthStrips_[opponent], eye, mouth);
+    face_ = {opponent, eye, mouth};
+    DrawFace();
+}
+
+void FormMain::DrawFace() {
+    if (!IsOpponent(face_.opponent))
+        return;
+    // Read again on every call, at the scale of the screen the window is on now.
+    const PortraitPictures pictures = LoadPortraitPictures(folder_, face_.opponent, devicePixelRatioF());
+    QImage portrait = ComposePortrait(pictures.file, kRoster[static_cast<std::size_t>(face_.opponent)],
+                                      pictures.eyes, pictures.mouth, face_.eye, face_.mouth, pictures.scale);
+    portrait.setDevicePixelRatio(pictures.scale);       // the same 250 x 300 on the table at either scale
     pic_Main_->setPixmap(QPixmap::fromImage(portrait)); // one step: no half-drawn face
 }
 
@@ -368,13 +379,13 @@ void FormMain::ShowCard(int side, bool faceDown) {
     for (int k = 0; k < kSlots; ++k) {
         const QString file = faceDown ? CardBackFile(folder_)
                                       : CardFaceFile(folder_, s.CardRank[cards][k], s.CardSuit[cards][k]);
-        row[k]->setPixmap(QPixmap(file)); // reloaded every time; a vanished file leaves the card empty
+        ShowPicture(row[k], file); // reloaded every time; a vanished file leaves the card empty
     }
 }
 
 void FormMain::HideCard(int side) {
     for (QLabel* card : side == kOpponentSide ? img_Card1_ : img_Card2_)
-        card->setPixmap(QPixmap());
+        ShowPicture(card, QString());
 }
 
 void FormMain::MoveCard(int slot, int dy) {

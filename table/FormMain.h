@@ -6,7 +6,6 @@
 #include "table/Controller.h"
 #include "table/Screen.h"
 
-#include <QImage>
 #include <QWidget>
 
 #include <array>
@@ -62,6 +61,7 @@ signals:
     void balloonDismissed();
 
 protected:
+    bool event(QEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -72,6 +72,7 @@ private:
     void BuildSidePanel();
     void Dismiss(bool hide);
     void OnTimer();
+    void DrawFace();
 
     Game& game_;
     QString folder_;
@@ -96,8 +97,9 @@ private:
     QPushButton* cmd_Load_ = nullptr;
     QLabel* pic_Main_ = nullptr;
     QTimer* timer_Next_ = nullptr;
-    std::array<QImage, 3> eyeStrips_;
-    std::array<QImage, 3> mouthStrips_;
+    struct Face {
+        int opponent = -1, eye = 0, mouth = 0;
+    } face_; // the last face shown, drawn again when the window changes its pixel ratio
 };
 
 } // namespace varnok

@@ -11,15 +11,18 @@ namespace varnok {
 inline constexpr int kPortraitWidth = 250;
 inline constexpr int kPortraitHeight = 300;
 
+// `scale` is the size of the pictures against the layout: 1, or 2 for art drawn at twice the size, whose
+// spots and frames are twice as large and twice as far in.
+
 // The figure of a portrait file (figure on white in the left half, its mask in the right half) laid on
 // the background colour, without any eye or mouth frame. A null file gives the plain background.
-QImage ComposeFigure(const QImage& portraitFile, Rgb background);
+QImage ComposeFigure(const QImage& portraitFile, Rgb background, int scale = 1);
 
 // The portrait as shown: the figure, then eye frame `eye` and mouth frame `mouth` (1..4) copied as plain
 // rectangles from the strips onto the opponent's eye and mouth spots. A null file gives the plain
 // background with no frame pasted; a null strip or a frame number outside 1..4 pastes nothing.
-// Always 250 x 300, Format_RGB32.
+// Always 250 x 300 times `scale`, Format_RGB32.
 QImage ComposePortrait(const QImage& portraitFile, const OpponentProfile& who, const QImage& eyeStrip,
-                       const QImage& mouthStrip, int eye, int mouth);
+                       const QImage& mouthStrip, int eye, int mouth, int scale = 1);
 
 } // namespace varnok

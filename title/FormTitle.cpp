@@ -2,7 +2,10 @@
 
 #include "opponents/Roster.h"
 #include "records/JapaneseFont.h"
+#include "records/PictureLabel.h"
+#include "records/ScaledPicture.h"
 #include "records/Twips.h"
+#include "records/WindowIcon.h"
 #include "table/DisplayText.h"
 #include "table/RoundedShape.h"
 #include "title/RankTitle.h"
@@ -48,17 +51,15 @@ QLabel* MakeItem(QWidget* parent, const QString& name, const QString& text, cons
 } // namespace
 
 FormTitle::FormTitle(Game& game, const std::function<void()>& loadStep, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), game_(game),
-      picture_(QStringLiteral(":/art/title.png")) {
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint),
+      game_(game), pictures_{LoadPicture(QStringLiteral(":/art/title.png"), 1),
+                             LoadPicture(QStringLiteral(":/art/title.png"), 2)} {
     setObjectName(QStringLiteral("form_Title"));
     setWindowTitle(QString());
     setFixedSize(395, 280);
     setMouseTracking(true);
     setAttribute(Qt::WA_DeleteOnClose);
-    QIcon icon;
-    icon.addFile(QStringLiteral(":/art/icon32.png"), QSize(32, 32));
-    icon.addFile(QStringLiteral(":/art/icon16.png"), QSize(16, 16));
-    setWindowIcon(icon);
+    SetWindowIcon(this);
 
     const QRect menuPlaces[] = {TwipsRect(2400, 1080, 765, 360), TwipsRect(2280, 1560, 990, 360),
                                 TwipsRect(2400, 2040, 735, 360)};
@@ -102,7 +103,7 @@ FormTitle::FormTitle(Game& game, const std::function<void()>& loadStep, QWidget*
         img_Msg_[i] = new QLabel(this);
         img_Msg_[i]->setObjectName(Name("img_Msg", i));
         img_Msg_[i]->setGeometry(pointers[i]);
-        img_Msg_[i]->setPixmap(QPixmap(QStringLiteral(":/art/pointer_title%1.png").arg(i)));
+        ShowPicture(img_Msg_[i], QStringLiteral(":/art/pointer_title%1.png").arg(i));
         img_Msg_[i]->hide();
     }
     // Every label takes its own pointer events; only the items answer them.
@@ -117,9 +118,16 @@ FormTitle::FormTitle(Game& game, const std::function<void()>& loadStep, QWidget*
     loadStep();
 }
 
+bool FormTitle::event(QEvent* event) {
+    if (IsPixelRatioChange(event))
+        RefreshPictures(this); // the picture itself is picked on every paint
+    return QWidget::event(event);
+}
+
 void FormTitle::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    painter.drawImage(0, 0, picture_);
+    // Either picture covers the same 395 x 280: the 2x one carries its ratio.
+    painter.drawImage(QPointF(0, 0), pictures_[PictureScale(devicePixelRatioF()) - 1]);
 }
 
 void FormTitle::ShowTitleMsg(int index, const QString& text) {

@@ -29,6 +29,7 @@ signals:
     void opponentChosen(int opponent);
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -40,7 +41,7 @@ private:
     void ShowOpponentList();
 
     Game& game_;
-    QImage picture_;
+    std::array<QImage, 2> pictures_; // the title picture at 1x and 2x, shown as the screen's ratio asks
     std::array<QLabel*, 3> lbl_Menu_{};
     std::array<QLabel*, 3> lbl_Menu2_{};
     QLabel* lbl_Rank_ = nullptr;

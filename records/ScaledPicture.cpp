@@ -1,0 +1,33 @@
+#include "records/ScaledPicture.h"
+
+namespace varnok {
+
+int PictureScale(qreal devicePixelRatio) {
+    return devicePixelRatio > 1 ? 2 : 1;
+}
+
+QString PictureFileAt(const QString& file, int scale) {
+    if (scale == 1)
+        return file;
+    const qsizetype dot = file.lastIndexOf(QLatin1Char('.'));
+    const qsizetype slash = file.lastIndexOf(QLatin1Char('/'));
+    const qsizetype end = dot > slash ? dot : file.size(); // a dot in a folder's name is no extension
+    return file.left(end) + QStringLiteral("@%1x").arg(scale) + file.mid(end);
+}
+
+QImage LoadPicture(const QString& file, qreal devicePixelRatio) {
+    for (int scale = PictureScale(devicePixelRatio); scale >= 1; scale /= 2) {
+        QImage picture(PictureFileAt(file, scale));
+        if (!picture.isNull()) {
+            picture.setDevicePixelRatio(scale); // also when "@2x" in the name did not already set it
+            return picture;
+        }
+    }
+    return {};
+}
+
+QPixmap LoadPixmap(const QString& file, qreal devicePixelRatio) {
+    return QPixmap::fromImage(LoadPicture(file, devicePixelRatio));
+}
+
+} // namespace varnok
