@@ -35,53 +35,28 @@ void PaintMiruha(QPainter& p, EyePose eyePose, MouthPose mouthPose) {
                SmoothOpen({{190, 84}, {214, 140}, {216, 220}, {228, 268}})},
               ShineBand({cx, 150}, 102, 56, 148, 168, 9, 10, 3)
                   .united(ShineBand({cx, 150}, 102, 56, 12, 32, 9, 10, 3)));
-    QPainterPath back;
-    back.moveTo(58, 196);
-    AddSmooth(back, {{46, 140}, {52, 84}, {76, 36}, {cx, 22}, {180, 36}, {204, 84}, {210, 140}, {198, 196}});
-    AddSweep(back,
-             {{188, 182},
-              {180, 206},
-              {166, 188},
-              {150, 208},
-              {cx, 198},
-              {106, 208},
-              {90, 188},
-              {76, 206},
-              {68, 182},
-              {58, 196}},
-             0);
-    back.closeSubpath();
-    FillOutlined(p, back, Mix(hair.base, hair.dark, 0.45), hair.line, 1.6);
+    PaintHairBehind(p,
+                    HairBehind(cx, {{{58, 196}, {46, 140}, {52, 84}, {76, 36}}}, 22,
+                               {{{68, 182}, {76, 206}, {90, 188}, {106, 208}}}, 198),
+                    hair);
 
     // Shoulders in a white sailor blouse.
-    QPainterPath body;
-    body.moveTo(110, 214);
-    body.cubicTo(96, 226, 64, 230, 50, 246);
-    body.cubicTo(40, 258, 36, 280, 34, 302);
-    body.lineTo(cx * 2 - 34, 302);
-    body.cubicTo(cx * 2 - 36, 280, cx * 2 - 40, 258, cx * 2 - 50, 246);
-    body.cubicTo(cx * 2 - 64, 230, cx * 2 - 96, 226, cx * 2 - 110, 214);
-    body.closeSubpath();
+    const QPainterPath body =
+        Shoulders(cx, {{{110, 214}, {96, 226}, {64, 230}, {50, 246}, {40, 258}, {36, 280}, {34, 302}}});
     QLinearGradient blouse(0, 214, 0, 300);
     blouse.setColorAt(0, QColor(252, 252, 255));
     blouse.setColorAt(1, QColor(222, 226, 240));
     FillOutlined(p, body, blouse, QColor(120, 124, 150), 1.5);
 
-    QPainterPath neck;
-    neck.moveTo(113, 176);
-    neck.lineTo(113, 216);
-    neck.quadTo(cx, 228, 143, 216);
-    neck.lineTo(143, 176);
-    neck.closeSubpath();
-
-    QPainterPath face;
-    face.moveTo(64, 92);
-    face.cubicTo(62, 128, 70, 156, 90, 176);
-    face.cubicTo(104, 189, 118, 196, cx, 196);
-    face.cubicTo(138, 196, 152, 189, 166, 176);
-    face.cubicTo(186, 156, 194, 128, 192, 92);
-    face.cubicTo(186, 50, 70, 50, 64, 92);
-    face.closeSubpath();
+    const QPainterPath neck = Neck(cx, {113, 176}, {113, 216}, 228);
+    const QPainterPath face = FaceOutline(cx, {.temple = {64, 92},
+                                               .cheek = {62, 128},
+                                               .jawControl = {70, 156},
+                                               .jaw = {90, 176},
+                                               .chinControl = {104, 189},
+                                               .chinSide = {118, 196},
+                                               .chinY = 196,
+                                               .crownControl = {70, 50}});
     PaintNeck(p, neck, face, skin);
 
     // Sailor collar: navy lapels meeting in a V, with two white lines; a red scarf knot.
@@ -157,38 +132,34 @@ void PaintMiruha(QPainter& p, EyePose eyePose, MouthPose mouthPose) {
     PaintMouth(p, mouth, mouthPose);
 
     // Front hair: a rounded crown, a fringe of locks sweeping to her right, side locks by the cheeks.
-    QPainterPath front;
-    front.moveTo(70, 198);
-    AddSmooth(front, {{56, 150},
-                      {54, 104},
-                      {66, 60},
-                      {96, 30},
-                      {cx, 22},
-                      {162, 30},
-                      {192, 60},
-                      {204, 104},
-                      {202, 150},
-                      {188, 198}});
-    AddSweep(front,
-             {{186, 150},
-              {184, 112},
-              {178, 104},
-              {172, 80},
-              {164, 108},
-              {154, 76},
-              {142, 104},
-              {136, 72},
-              {124, 106},
-              {116, 74},
-              {102, 104},
-              {96, 76},
-              {84, 102},
-              {78, 96},
-              {72, 118},
-              {72, 160}},
-             -0.12);
-    front.quadTo(72, 180, 70, 198);
-    front.closeSubpath();
+    const QPainterPath front = FrontHair({70, 198},
+                                         {{56, 150},
+                                          {54, 104},
+                                          {66, 60},
+                                          {96, 30},
+                                          {cx, 22},
+                                          {162, 30},
+                                          {192, 60},
+                                          {204, 104},
+                                          {202, 150},
+                                          {188, 198}},
+                                         {{186, 150},
+                                          {184, 112},
+                                          {178, 104},
+                                          {172, 80},
+                                          {164, 108},
+                                          {154, 76},
+                                          {142, 104},
+                                          {136, 72},
+                                          {124, 106},
+                                          {116, 74},
+                                          {102, 104},
+                                          {96, 76},
+                                          {84, 102},
+                                          {78, 96},
+                                          {72, 118},
+                                          {72, 160}},
+                                         -0.12, {72, 180});
     PaintFringeShadow(p, face, front, skin, {2, 7});
     PaintHair(p, front, hair, 20, 196,
               {SmoothOpen({{cx, 26}, {112, 50}, {100, 90}}), SmoothOpen({{cx, 26}, {140, 50}, {150, 92}}),

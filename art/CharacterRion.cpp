@@ -13,33 +13,14 @@ void PaintRion(QPainter& p, EyePose eyePose, MouthPose mouthPose) {
     const Skin skin{QColor(253, 238, 228), QColor(230, 196, 190), QColor(168, 116, 110), QColor(0, 0, 0, 0)};
     const HairColors hair{QColor(54, 60, 98), QColor(24, 26, 50), QColor(108, 128, 196), QColor(12, 12, 28)};
 
-    QPainterPath back;
-    back.moveTo(56, 184);
-    AddSmooth(back, {{44, 140}, {44, 88}, {66, 36}, {cx, 22}, {174, 36}, {196, 88}, {196, 140}, {184, 184}});
-    AddSweep(back,
-             {{176, 170},
-              {168, 200},
-              {158, 180},
-              {146, 206},
-              {cx, 196},
-              {94, 206},
-              {82, 180},
-              {72, 200},
-              {64, 170},
-              {56, 184}},
-             0);
-    back.closeSubpath();
-    FillOutlined(p, back, Mix(hair.base, hair.dark, 0.45), hair.line, 1.6);
+    PaintHairBehind(p,
+                    HairBehind(cx, {{{56, 184}, {44, 140}, {44, 88}, {66, 36}}}, 22,
+                               {{{64, 170}, {72, 200}, {82, 180}, {94, 206}}}, 196),
+                    hair);
 
     // Body: a dark coat with a standing collar, a white shirt and a slim black tie.
-    QPainterPath body;
-    body.moveTo(100, 212);
-    body.cubicTo(84, 224, 50, 228, 32, 244);
-    body.cubicTo(20, 256, 14, 280, 12, 302);
-    body.lineTo(cx * 2 - 12, 302);
-    body.cubicTo(cx * 2 - 14, 280, cx * 2 - 20, 256, cx * 2 - 32, 244);
-    body.cubicTo(cx * 2 - 50, 228, cx * 2 - 84, 224, cx * 2 - 100, 212);
-    body.closeSubpath();
+    const QPainterPath body =
+        Shoulders(cx, {{{100, 212}, {84, 224}, {50, 228}, {32, 244}, {20, 256}, {14, 280}, {12, 302}}});
     QLinearGradient coat(0, 212, 0, 300);
     coat.setColorAt(0, QColor(72, 74, 100));
     coat.setColorAt(1, QColor(34, 34, 52));
@@ -50,20 +31,15 @@ void PaintRion(QPainter& p, EyePose eyePose, MouthPose mouthPose) {
     shirt.lineTo(142, 214);
     shirt.closeSubpath();
     FillOutlined(p, shirt, QColor(248, 248, 252), QColor(110, 110, 130), 1.3);
-    QPainterPath neck;
-    neck.moveTo(105, 176);
-    neck.lineTo(104, 218);
-    neck.quadTo(cx, 228, 136, 218);
-    neck.lineTo(135, 176);
-    neck.closeSubpath();
-    QPainterPath face;
-    face.moveTo(70, 92);
-    face.cubicTo(68, 130, 74, 158, 92, 178);
-    face.cubicTo(104, 190, 112, 198, cx, 199);
-    face.cubicTo(128, 198, 136, 190, 148, 178);
-    face.cubicTo(166, 158, 172, 130, 170, 92);
-    face.cubicTo(164, 44, 76, 44, 70, 92);
-    face.closeSubpath();
+    const QPainterPath neck = Neck(cx, {105, 176}, {104, 218}, 228);
+    const QPainterPath face = FaceOutline(cx, {.temple = {70, 92},
+                                               .cheek = {68, 130},
+                                               .jawControl = {74, 158},
+                                               .jaw = {92, 178},
+                                               .chinControl = {104, 190},
+                                               .chinSide = {112, 198},
+                                               .chinY = 199,
+                                               .crownControl = {76, 44}});
     PaintNeck(p, neck, face, skin);
     QPainterPath tie;
     tie.moveTo(cx - 4.5, 224);
@@ -110,12 +86,8 @@ void PaintRion(QPainter& p, EyePose eyePose, MouthPose mouthPose) {
     p.drawPath(chain);
 
     for (int side = -1; side <= 1; side += 2) {
-        QPainterPath ear = SmoothClosed({{cx + side * 48, 116},
-                                         {cx + side * 58, 114},
-                                         {cx + side * 60, 130},
-                                         {cx + side * 54, 148},
-                                         {cx + side * 48, 146}});
-        FillOutlined(p, ear, skin.base, skin.line, 1.4);
+        FillOutlined(p, Ear(cx, side, {{{48, 116}, {58, 114}, {60, 130}, {54, 148}, {48, 146}}}), skin.base,
+                     skin.line, 1.4);
     }
     PaintFaceBase(p, face, skin, {92, 152}, {150, 152}, 0, QPointF(cx + 2, 151));
 
@@ -148,37 +120,33 @@ void PaintRion(QPainter& p, EyePose eyePose, MouthPose mouthPose) {
     PaintMouth(p, mouth, mouthPose);
 
     // Sleek hair: a long fringe swept to one side with a lock between the eyes, long side locks.
-    QPainterPath front;
-    front.moveTo(58, 192);
-    AddSmooth(front, {{46, 150},
-                      {44, 100},
-                      {56, 60},
-                      {84, 30},
-                      {cx, 22},
-                      {156, 30},
-                      {184, 60},
-                      {196, 100},
-                      {194, 150},
-                      {182, 194}});
-    AddSweep(front,
-             {{178, 152},
-              {174, 118},
-              {168, 104},
-              {162, 110},
-              {158, 84},
-              {146, 106},
-              {140, 80},
-              {124, 134},
-              {120, 82},
-              {108, 108},
-              {104, 82},
-              {90, 104},
-              {82, 84},
-              {72, 110},
-              {66, 150}},
-             -0.1);
-    front.quadTo(64, 172, 58, 192);
-    front.closeSubpath();
+    const QPainterPath front = FrontHair({58, 192},
+                                         {{46, 150},
+                                          {44, 100},
+                                          {56, 60},
+                                          {84, 30},
+                                          {cx, 22},
+                                          {156, 30},
+                                          {184, 60},
+                                          {196, 100},
+                                          {194, 150},
+                                          {182, 194}},
+                                         {{178, 152},
+                                          {174, 118},
+                                          {168, 104},
+                                          {162, 110},
+                                          {158, 84},
+                                          {146, 106},
+                                          {140, 80},
+                                          {124, 134},
+                                          {120, 82},
+                                          {108, 108},
+                                          {104, 82},
+                                          {90, 104},
+                                          {82, 84},
+                                          {72, 110},
+                                          {66, 150}},
+                                         -0.1, {64, 172});
     PaintFringeShadow(p, face, front, skin, {2, 6});
     PaintHair(p, front, hair, 20, 192,
               {SmoothOpen({{cx - 10, 26}, {104, 60}, {96, 100}}),

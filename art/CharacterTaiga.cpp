@@ -17,17 +17,11 @@ void PaintTaiga(QPainter& p, EyePose eyePose, MouthPose mouthPose) {
 
     const QPainterPath back =
         SmoothClosed({{cx, 16}, {190, 30}, {208, 70}, {200, 116}, {cx, 124}, {60, 116}, {52, 70}, {70, 30}});
-    FillOutlined(p, back, Mix(hair.base, hair.dark, 0.45), hair.line, 1.6);
+    PaintHairBehind(p, back, hair);
 
     // Body: a black track jacket with orange piping, open over a yellow shirt with tiger stripes.
-    QPainterPath body;
-    body.moveTo(110, 200);
-    body.cubicTo(94, 216, 56, 218, 36, 236);
-    body.cubicTo(22, 250, 14, 276, 12, 302);
-    body.lineTo(cx * 2 - 12, 302);
-    body.cubicTo(cx * 2 - 14, 276, cx * 2 - 22, 250, cx * 2 - 36, 236);
-    body.cubicTo(cx * 2 - 56, 218, cx * 2 - 94, 216, cx * 2 - 110, 200);
-    body.closeSubpath();
+    const QPainterPath body =
+        Shoulders(cx, {{{110, 200}, {94, 216}, {56, 218}, {36, 236}, {22, 250}, {14, 276}, {12, 302}}});
     QLinearGradient jacket(0, 200, 0, 300);
     jacket.setColorAt(0, QColor(66, 66, 76));
     jacket.setColorAt(1, QColor(28, 28, 34));
@@ -67,21 +61,15 @@ void PaintTaiga(QPainter& p, EyePose eyePose, MouthPose mouthPose) {
         p.setBrush(Qt::NoBrush);
         p.drawPath(stripe);
     }
-    QPainterPath neck;
-    neck.moveTo(107, 160);
-    neck.lineTo(105, 204);
-    neck.quadTo(cx, 222, 155, 204);
-    neck.lineTo(153, 160);
-    neck.closeSubpath();
-
-    QPainterPath face;
-    face.moveTo(64, 78);
-    face.cubicTo(62, 112, 68, 138, 84, 158);
-    face.cubicTo(96, 172, 110, 184, cx, 186);
-    face.cubicTo(150, 184, 164, 172, 176, 158);
-    face.cubicTo(192, 138, 198, 112, 196, 78);
-    face.cubicTo(188, 30, 72, 30, 64, 78);
-    face.closeSubpath();
+    const QPainterPath neck = Neck(cx, {107, 160}, {105, 204}, 222);
+    const QPainterPath face = FaceOutline(cx, {.temple = {64, 78},
+                                               .cheek = {62, 112},
+                                               .jawControl = {68, 138},
+                                               .jaw = {84, 158},
+                                               .chinControl = {96, 172},
+                                               .chinSide = {110, 184},
+                                               .chinY = 186,
+                                               .crownControl = {72, 30}});
     PaintNeck(p, neck, face, skin);
     QPainterPath chain;
     chain.moveTo(111, 204);
@@ -99,12 +87,8 @@ void PaintTaiga(QPainter& p, EyePose eyePose, MouthPose mouthPose) {
         QColor(224, 228, 236), QColor(110, 114, 130), 1.0);
 
     for (int side = -1; side <= 1; side += 2) {
-        QPainterPath ear = SmoothClosed({{cx + side * 64, 96},
-                                         {cx + side * 76, 94},
-                                         {cx + side * 80, 110},
-                                         {cx + side * 72, 132},
-                                         {cx + side * 64, 130}});
-        FillOutlined(p, ear, skin.base, skin.line, 1.4);
+        FillOutlined(p, Ear(cx, side, {{{64, 96}, {76, 94}, {80, 110}, {72, 132}, {64, 130}}}), skin.base,
+                     skin.line, 1.4);
         QPainterPath fold;
         fold.moveTo(cx + side * 74, 102);
         fold.quadTo(cx + side * 70, 114, cx + side * 70, 126);
