@@ -115,6 +115,31 @@ QPainterPath FrontHair(QPointF start, const std::vector<QPointF>& crown, const s
     return path;
 }
 
+namespace {
+
+// An open mouth: the dark inside, the tongue (centre and radii) at its bottom, the upper teeth as the
+// mouth's own outline dropped by `teethDrop` (none at 0), and the line of the lips.
+void PaintOpenMouth(QPainter& p, const MouthStyle& m, const QPainterPath& mouth, QPointF tongue,
+                    QSizeF tongueRadii, qreal teethDrop) {
+    p.setPen(Qt::NoPen);
+    p.setBrush(m.inside);
+    p.drawPath(mouth);
+    p.save();
+    p.setClipPath(mouth);
+    p.setBrush(m.tongue);
+    p.drawEllipse(tongue, tongueRadii.width(), tongueRadii.height());
+    if (teethDrop > 0) {
+        p.setBrush(QColor(255, 255, 255));
+        p.drawPath(mouth.translated(0, -teethDrop).intersected(mouth));
+    }
+    p.restore();
+    p.setPen(Pen(m.line, 1.3));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(mouth);
+}
+
+} // namespace
+
 void PaintMouth(QPainter& p, const MouthStyle& m, MouthPose pose) {
     const QPointF c = m.centre;
     const qreal w = m.width / 2;
@@ -146,21 +171,7 @@ void PaintMouth(QPainter& p, const MouthStyle& m, MouthPose pose) {
         mouth.cubicTo(c + QPointF(-3.5 * s, 7.5 * s), c + QPointF(-7 * s, 3 * s),
                       c + QPointF(-7.5 * s, -3 * s));
         mouth.closeSubpath();
-        p.setPen(Qt::NoPen);
-        p.setBrush(m.inside);
-        p.drawPath(mouth);
-        p.save();
-        p.setClipPath(mouth);
-        p.setBrush(m.tongue);
-        p.drawEllipse(c + QPointF(0.5 * s, 7.2 * s), 5.2 * s, 3.6 * s);
-        if (m.teeth) {
-            p.setBrush(QColor(255, 255, 255));
-            p.drawPath(mouth.translated(0, -5.3 * s).intersected(mouth));
-        }
-        p.restore();
-        p.setPen(Pen(m.line, 1.3));
-        p.setBrush(Qt::NoBrush);
-        p.drawPath(mouth);
+        PaintOpenMouth(p, m, mouth, c + QPointF(0.5 * s, 7.2 * s), {5.2 * s, 3.6 * s}, m.teeth ? 5.3 * s : 0);
         break;
     }
     case MouthPose::Wavy: {
@@ -179,18 +190,8 @@ void PaintMouth(QPainter& p, const MouthStyle& m, MouthPose pose) {
     }
     case MouthPose::Round: {
         const QPointF o = c + QPointF(0, 1.2);
-        const QPainterPath mouth = Ellipse(o, 3.2 * m.openSize, 3.9 * m.openSize);
-        p.setPen(Qt::NoPen);
-        p.setBrush(m.inside);
-        p.drawPath(mouth);
-        p.save();
-        p.setClipPath(mouth);
-        p.setBrush(m.tongue);
-        p.drawEllipse(o + QPointF(0, 3.4 * m.openSize), 3.0 * m.openSize, 2.0 * m.openSize);
-        p.restore();
-        p.setPen(Pen(m.line, 1.3));
-        p.setBrush(Qt::NoBrush);
-        p.drawPath(mouth);
+        PaintOpenMouth(p, m, Ellipse(o, 3.2 * m.openSize, 3.9 * m.openSize), o + QPointF(0, 3.4 * m.openSize),
+                       {3.0 * m.openSize, 2.0 * m.openSize}, 0);
         break;
     }
     }

@@ -24,21 +24,10 @@ pid=$!
 
 fail() { echo "FAIL (scale $scale): $*" >&2; exit 1; }
 
-# The visible window of the program with this size in device pixels.
-window() {
-    local size=$1
-    for _ in $(seq 600); do
-        for w in $(xdotool search --onlyvisible --pid "$pid" 2>/dev/null); do
-            if xdotool getwindowgeometry "$w" | grep -q "Geometry: $size"; then
-                echo "$w"
-                return 0
-            fi
-        done
-        sleep 0.1
-    done
-    return 1
-}
+# shellcheck source=tests/e2e/windows.sh
+source "$(dirname "$0")/windows.sh" # window SIZE: the window of $pid with that size
 px() { echo $(($1 * scale)); } # layout pixels to device pixels
+# Clicks at layout pixels, in place of the shared click at device pixels.
 click() { xdotool mousemove --window "$1" "$(px "$2")" "$(px "$3")" click 1; sleep "${4:-0.5}"; }
 # Screenshot of the window's client area, in device pixels.
 shoot() {
