@@ -171,7 +171,8 @@ void PaintCourt(QPainter& p, int rank, Suit suit) {
 void PaintLattice(QPainter& p, const QRectF& area, qreal step, const QColor& line) {
     p.setPen(QPen(line, 0.8));
     const qreal span = area.width() + area.height();
-    for (qreal d = -span; d <= span; d += step) {
+    // The running sum places the lines exactly where the card files have always had them.
+    for (qreal d = -span; d <= span; d += step) { // NOLINT(clang-analyzer-security.FloatLoopCounter)
         p.drawLine(QPointF(area.center().x() + d - span, area.center().y() - span),
                    QPointF(area.center().x() + d + span, area.center().y() + span));
         p.drawLine(QPointF(area.center().x() + d + span, area.center().y() - span),

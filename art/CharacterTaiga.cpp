@@ -119,8 +119,10 @@ void PaintTaiga(QPainter& p, EyePose eyePose, MouthPose mouthPose) {
         QColor(244, 206, 164), QColor(190, 150, 110), 0.8);
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(200, 160, 120));
-    for (int k = 0; k < 4; ++k)
-        p.drawEllipse(QPointF(-1.8 + (k % 2) * 3.6, -1.8 + (k / 2) * 3.6), 0.6, 0.6);
+    for (int k = 0; k < 4; ++k) { // the holes of the pad, two rows of two
+        const int column = k % 2, row = k / 2;
+        p.drawEllipse(QPointF(-1.8 + column * 3.6, -1.8 + row * 3.6), 0.6, 0.6);
+    }
     p.restore();
 
     const Eyes eyes{.left = {98, 108},
