@@ -10,6 +10,7 @@ window() {
                 return 0
             fi
         done
+        kill -0 "$pid" 2>/dev/null || return 1 # the program ended (no X server?): no use waiting
         sleep 0.1
     done
     return 1
