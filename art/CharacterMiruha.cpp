@@ -43,9 +43,7 @@ void PaintMiruha(QPainter& p, EyePose eyePose, MouthPose mouthPose) {
     // Shoulders in a white sailor blouse.
     const QPainterPath body =
         Shoulders(cx, {{{110, 214}, {96, 226}, {64, 230}, {50, 246}, {40, 258}, {36, 280}, {34, 302}}});
-    QLinearGradient blouse(0, 214, 0, 300);
-    blouse.setColorAt(0, QColor(252, 252, 255));
-    blouse.setColorAt(1, QColor(222, 226, 240));
+    const QLinearGradient blouse = ClothShade(214, QColor(252, 252, 255), QColor(222, 226, 240));
     FillOutlined(p, body, blouse, QColor(120, 124, 150), 1.5);
 
     const QPainterPath neck = Neck(cx, {113, 176}, {113, 216}, 228);
@@ -68,9 +66,7 @@ void PaintMiruha(QPainter& p, EyePose eyePose, MouthPose mouthPose) {
     collarL.lineTo(cx, 266);
     collarL.closeSubpath();
     const QPainterPath collar = collarL.united(Mirror(collarL, cx));
-    QLinearGradient navy(0, 214, 0, 300);
-    navy.setColorAt(0, QColor(52, 70, 134));
-    navy.setColorAt(1, QColor(30, 40, 86));
+    const QLinearGradient navy = ClothShade(214, QColor(52, 70, 134), QColor(30, 40, 86));
     FillOutlined(p, collar, navy, QColor(20, 24, 50), 1.5);
     p.setPen(Pen(QColor(250, 250, 255), 2.0));
     p.setBrush(Qt::NoBrush);

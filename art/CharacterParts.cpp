@@ -37,6 +37,13 @@ void AddSmooth(QPainterPath& path, const std::vector<QPointF>& points) {
     }
 }
 
+QLinearGradient ClothShade(qreal top, const QColor& from, const QColor& to) {
+    QLinearGradient shade(0, top, 0, 300);
+    shade.setColorAt(0, from);
+    shade.setColorAt(1, to);
+    return shade;
+}
+
 QPainterPath Shoulders(qreal cx, const std::array<QPointF, 7>& half) {
     QPainterPath path;
     path.moveTo(half[0]);

@@ -6,6 +6,7 @@
 #include "art/Painting.h"
 
 #include <QColor>
+#include <QLinearGradient>
 #include <QPainterPath>
 #include <QPen>
 
@@ -86,6 +87,9 @@ inline QPen Pen(const QColor& c, qreal w) {
 inline QPainterPath Mirror(const QPainterPath& path, qreal axis) {
     return MirroredX(path, axis);
 }
+
+// Clothes lit from above: `from` at y = top, shading to `to` at the foot of the portrait.
+QLinearGradient ClothShade(qreal top, const QColor& from, const QColor& to);
 
 // The point mirrored about the centre line.
 inline QPointF Mirror(QPointF point, qreal cx) {

@@ -21,9 +21,7 @@ void PaintRion(QPainter& p, EyePose eyePose, MouthPose mouthPose) {
     // Body: a dark coat with a standing collar, a white shirt and a slim black tie.
     const QPainterPath body =
         Shoulders(cx, {{{100, 212}, {84, 224}, {50, 228}, {32, 244}, {20, 256}, {14, 280}, {12, 302}}});
-    QLinearGradient coat(0, 212, 0, 300);
-    coat.setColorAt(0, QColor(72, 74, 100));
-    coat.setColorAt(1, QColor(34, 34, 52));
+    const QLinearGradient coat = ClothShade(212, QColor(72, 74, 100), QColor(34, 34, 52));
     FillOutlined(p, body, coat, QColor(12, 12, 22), 1.6);
     QPainterPath shirt;
     shirt.moveTo(98, 214);

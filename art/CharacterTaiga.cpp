@@ -22,9 +22,7 @@ void PaintTaiga(QPainter& p, EyePose eyePose, MouthPose mouthPose) {
     // Body: a black track jacket with orange piping, open over a yellow shirt with tiger stripes.
     const QPainterPath body =
         Shoulders(cx, {{{110, 200}, {94, 216}, {56, 218}, {36, 236}, {22, 250}, {14, 276}, {12, 302}}});
-    QLinearGradient jacket(0, 200, 0, 300);
-    jacket.setColorAt(0, QColor(66, 66, 76));
-    jacket.setColorAt(1, QColor(28, 28, 34));
+    const QLinearGradient jacket = ClothShade(200, QColor(66, 66, 76), QColor(28, 28, 34));
     FillOutlined(p, body, jacket, QColor(10, 10, 14), 1.6);
     QPainterPath shirt;
     shirt.moveTo(100, 206);
@@ -32,9 +30,7 @@ void PaintTaiga(QPainter& p, EyePose eyePose, MouthPose mouthPose) {
     shirt.lineTo(172, 302);
     shirt.lineTo(88, 302);
     shirt.closeSubpath();
-    QLinearGradient yellow(0, 206, 0, 300);
-    yellow.setColorAt(0, QColor(255, 218, 60));
-    yellow.setColorAt(1, QColor(240, 176, 30));
+    const QLinearGradient yellow = ClothShade(206, QColor(255, 218, 60), QColor(240, 176, 30));
     FillOutlined(p, shirt, yellow, QColor(120, 80, 10), 1.4);
     p.save();
     p.setClipPath(shirt);
