@@ -1,3 +1,4 @@
+# shellcheck shell=bash disable=SC2154 # pid is set by the script that sources this one
 # Finding and clicking the program's windows; sourced by the end-to-end scripts, which set $pid.
 
 # The visible window of the program with this size (the title is 395 x 280, the table 770 x 493).
