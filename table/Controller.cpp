@@ -203,7 +203,7 @@ void Controller::WriteStake(int panel, double value) {
     std::string& text = stakeText_[static_cast<std::size_t>(panel)];
     text = FormatStake(value);
     screen_.SetStakeText(panel, text);
-    Validate(panel, value); // the text is the shortest that reads back to exactly this value
+    Validate(panel, ParseStake(text)); // BET pays what the box shows, not the digits it leaves out
 }
 
 void Controller::StakeChanged(int panel, const std::string& text) {

@@ -16,6 +16,9 @@ bool IsDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
+// The most a stake box shows: past it, binary fractions show their noise.
+constexpr int kSignificantDigits = 15;
+
 } // namespace
 
 std::optional<double> ParseStake(std::string_view text) {
@@ -60,17 +63,40 @@ std::optional<double> ParseStake(std::string_view text) {
 std::string FormatStake(double value) {
     if (value == 0)
         return "0"; // never "-0"
-    // Whole numbers, what the panels write nearly always: the same digits as below, far cheaper.
-    if (std::abs(value) < 0x1p53 && value == std::trunc(value)) {
-        std::array<char, 24> digits{};
-        const auto result =
-            std::to_chars(digits.data(), digits.data() + digits.size(), static_cast<std::int64_t>(value));
-        return std::string(digits.data(), result.ptr);
+    if (!std::isfinite(value))
+        return std::isnan(value) ? "nan" : value > 0 ? "inf" : "-inf"; // not a number to the box
+    // Fifteen significant digits, as a decimal without exponent and without trailing zeros: 3.1
+    // rather than 3.0999999999999996 after a step down from 4.1.
+    std::array<char, 32> scientific{};
+    const auto written = std::to_chars(scientific.data(), scientific.data() + scientific.size(), value,
+                                       std::chars_format::scientific, kSignificantDigits - 1);
+    const std::string_view text(scientific.data(), static_cast<std::size_t>(written.ptr - scientific.data()));
+    const std::size_t e = text.find('e');
+    const bool negative = text.front() == '-';
+    std::string digits;
+    for (char c : text.substr(0, e))
+        if (IsDigit(c))
+            digits.push_back(c);
+    while (digits.size() > 1 && digits.back() == '0')
+        digits.pop_back();
+    int exponent = 0;
+    std::from_chars(text.data() + e + 1 + (text[e + 1] == '+' ? 1 : 0), text.data() + text.size(), exponent);
+
+    std::string out = negative ? "-" : "";
+    const int count = static_cast<int>(digits.size());
+    if (exponent < 0) {
+        out += "0.";
+        out.append(static_cast<std::size_t>(-exponent - 1), '0');
+        out += digits;
+    } else if (exponent + 1 >= count) {
+        out += digits;
+        out.append(static_cast<std::size_t>(exponent + 1 - count), '0');
+    } else {
+        out.append(digits, 0, static_cast<std::size_t>(exponent + 1));
+        out += '.';
+        out.append(digits, static_cast<std::size_t>(exponent + 1));
     }
-    std::array<char, 400> buffer{};
-    const auto result =
-        std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::fixed);
-    return std::string(buffer.data(), result.ptr);
+    return out;
 }
 
 } // namespace varnok

@@ -11,7 +11,8 @@ namespace varnok {
 // (exponents, "nan", "inf", hex, thousands separators, an empty text) is not a number.
 std::optional<double> ParseStake(std::string_view text);
 
-// The shortest plain decimal that reads back to the same value, "." as the point whatever the locale.
+// The shortest plain decimal of at most 15 significant digits for the value, never an exponent, "."
+// as the point whatever the locale.
 std::string FormatStake(double value);
 
 } // namespace varnok

@@ -64,6 +64,26 @@ TEST(FormatStake, ShortestPlainDecimal) {
         EXPECT_EQ(ParseStake(FormatStake(x)), x);
 }
 
+// Guards binary noise in the box: at most 15 significant digits, trailing zeros dropped, no exponent.
+TEST(FormatStake, FifteenSignificantDigits) {
+    const struct {
+        double value;
+        const char* text;
+    } cases[] = {
+        {4.1 - 1, "3.1"},
+        {0.1 + 0.2, "0.3"},
+        {-(2.55 - 1), "-1.55"},
+        {1.0 / 3, "0.333333333333333"},
+        {2.0 / 3 * 1e6, "666666.666666667"},
+        {123456789012345678.0, "123456789012346000"},
+        {1e-20, "0.00000000000000000001"},
+        {999999999999999.9, "1000000000000000"},
+        {0.000123, "0.000123"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(FormatStake(c.value), c.text) << c.text;
+}
+
 struct StakeStep {
     Amount money;                    // the player's money when the Bet panel opens
     const char* box;                 // typed into the box first ("" keeps the preset)
@@ -117,6 +137,27 @@ TEST(StakeBox, StepsAndValidation) {
             flow.StakeChanged(0, step.box);
         EXPECT_EQ(screen.calls, step.writes) << step.money << " '" << step.box << "' " << step.press;
     }
+}
+
+// Guards BET paying the number behind the box rather than the one it shows: 2.55 - 1 is
+// 1.5499999999999998 (15 yen); the box shows "1.55", which pays 16.
+TEST(StakeBox, BetPaysWhatTheBoxShows) {
+    testing::ScriptedRandom random;
+    Game game(random);
+    testing::RecordingScreen screen(game.state);
+    Controller flow(game, screen);
+    game.state.Opponent = 0;
+    game.state.Money = 151; // 150 after the ante of 1
+    flow.Load();
+    for (int i = 0; i < 10; ++i)
+        random.OneOf(13, i + 1).OneOf(4, 3);
+    flow.Start();
+    flow.StakeChanged(0, "2.55");
+    flow.Minus(0);
+    EXPECT_EQ(flow.StakeText(0), "1.55");
+    flow.Bet();
+    EXPECT_EQ(game.state.BetMoney, 16);
+    EXPECT_EQ(game.state.Money, 150 - 16);
 }
 
 } // namespace
