@@ -30,6 +30,7 @@ HelpViewer::HelpViewer(QWidget* parent) : QDialog(parent), browser_(new QTextBro
     setObjectName(QStringLiteral("HelpViewer"));
     setWindowTitle(QStringLiteral("Varnok ヘルプ"));
     setAttribute(Qt::WA_DeleteOnClose);
+    setAttribute(Qt::WA_QuitOnClose, false); // closing the last game window ends the program, help or not
     SetWindowIcon(this);
     resize(640, 600);
 

@@ -7,6 +7,7 @@
 #include "records/Twips.h"
 #include "records/WindowIcon.h"
 
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -57,6 +58,16 @@ QLabel* Count(QWidget* parent, const QString& name, int left, int top) {
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     SetColours(label, Qt::black);
     return label;
+}
+
+// A count always shows whole: past five digits the font shrinks until the figure fits its label.
+template <typename Number> void ShowCount(QLabel* label, Number count) {
+    const QString text = QString::number(count);
+    QFont font = ScreenFont(kPoints, true);
+    while (font.pixelSize() > 4 && QFontMetrics(font).horizontalAdvance(text) > label->contentsRect().width())
+        font.setPixelSize(font.pixelSize() - 1);
+    label->setFont(font);
+    label->setText(text);
 }
 
 QLine HLine(int top, int left, int right) {
@@ -170,12 +181,12 @@ void form_Data::BuildHands(QGroupBox* frame) {
 
 void form_Data::ShowData() {
     for (std::size_t i = 1; i <= 3; ++i) {
-        lbl_cnt_Win_[i - 1]->setText(QString::number(state_.WinCount[i]));
-        lbl_cnt_Lost_[i - 1]->setText(QString::number(state_.LostCount[i]));
-        lbl_cnt_Draw_[i - 1]->setText(QString::number(state_.DrawCount[i]));
+        ShowCount(lbl_cnt_Win_[i - 1], state_.WinCount[i]);
+        ShowCount(lbl_cnt_Lost_[i - 1], state_.LostCount[i]);
+        ShowCount(lbl_cnt_Draw_[i - 1], state_.DrawCount[i]);
     }
     for (std::size_t j = 1; j <= 9; ++j)
-        lbl_cnt_Yaku_[j - 1]->setText(QString::number(state_.YakuCount[j]));
+        ShowCount(lbl_cnt_Yaku_[j - 1], state_.YakuCount[j]);
 }
 
 // CLEAR: zero the statistics in memory and store the zeros at once; Money and index 0 stay.

@@ -8,6 +8,7 @@ packages=(
     clang-14 libclang-rt-14-dev
     fonts-ipafont-gothic fonts-dejavu-core
     xvfb xauth xdotool imagemagick x11-utils bc time
+    dbus at-spi2-core python3-pyatspi
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -6,15 +6,20 @@
 #include "records/PictureLabel.h"
 #include "records/Twips.h"
 #include "records/WindowIcon.h"
+#include "table/AccessibleText.h"
+#include "table/AmountBox.h"
 #include "table/DisplayText.h"
 #include "table/GameFiles.h"
 #include "table/PortraitCompositor.h"
 #include "table/PortraitPictures.h"
 #include "table/RoundedShape.h"
+#include "table/TableKeys.h"
 
+#include <QAccessible>
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -22,6 +27,8 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QTimer>
+
+#include <vector>
 
 namespace varnok {
 namespace {
@@ -48,20 +55,19 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const QRect& place, const Q
     label->setObjectName(QLatin1String(name));
     label->setGeometry(place);
     label->setFont(ScreenFont(points, true));
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop); // a label's text starts at its top
     SetTextColour(label, colour);
     return label;
 }
 
-// Yellow digits on black in a single border: the three amounts and the stake boxes.
+// Yellow digits on black in a single black border: the three amounts and the stake boxes.
 QLabel* MakeAmountBox(QWidget* parent, const QString& name, const QRect& place, double points) {
-    auto* box = new QLabel(parent);
+    auto* box = new AmountBox(parent);
     box->setObjectName(name);
     box->setGeometry(place);
     box->setFont(ScreenFont(points, true));
     box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     box->setAutoFillBackground(true);
-    box->setFrameShape(QFrame::Box);
-    box->setLineWidth(1);
     QPalette palette = box->palette();
     palette.setColor(QPalette::Window, Qt::black);
     palette.setColor(QPalette::WindowText, kYellow);
@@ -101,11 +107,12 @@ FormMain::FormMain(Game& game, const QString& programFolder, QWidget* parent)
     timer_Next_->setInterval(10000);
     connect(timer_Next_, &QTimer::timeout, this, &FormMain::OnTimer);
 
+    NameControls();
+    SetTabOrder();
     // Labels and frames keep their own clicks: a click on the money or a card must not close the
-    // balloon the way a click on the bare table does.
+    // balloon the way a click on the bare table does. Every control's keys pass here first.
     for (QWidget* child : findChildren<QWidget*>())
-        if (qobject_cast<QLabel*>(child) || qobject_cast<QFrame*>(child))
-            child->installEventFilter(this);
+        child->installEventFilter(this);
 }
 
 FormMain::~FormMain() {
@@ -128,7 +135,7 @@ void FormMain::BuildTable() {
         lbl_Yaku_[side] =
             MakeLabel(this, "", TwipsRect(1560, side == 0 ? 2160 : 4800, 4620, 495), {}, 24, kYellow);
         lbl_Yaku_[side]->setObjectName(Name("lbl_Yaku", side));
-        lbl_Yaku_[side]->setAlignment(Qt::AlignCenter);
+        lbl_Yaku_[side]->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
         lbl_Yaku_[side]->hide();
     }
     MakeLabel(this, "Label2", TwipsRect(120, 2880, 1470, 240), QStringLiteral("場にあるお金"), 12, Qt::white);
@@ -189,6 +196,7 @@ void FormMain::BuildPanels() {
             box->setFrame(false);
             box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
             box->setFont(ScreenFont(14.25, true));
+            box->setAttribute(Qt::WA_InputMethodEnabled, false); // an input method would swallow the keys
             QPalette boxPalette = box->palette();
             boxPalette.setColor(QPalette::Base, Qt::black);
             boxPalette.setColor(QPalette::Text, kYellow);
@@ -199,6 +207,8 @@ void FormMain::BuildPanels() {
                 MakeButton(frame, Name("Command6", i), QStringLiteral("+"), TwipsRect(2160, top, 375, 255));
             auto* minus = MakeButton(frame, Name("Command5", i), QStringLiteral("-"),
                                      TwipsRect(2160, top + 240, 375, 255));
+            cmd_Plus_[i] = plus;
+            cmd_Minus_[i] = minus;
             connect(plus, &QPushButton::clicked, this, [this, i] { flow_.Plus(i); });
             connect(minus, &QPushButton::clicked, this, [this, i] { flow_.Minus(i); });
             if (i == 0) {
@@ -264,6 +274,97 @@ void FormMain::BuildSidePanel() {
     connect(about, &QPushButton::clicked, this, &FormMain::aboutClicked);
 }
 
+// ---- Names for screen readers, and the Tab order -----------------------------------------------------
+
+void FormMain::NameControls() {
+    setAccessibleName(QStringLiteral("Varnok テーブル"));
+    struct Named {
+        const char* button; // the name without its index
+        const char* name;
+    };
+    static const Named buttons[] = {
+        {"cmd_Start", "START ゲームを始める"},
+        {"cmd_Title", "TITLE タイトルに戻る"},
+        {"cmd_Bet", "BET 掛け金を賭ける"},
+        {"cmd_Raise", "RAISE 掛け金を上乗せする"},
+        {"cmd_Draw", "DRAW 選んだカードを交換する"},
+        {"cmd_Call", "CALL 勝負する"},
+        {"cmd_Fault", "FAULT 降りる"},
+        {"Command6", "＋ 掛け金を増やす"},
+        {"Command5", "－ 掛け金を減らす"},
+        {"Command1", "SAVE 所持金と成績を保存する"},
+        {"Command2", "LOAD 保存した所持金を読み込む"},
+        {"Command7", "DATA 対戦結果を見る"},
+        {"Command3", "HELP ヘルプを開く"},
+        {"Command4", "ABOUT バージョン情報"},
+    };
+    for (QPushButton* button : findChildren<QPushButton*>()) {
+        const QString own = button->objectName().section(QLatin1Char('('), 0, 0);
+        for (const Named& named : buttons)
+            if (own == QLatin1String(named.button))
+                button->setAccessibleName(QString::fromUtf8(named.name));
+        for (const KeyBinding& binding : kTableKeys)
+            if (own == QLatin1String(binding.button))
+                button->setAccessibleDescription(QStringLiteral("キー: ") + QLatin1String(binding.label));
+        if (own == QLatin1String("Command6") || own == QLatin1String("Command5"))
+            button->setAccessibleDescription(own == QLatin1String("Command6") ? QStringLiteral("キー: ↑")
+                                                                              : QStringLiteral("キー: ↓"));
+    }
+    for (QLineEdit* box : txt_Bet_)
+        if (box) {
+            box->setAccessibleName(QStringLiteral("掛け金（10円単位）"));
+            box->setAccessibleDescription(QStringLiteral("↑で増やす、↓で減らす、Enter で BET または RAISE"));
+        }
+    lbl_Navi_->setAccessibleDescription(QStringLiteral("ヒント"));
+    lbl_Msg_->setAccessibleDescription(QStringLiteral("相手のせりふ"));
+    img_Msg_->setAccessibleName(QStringLiteral("吹き出し"));
+    pic_Main_->setAccessibleDescription(QStringLiteral("対戦相手"));
+    for (int side = 0; side < 2; ++side) {
+        lbl_Yaku_[side]->setAccessibleDescription(side == kOpponentSide ? QStringLiteral("相手の役")
+                                                                        : QStringLiteral("自分の役"));
+        NameCards(side);
+    }
+    QLabel* const amounts[] = {txt_Money_, txt_Money_Ba_, txt_Money_Bet_};
+    for (int which = 0; which < 3; ++which)
+        amounts[which]->setAccessibleName(MoneyName(which, {}));
+}
+
+// Panels in the order they read, top left to bottom right; then the side buttons.
+void FormMain::SetTabOrder() {
+    std::vector<QWidget*> chain;
+    const auto add = [&chain](QWidget* frame, std::initializer_list<const char*> names) {
+        for (const char* name : names)
+            if (auto* w = frame->findChild<QWidget*>(QString::fromUtf8(name)))
+                chain.push_back(w);
+    };
+    add(frm_Navi_[0], {"txt_Bet(0)", "Command6(0)", "Command5(0)", "cmd_Bet(0)"});
+    add(frm_Navi_[1], {"cmd_Draw(1)", "cmd_Call(1)"});
+    add(frm_Navi_[2], {"cmd_Call(2)", "txt_Bet(2)", "Command6(2)", "Command5(2)", "cmd_Raise(2)"});
+    add(frm_Navi_[3],
+        {"cmd_Call(3)", "cmd_Fault(3)", "txt_Bet(3)", "Command6(3)", "Command5(3)", "cmd_Raise(3)"});
+    add(frm_Navi_[4], {"cmd_Start(0)", "cmd_Title(1)"});
+    add(this, {"Command1", "Command2", "Command7", "Command3", "Command4"});
+    for (std::size_t k = 1; k < chain.size(); ++k)
+        setTabOrder(chain[k - 1], chain[k]);
+}
+
+void FormMain::NameCards(int side) {
+    const auto& row = side == kOpponentSide ? img_Card1_ : img_Card2_;
+    const GameState& s = game_.state;
+    for (int k = 0; k < kSlots; ++k) {
+        QString name = QStringLiteral("カードなし");
+        if (rowShown_[side] && faceDown_[side]) {
+            name = FaceDownCardName();
+        } else if (rowShown_[side]) {
+            const int rank = s.CardRank[side][k];
+            const int suit = s.CardSuit[side][k];
+            name = row[k]->y() < kCardRowTop && side == kPlayerSide ? MarkedCardName(rank, suit)
+                                                                    : CardName(rank, suit);
+        }
+        row[k]->setAccessibleName(name);
+    }
+}
+
 // ---- Clicks on the table and the balloon ----------------------------------------------------------
 
 void FormMain::Dismiss(bool hide) {
@@ -288,17 +389,34 @@ bool FormMain::event(QEvent* event) {
     return QWidget::event(event);
 }
 
+void FormMain::mousePressEvent(QMouseEvent* event) {
+    clicks_.IsClick(event);
+}
+
+void FormMain::mouseDoubleClickEvent(QMouseEvent* event) {
+    clicks_.IsClick(event);
+}
+
 void FormMain::mouseReleaseEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton)
+    if (clicks_.IsClick(event))
         Dismiss(true);
+}
+
+void FormMain::keyPressEvent(QKeyEvent* event) {
+    if (!HandleKey(this, *event))
+        QWidget::keyPressEvent(event);
 }
 
 bool FormMain::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
+    if (type == QEvent::KeyPress)
+        return HandleKey(watched, *static_cast<QKeyEvent*>(event));
     if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonRelease &&
         type != QEvent::MouseButtonDblClick)
         return QWidget::eventFilter(watched, event);
-    if (type == QEvent::MouseButtonRelease && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+    if (!qobject_cast<QLabel*>(watched) && !qobject_cast<QFrame*>(watched))
+        return QWidget::eventFilter(watched, event); // buttons and stake boxes take their own clicks
+    if (clicks_.IsClick(event)) {
         if (watched == lbl_Msg_) {
             Dismiss(true);
         } else {
@@ -308,6 +426,42 @@ bool FormMain::eventFilter(QObject* watched, QEvent* event) {
         }
     }
     return true; // kept here: never passed on to the table
+}
+
+bool FormMain::HandleKey(QObject* receiver, const QKeyEvent& event) {
+    if (event.isAutoRepeat())
+        return true; // a held key acts once
+    const int key = event.key();
+    const bool confirm = key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space;
+    if (confirm && lbl_Msg_->isVisible()) {
+        Dismiss(true); // while a line is shown these keys close it and do nothing else
+        return true;
+    }
+    if (QPushButton* button = ButtonForKey(*this, event)) {
+        button->click();
+        return true;
+    }
+    if (IsTableKey(event))
+        return true; // bound, but its button is not on offer: never typed into a stake box
+    if (flow_.VisiblePanel() == 1 && key >= Qt::Key_1 && key <= Qt::Key_5 &&
+        !(event.modifiers() & ~Qt::KeypadModifier)) {
+        flow_.CardClick(key - Qt::Key_1);
+        return true;
+    }
+    for (int i : {0, 2, 3}) {
+        if (receiver != txt_Bet_[i])
+            continue;
+        QPushButton* target = key == Qt::Key_Up                               ? cmd_Plus_[i]
+                              : key == Qt::Key_Down                           ? cmd_Minus_[i]
+                              : key == Qt::Key_Return || key == Qt::Key_Enter ? cmd_Action_[i]
+                                                                              : nullptr;
+        if (!target)
+            return false;
+        if (target->isVisible() && target->isEnabled())
+            target->click();
+        return true;
+    }
+    return false;
 }
 
 void FormMain::closeEvent(QCloseEvent* event) {
@@ -348,21 +502,31 @@ void FormMain::DrawFace() {
                                       pictures.eyes, pictures.mouth, face_.eye, face_.mouth, pictures.scale);
     portrait.setDevicePixelRatio(pictures.scale);       // the same 250 x 300 on the table at either scale
     pic_Main_->setPixmap(QPixmap::fromImage(portrait)); // one step: no half-drawn face
+    const std::string_view name = kRoster[static_cast<std::size_t>(face_.opponent)].name;
+    pic_Main_->setAccessibleName(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
 }
 
 void FormMain::ShowMoney(int which, Amount value) {
     QLabel* const boxes[] = {txt_Money_, txt_Money_Ba_, txt_Money_Bet_};
-    if (which >= 0 && which <= 2)
-        boxes[which]->setText(QString::number(value));
+    if (which < 0 || which > 2)
+        return;
+    boxes[which]->setText(QString::number(value));
+    boxes[which]->setAccessibleName(MoneyName(which, boxes[which]->text()));
 }
 
 void FormMain::ShowMsg(const Line& line) {
     lbl_Msg_->setText(DisplayText(LineText(line)));
+    lbl_Msg_->setAccessibleName(QString(lbl_Msg_->text()).replace(QLatin1Char('\n'), QLatin1Char(' ')));
     lbl_Msg_->show();
     lbl_Msg_->raise();
     shp_Msg_->show();
     shp_Msg_->stackUnder(lbl_Msg_);
     img_Msg_->show();
+    // A screen reader reads the new line as it comes: the toolkit offers no announcement of its own.
+    for (const QAccessible::Event kind : {QAccessible::NameChanged, QAccessible::ObjectShow}) {
+        QAccessibleEvent said(lbl_Msg_, kind);
+        QAccessible::updateAccessibility(&said);
+    }
     timer_Next_->start(); // every line gets its full ten seconds
 }
 
@@ -381,26 +545,35 @@ void FormMain::ShowCard(int side, bool faceDown) {
                                       : CardFaceFile(folder_, s.CardRank[cards][k], s.CardSuit[cards][k]);
         ShowPicture(row[k], file); // reloaded every time; a vanished file leaves the card empty
     }
+    rowShown_[side] = true;
+    faceDown_[side] = faceDown;
+    NameCards(side);
 }
 
 void FormMain::HideCard(int side) {
     for (QLabel* card : side == kOpponentSide ? img_Card1_ : img_Card2_)
         ShowPicture(card, QString());
+    rowShown_[side] = false;
+    NameCards(side);
 }
 
 void FormMain::MoveCard(int slot, int dy) {
     img_Card2_[slot]->move(img_Card2_[slot]->x(), img_Card2_[slot]->y() + dy);
+    NameCards(kPlayerSide);
 }
 
 void FormMain::ResetCardRow() {
     for (QLabel* card : img_Card2_)
         card->move(card->x(), kCardRowTop);
+    NameCards(kPlayerSide);
 }
 
 void FormMain::ShowYaku(int opponentCode, int playerCode) {
     const int codes[] = {opponentCode, playerCode};
     for (int side = 0; side < 2; ++side) {
-        lbl_Yaku_[side]->setText(QString::fromUtf8(HandName(codes[side]).data()));
+        const QString name = QString::fromUtf8(HandName(codes[side]).data());
+        lbl_Yaku_[side]->setText(name);
+        lbl_Yaku_[side]->setAccessibleName(name.isEmpty() ? QStringLiteral("役なし") : name);
         lbl_Yaku_[side]->show();
     }
 }
@@ -445,8 +618,10 @@ void FormMain::SetSaveLoadEnabled(bool enabled) {
 }
 
 void FormMain::LeaveTable() {
-    emit leftTable(); // the title screen comes up first, so the program never runs out of windows
+    // Hidden first, so that the title screen, and any message it brings, stands alone. Hiding is no
+    // closing: the program does not end here for want of a window.
     hide();
+    emit leftTable();
     deleteLater(); // we are inside one of our own handlers
 }
 

@@ -3,6 +3,7 @@
 // asks for and forwards every click to it.
 
 #include "core/Game.h"
+#include "table/ClickGuard.h"
 #include "table/Controller.h"
 #include "table/Screen.h"
 
@@ -62,7 +63,10 @@ signals:
 
 protected:
     bool event(QEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
@@ -70,14 +74,23 @@ private:
     void BuildTable();
     void BuildPanels();
     void BuildSidePanel();
+    void NameControls();
+    void SetTabOrder();
     void Dismiss(bool hide);
     void OnTimer();
     void DrawFace();
+    // A key pressed anywhere on the table; true when it was used up (or must do nothing).
+    bool HandleKey(QObject* receiver, const QKeyEvent& event);
+    // The player's cards' names for a screen reader, from the state and their places on screen.
+    void NameCards(int side);
 
     Game& game_;
     QString folder_;
     Controller flow_;
     bool closing_ = false;
+    ClickGuard clicks_;
+    std::array<bool, 2> faceDown_{}; // how each row was last shown
+    std::array<bool, 2> rowShown_{};
 
     std::array<QLabel*, 5> img_Card1_{};
     std::array<QLabel*, 5> img_Card2_{};
@@ -93,6 +106,8 @@ private:
     std::array<QFrame*, 5> frm_Navi_{};
     std::array<QLineEdit*, 5> txt_Bet_{};
     std::array<QPushButton*, 5> cmd_Action_{}; // BET (0) or RAISE (2, 3): the stake panels' action
+    std::array<QPushButton*, 5> cmd_Plus_{};
+    std::array<QPushButton*, 5> cmd_Minus_{};
     QPushButton* cmd_Save_ = nullptr;
     QPushButton* cmd_Load_ = nullptr;
     QLabel* pic_Main_ = nullptr;

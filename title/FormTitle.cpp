@@ -12,10 +12,13 @@
 
 #include <QFontMetrics>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
+
+#include <algorithm>
 
 namespace varnok {
 namespace {
@@ -30,22 +33,40 @@ QString Utf8(std::string_view text) {
 const QString kChoose = QStringLiteral("対戦相手を選んでや");
 const QString kMenuHints[] = {QStringLiteral("所持金は百円からスタートやで"),
                               QStringLiteral("続きから始めれるで"), QStringLiteral("終わるんかいな？")};
+const QString kMenuNames[] = {QStringLiteral("NEW 新しく始める"), QStringLiteral("LOAD 続きから始める"),
+                              QStringLiteral("END 終わる")};
+
+constexpr QColor kItemGrey(224, 224, 224);
+constexpr QColor kItemLit(255, 255, 255);
+
+void SetTextColour(QWidget* widget, const QColor& colour) {
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    widget->setPalette(palette);
+}
 
 QLabel* MakeItem(QWidget* parent, const QString& name, const QString& text, const QRect& place) {
     auto* label = new QLabel(text, parent);
     label->setObjectName(name);
     label->setGeometry(place);
-    // The item keeps its place; a font wider than the one the screen was drawn for is narrowed to fit.
-    QFont font = ScreenFont(18, true);
-    while (QFontMetrics(font).horizontalAdvance(text) > place.width() && font.pixelSize() > 12)
-        font.setPixelSize(font.pixelSize() - 1);
-    label->setFont(font);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, QColor(224, 224, 224));
-    label->setPalette(palette);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    SetTextColour(label, kItemGrey);
     label->setCursor(Qt::PointingHandCursor);
     label->setMouseTracking(true);
     return label;
+}
+
+// One size for a whole list, so that its names stand alike: bold 18 point where every item fits
+// its place, otherwise the largest size at which all of them fit.
+void FitList(const std::array<QLabel*, 3>& items) {
+    QFont font = ScreenFont(18, true);
+    const auto fits = [&font](const QLabel* item) {
+        return QFontMetrics(font).horizontalAdvance(item->text()) <= item->width();
+    };
+    while (font.pixelSize() > 6 && !std::all_of(items.begin(), items.end(), fits))
+        font.setPixelSize(font.pixelSize() - 1);
+    for (QLabel* item : items)
+        item->setFont(font);
 }
 
 } // namespace
@@ -60,6 +81,8 @@ FormTitle::FormTitle(Game& game, const std::function<void()>& loadStep, QWidget*
     setMouseTracking(true);
     setAttribute(Qt::WA_DeleteOnClose);
     SetWindowIcon(this);
+    setFocusPolicy(Qt::StrongFocus); // the arrow keys, Return and Space choose as the pointer does
+    setAccessibleName(QStringLiteral("Varnok タイトル画面"));
 
     const QRect menuPlaces[] = {TwipsRect(2400, 1080, 765, 360), TwipsRect(2280, 1560, 990, 360),
                                 TwipsRect(2400, 2040, 735, 360)};
@@ -71,7 +94,12 @@ FormTitle::FormTitle(Game& game, const std::function<void()>& loadStep, QWidget*
         lbl_Menu2_[i] = MakeItem(this, Name("lbl_Menu2", i), Utf8(kRoster[static_cast<std::size_t>(i)].name),
                                  listPlaces[i]);
         lbl_Menu2_[i]->hide();
+        lbl_Menu_[i]->setAccessibleName(kMenuNames[i]);
+        lbl_Menu_[i]->setAccessibleDescription(kMenuHints[i]);
+        lbl_Menu2_[i]->setAccessibleDescription(Utf8(kRoster[static_cast<std::size_t>(i)].titleComment));
     }
+    FitList(lbl_Menu_);
+    FitList(lbl_Menu2_);
 
     lbl_Rank_ = new QLabel(this);
     lbl_Rank_->setObjectName(QStringLiteral("lbl_Rank"));
@@ -96,6 +124,7 @@ FormTitle::FormTitle(Game& game, const std::function<void()>& loadStep, QWidget*
         lbl_Msg_[i]->setGeometry(texts[i]);
         lbl_Msg_[i]->setFont(ScreenFont(9.75, true));
         lbl_Msg_[i]->setWordWrap(true);
+        lbl_Msg_[i]->setAlignment(Qt::AlignLeft | Qt::AlignVCenter); // in the middle of its balloon
         QPalette palette = lbl_Msg_[i]->palette();
         palette.setColor(QPalette::WindowText, Qt::black);
         lbl_Msg_[i]->setPalette(palette);
@@ -148,6 +177,7 @@ void FormTitle::HideTitleMsgs() {
 
 void FormTitle::ShowRank(const QString& caption) {
     lbl_Rank_->setText(caption);
+    lbl_Rank_->setAccessibleName(QString(caption).replace(QLatin1Char('\n'), QLatin1Char(' ')));
     lbl_Rank_->show();
 }
 
@@ -155,32 +185,74 @@ void FormTitle::mouseMoveEvent(QMouseEvent*) {
     HideTitleMsgs();
 } // over the bare picture or a balloon
 
+const std::array<QLabel*, 3>& FormTitle::ShownList() const {
+    return lbl_Menu_[0]->isVisibleTo(this) ? lbl_Menu_ : lbl_Menu2_;
+}
+
+void FormTitle::PointAt(int item) {
+    if (&ShownList() == &lbl_Menu_) {
+        ShowTitleMsg(0, kMenuHints[item]);
+    } else {
+        ShowTitleMsg(0, kChoose);
+        ShowTitleMsg(1, Utf8(kRoster[static_cast<std::size_t>(item)].titleComment));
+    }
+}
+
+void FormTitle::Choose(int item) {
+    if (&ShownList() == &lbl_Menu_)
+        MenuClicked(item);
+    else
+        OpponentClicked(item);
+}
+
 bool FormTitle::eventFilter(QObject* watched, QEvent* event) {
-    const QEvent::Type type = event->type();
-    if (type == QEvent::MouseMove) {
-        for (int i = 0; i < 3; ++i) {
-            if (watched == lbl_Menu_[i] && lbl_Menu_[i]->isVisible())
-                ShowTitleMsg(0, kMenuHints[i]);
-            if (watched == lbl_Menu2_[i] && lbl_Menu2_[i]->isVisible()) {
-                ShowTitleMsg(0, kChoose);
-                ShowTitleMsg(1, Utf8(kRoster[static_cast<std::size_t>(i)].titleComment));
-            }
-        }
+    const auto& list = ShownList();
+    const auto item = std::find(list.begin(), list.end(), watched);
+    const int index = item == list.end() ? -1 : static_cast<int>(item - list.begin());
+    if (event->type() == QEvent::MouseMove) {
+        if (index >= 0)
+            PointAt(index);
         return true;
     }
-    if (type == QEvent::MouseButtonRelease && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
-        for (int i = 0; i < 3; ++i) {
-            if (watched == lbl_Menu_[i]) {
-                MenuClicked(i);
-                return true;
-            }
-            if (watched == lbl_Menu2_[i]) {
-                OpponentClicked(i);
-                return true;
-            }
-        }
+    if (clicks_.IsClick(event) && index >= 0) {
+        Choose(index);
+        return true;
     }
     return QWidget::eventFilter(watched, event);
+}
+
+void FormTitle::keyPressEvent(QKeyEvent* event) {
+    if (event->isAutoRepeat())
+        return; // a held key chooses once
+    switch (event->key()) {
+    case Qt::Key_Down:
+        MoveHighlight(1);
+        break;
+    case Qt::Key_Up:
+        MoveHighlight(-1);
+        break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        Choose(std::max(highlight_, 0));
+        break;
+    default:
+        QWidget::keyPressEvent(event);
+        break;
+    }
+}
+
+void FormTitle::MoveHighlight(int step) {
+    highlight_ = highlight_ < 0 ? (step > 0 ? 0 : 2) : (highlight_ + step + 3) % 3;
+    PaintHighlight();
+    PointAt(highlight_);
+}
+
+void FormTitle::PaintHighlight() {
+    for (const auto* list : {&lbl_Menu_, &lbl_Menu2_})
+        for (int i = 0; i < 3; ++i)
+            SetTextColour((*list)[static_cast<std::size_t>(i)],
+                          list == &ShownList() && i == highlight_ ? kItemLit : kItemGrey);
 }
 
 void FormTitle::ShowOpponentList() {
@@ -188,6 +260,8 @@ void FormTitle::ShowOpponentList() {
         lbl_Menu_[k]->hide();
         lbl_Menu2_[k]->show();
     }
+    highlight_ = -1; // the new list starts unlit, as the menu did
+    PaintHighlight();
     ShowTitleMsg(0, kChoose);
 }
 

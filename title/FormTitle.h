@@ -3,6 +3,7 @@
 // the pointer moves over the items.
 
 #include "core/Game.h"
+#include "table/ClickGuard.h"
 
 #include <QWidget>
 
@@ -32,6 +33,7 @@ protected:
     bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -39,6 +41,13 @@ private:
     void MenuClicked(int item);
     void OpponentClicked(int opponent);
     void ShowOpponentList();
+    // The list on show: the menu, or the opponents after NEW or LOAD.
+    const std::array<QLabel*, 3>& ShownList() const;
+    // What the pointer over item i of the list on show brings up: its balloons.
+    void PointAt(int item);
+    void Choose(int item);
+    void MoveHighlight(int step);
+    void PaintHighlight();
 
     Game& game_;
     std::array<QImage, 2> pictures_; // the title picture at 1x and 2x, shown as the screen's ratio asks
@@ -48,6 +57,8 @@ private:
     std::array<QWidget*, 2> shp_Msg_{};
     std::array<QLabel*, 2> lbl_Msg_{};
     std::array<QLabel*, 2> img_Msg_{};
+    int highlight_ = -1; // the item lit by the arrow keys in the list on show; none at first
+    ClickGuard clicks_;
 };
 
 } // namespace varnok

@@ -14,10 +14,12 @@
 namespace varnok {
 
 Program::Program(const QString& programFolder, const SettingsStore& store)
-    : folder_(programFolder), store_(store) {
+    : folder_(programFolder), store_(store), helpOwner_(std::make_unique<QWidget>()) {
     // A file-size limit must refuse a SAVE (the store says so), not end the game.
     std::signal(SIGXFSZ, SIG_IGN);
 }
+
+Program::~Program() = default;
 
 void Program::Start() {
     ShowTitle(false);
@@ -35,6 +37,7 @@ void Program::ShowTitle(bool fromTable) {
     if (fromTable) // the money the player really keeps, as just loaded
         title_->ShowRank(DisplayText(RankCaption(game_.state.Money)));
     title_->show();
+    title_->activateWindow(); // the keys go to the screen on show
     ShowStoreNotice(title_, notice);
 }
 
@@ -45,9 +48,10 @@ void Program::OpenTable() {
     connect(table_, &FormMain::saveClicked, this, &Program::Save);
     connect(table_, &FormMain::loadClicked, this, &Program::Load);
     connect(table_, &FormMain::dataClicked, this, &Program::Data);
-    connect(table_, &FormMain::helpClicked, this, [this] { OpenHelp(table_, folder_); });
+    connect(table_, &FormMain::helpClicked, this, [this] { OpenHelp(helpOwner_.get(), folder_); });
     connect(table_, &FormMain::aboutClicked, this, [this] { ShowAbout(table_); });
     table_->show();
+    table_->activateWindow();
     table_->flow().Load();
 }
 

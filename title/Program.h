@@ -9,6 +9,9 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QWidget>
+
+#include <memory>
 
 namespace varnok {
 
@@ -17,6 +20,7 @@ class Program : public QObject {
 
 public:
     Program(const QString& programFolder, const SettingsStore& store);
+    ~Program() override;
 
     // Opens the title screen.
     void Start();
@@ -38,6 +42,8 @@ private:
     Game game_{random_};
     QPointer<FormTitle> title_;
     QPointer<FormMain> table_;
+    // Holds the help window, which outlives every table and closes when the program ends.
+    std::unique_ptr<QWidget> helpOwner_;
 };
 
 } // namespace varnok

@@ -1,4 +1,4 @@
-#include "table/FormMain.h"
+#include "TableScreen.h"
 
 #include "records/JapaneseFont.h"
 #include "table/GameFiles.h"
@@ -20,45 +20,6 @@
 
 namespace varnok {
 namespace {
-
-const QPoint kBareTable(50, 160); // green cloth between the opponent's cards and the money
-
-QString DatFolder() {
-    return QStringLiteral(VARNOK_BIN_DIR);
-}
-
-struct TableScreen : ::testing::Test {
-    ClockRandom random{20261212};
-    Game game{random};
-    std::unique_ptr<FormMain> form;
-    QTimer dismisser; // stands in for the player's click on each line the opponent says
-    int dismissed = 0;
-
-    void SetUp() override {
-        game.state.Money = 1000;
-        form = std::make_unique<FormMain>(game, DatFolder());
-        form->show();
-        form->flow().Load();
-        dismisser.setInterval(5);
-        QObject::connect(&dismisser, &QTimer::timeout, [this] {
-            if (Visible("lbl_Msg(0)")) {
-                ++dismissed;
-                QTest::mouseClick(form.get(), Qt::LeftButton, {}, kBareTable);
-            }
-        });
-        dismisser.start();
-    }
-    void TearDown() override { dismisser.stop(); }
-
-    template <typename T = QWidget> T* Find(const char* name) const {
-        T* widget = form->findChild<T*>(QString::fromUtf8(name));
-        EXPECT_NE(widget, nullptr) << name;
-        return widget;
-    }
-    bool Visible(const char* name) const { return Find(name)->isVisible(); }
-    void Click(const char* name) { QTest::mouseClick(Find(name), Qt::LeftButton); }
-    QString Text(const char* name) const { return Find<QLabel>(name)->text(); }
-};
 
 struct Place {
     const char* name;

@@ -1,0 +1,41 @@
+#include "table/TableKeys.h"
+
+#include <QKeyEvent>
+#include <QPushButton>
+
+namespace varnok {
+namespace {
+
+const KeyBinding* Binding(const QKeyEvent& event) {
+    Qt::KeyboardModifiers modifiers =
+        event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier | Qt::ShiftModifier);
+    if (!(modifiers & Qt::ControlModifier))
+        modifiers &= ~Qt::ShiftModifier; // "s" and "S" alike
+    const QKeyCombination pressed(modifiers, static_cast<Qt::Key>(event.key()));
+    for (const KeyBinding& binding : kTableKeys)
+        if (binding.keys == pressed)
+            return &binding;
+    return nullptr;
+}
+
+} // namespace
+
+bool IsTableKey(const QKeyEvent& event) {
+    return Binding(event) != nullptr;
+}
+
+QPushButton* ButtonForKey(const QWidget& window, const QKeyEvent& event) {
+    const KeyBinding* binding = Binding(event);
+    if (!binding)
+        return nullptr;
+    const QString name = QLatin1String(binding->button);
+    for (QPushButton* button : window.findChildren<QPushButton*>()) {
+        const QString own = button->objectName();
+        if ((own == name || own.startsWith(name + QLatin1Char('('))) && button->isVisible() &&
+            button->isEnabled())
+            return button;
+    }
+    return nullptr;
+}
+
+} // namespace varnok
