@@ -2,6 +2,7 @@
 #include "title/Program.h"
 #include "title/RankTitle.h"
 
+#include "records/Help.h"
 #include "records/JapaneseFont.h"
 #include "table/FormMain.h"
 
@@ -11,6 +12,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -20,6 +22,7 @@
 
 #include <limits>
 #include <memory>
+#include <set>
 
 namespace varnok {
 namespace {
@@ -73,6 +76,16 @@ struct TitleScreen : ::testing::Test {
         return program->table()->findChild<T*>(QString::fromUtf8(name));
     }
     void Click(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton); }
+    void Key(int key, bool repeat = false) {
+        QKeyEvent press(QEvent::KeyPress, key, {}, QString(), repeat);
+        QApplication::sendEvent(Title(), &press);
+    }
+    static HelpViewer* OpenHelpWindow() {
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (auto* help = qobject_cast<HelpViewer*>(window); help && help->isVisible())
+                return help;
+        return nullptr;
+    }
     void Settle() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
     void TearDown() override {
         // Windows left open would lie over the next test's screens and take its pointer.
@@ -212,7 +225,7 @@ TEST_F(TitleScreen, SideButtonsAnswerEvenDuringALine) {
     EXPECT_EQ(shown, QStringLiteral("3"));
 
     Click(OnTable("Command3")); // HELP
-    EXPECT_NE(program->table()->findChild<QDialog*>(), nullptr);
+    EXPECT_NE(OpenHelpWindow(), nullptr);
 
     QString about;
     bool waitWentOn = false;
@@ -241,6 +254,127 @@ TEST_F(TitleScreen, EndCloses) {
     Settle();
     EXPECT_TRUE(title.isNull());
     EXPECT_FALSE(QFile::exists(StoreFile()));
+}
+
+// Guards the title screen without a mouse: no item lit at first, the arrows light one white with its
+// balloons (wrapping round), a held key does nothing, Return takes the first item when none is lit.
+TEST_F(TitleScreen, ArrowsLightAnItemAndReturnChoosesIt) {
+    Store("[setting]\nMoney=500\n");
+    Launch();
+    const auto colour = [&](const char* name) {
+        return OnTitle<QLabel>(name)->palette().color(QPalette::WindowText);
+    };
+    const QColor grey(224, 224, 224), white(255, 255, 255);
+    for (const char* item : {"lbl_Menu(0)", "lbl_Menu(1)", "lbl_Menu(2)"})
+        EXPECT_EQ(colour(item), grey) << item;
+    Key(Qt::Key_Up);
+    EXPECT_EQ(colour("lbl_Menu(2)"), white);
+    EXPECT_EQ(OnTitle<QLabel>("lbl_Msg(0)")->text(), QStringLiteral("終わるんかいな？"));
+    Key(Qt::Key_Down);
+    Key(Qt::Key_Down, true);
+    EXPECT_EQ(colour("lbl_Menu(0)"), white);
+    EXPECT_EQ(colour("lbl_Menu(2)"), grey);
+    Key(Qt::Key_Down);
+    EXPECT_EQ(OnTitle<QLabel>("lbl_Msg(0)")->text(), QStringLiteral("続きから始めれるで"));
+    Key(Qt::Key_Return); // LOAD
+    EXPECT_EQ(program->game().state.Money, 500);
+    ASSERT_TRUE(OnTitle("lbl_Menu2(0)")->isVisible());
+    EXPECT_EQ(colour("lbl_Menu2(1)"), grey) << "the opponents start unlit";
+    Key(Qt::Key_Down);
+    Key(Qt::Key_Down);
+    EXPECT_EQ(OnTitle<QLabel>("lbl_Msg(1)")->text(), QStringLiteral("タイガは手強いぜ"));
+    Key(Qt::Key_Space);
+    Settle();
+    ASSERT_NE(program->table(), nullptr);
+    EXPECT_EQ(program->game().state.Opponent, 1);
+
+    program->table()->close();
+    Settle();
+    Launch();
+    Key(Qt::Key_Return);
+    Key(Qt::Key_Return);
+    Settle();
+    EXPECT_EQ(program->game().state.Money, 100) << "Return, Return: NEW";
+    ASSERT_NE(program->table(), nullptr);
+    EXPECT_EQ(program->game().state.Opponent, 0);
+}
+
+// Guards the second press of a double-click on NEW picking the opponent that appears under it.
+TEST_F(TitleScreen, DoubleClickOnNewPicksNoOpponent) {
+    Launch();
+    Click(OnTitle("lbl_Menu(0)"));
+    QWidget* under = OnTitle("lbl_Menu2(0)");
+    for (const QEvent::Type type : {QEvent::MouseButtonDblClick, QEvent::MouseButtonRelease}) {
+        QMouseEvent event(type, QPoint(5, 5), under->mapToGlobal(QPoint(5, 5)), Qt::LeftButton,
+                          type == QEvent::MouseButtonDblClick ? Qt::LeftButton : Qt::NoButton, {});
+        QApplication::sendEvent(under, &event);
+    }
+    Settle();
+    EXPECT_EQ(program->table(), nullptr);
+    EXPECT_TRUE(under->isVisible());
+}
+
+// Guards names at visibly different sizes: one font per list, every item inside its place.
+TEST_F(TitleScreen, OneFontSizePerList) {
+    Launch();
+    for (const char* list : {"lbl_Menu", "lbl_Menu2"}) {
+        std::set<int> sizes;
+        for (int i = 0; i < 3; ++i) {
+            auto* item = OnTitle<QLabel>(QStringLiteral("%1(%2)").arg(QLatin1String(list)).arg(i).toUtf8());
+            sizes.insert(item->font().pixelSize());
+            EXPECT_LE(QFontMetrics(item->font()).horizontalAdvance(item->text()), item->width()) << list << i;
+        }
+        EXPECT_EQ(sizes.size(), 1u) << list;
+        EXPECT_LE(*sizes.begin(), 24) << "never above bold 18 point";
+    }
+}
+
+// Guards a store message that comes up over the table it is leaving: TITLE hides the table first,
+// and the message stands over the title screen.
+TEST_F(TitleScreen, TitleHidesTheTableBeforeTheMessage) {
+    Launch();
+    Click(OnTitle("lbl_Menu(0)"));
+    Click(OnTitle("lbl_Menu2(0)"));
+    Settle();
+    QPointer<FormMain> table = program->table();
+    Store("[setting]\nMoney=5000\n[notes]\nnot a setting\n"); // unreadable: the title screen says so
+    bool tableHidden = false, overTitle = false;
+    QTimer::singleShot(50, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            tableHidden = table && !table->isVisible();
+            overTitle =
+                program->title() && box->parentWidget() == program->title() && program->title()->isVisible();
+            box->accept();
+        }
+    });
+    Click(OnTable("cmd_Title(1)"));
+    EXPECT_TRUE(tableHidden);
+    EXPECT_TRUE(overTitle);
+}
+
+// Guards the help closing with the table: it stays open after TITLE, the next table's HELP reuses
+// it, and it goes when the program ends.
+TEST_F(TitleScreen, HelpOutlivesTheTable) {
+    Launch();
+    Click(OnTitle("lbl_Menu(0)"));
+    Click(OnTitle("lbl_Menu2(0)"));
+    Settle();
+    Click(OnTable("Command3"));
+    QPointer<HelpViewer> help = OpenHelpWindow();
+    ASSERT_NE(help, nullptr);
+    EXPECT_TRUE(help->isWindow());
+    Click(OnTable("cmd_Title(1)"));
+    Settle();
+    ASSERT_FALSE(help.isNull());
+    EXPECT_TRUE(help->isVisible());
+    Click(OnTitle("lbl_Menu(1)"));
+    Click(OnTitle("lbl_Menu2(2)"));
+    Settle();
+    Click(OnTable("Command3"));
+    EXPECT_EQ(OpenHelpWindow(), help.data());
+    program.reset();
+    Settle();
+    EXPECT_TRUE(help.isNull());
 }
 
 } // namespace
