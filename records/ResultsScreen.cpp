@@ -25,6 +25,7 @@ constexpr double kPoints = 12;
 constexpr double kStandardHandPoints = 9.75;
 constexpr int kRowHeight = 240; // twips, every label on this screen
 constexpr int kCountWidth = 735;
+constexpr int kSmallestCount = 9; // pixels: the lowest a count's digits go before they narrow
 
 QString Indexed(const char* name, std::size_t index) {
     return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index);
@@ -64,9 +65,20 @@ QLabel* Count(QWidget* parent, const QString& name, int left, int top) {
 template <typename Number> void ShowCount(QLabel* label, Number count) {
     const QString text = QString::number(count);
     QFont font = ScreenFont(kPoints, true);
-    while (font.pixelSize() > 4 && QFontMetrics(font).horizontalAdvance(text) > label->contentsRect().width())
-        font.setPixelSize(font.pixelSize() - 1);
     label->setFont(font);
+    // Measured with the label's own font as resolved, which is what it draws with. Below a readable
+    // height the digits are narrowed instead.
+    const auto tooWide = [&] {
+        return QFontMetrics(label->font()).horizontalAdvance(text) > label->contentsRect().width();
+    };
+    while (tooWide() && font.pixelSize() > kSmallestCount) {
+        font.setPixelSize(font.pixelSize() - 1);
+        label->setFont(font);
+    }
+    for (int stretch = 99; tooWide() && stretch > 0; --stretch) {
+        font.setStretch(stretch);
+        label->setFont(font);
+    }
     label->setText(text);
 }
 

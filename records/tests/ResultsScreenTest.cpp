@@ -4,6 +4,7 @@
 
 #include "records/ResultsScreen.h"
 
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -267,6 +268,35 @@ TEST(ResultsScreen, ClearThatCannotBeStoredSaysSo) {
     EXPECT_EQ(s.WinCount[1], 0u);
     EXPECT_EQ(Find<QLabel>(data, "lbl_cnt_Win(0)")->text(), QStringLiteral("0"));
     EXPECT_TRUE(data.isVisible());
+}
+
+// Guards a large count losing its leading digits: the font shrinks until the figure fits its label,
+// while a small count keeps the screen's 12 point.
+TEST(ResultsScreen, LargeCountsShowWhole) {
+    const StoreFolder folder;
+    GameState s;
+    s.WinCount[1] = 7;
+    s.LostCount[2] = 99999;
+    s.YakuCount[9] = std::numeric_limits<Counter>::max();
+    form_Data data(s, folder.Store());
+    data.ShowData();
+    for (const char* name : {"lbl_cnt_Win(0)", "lbl_cnt_Lost(1)", "lbl_cnt_Yaku(8)"}) {
+        const QLabel* count = Find<QLabel>(data, name);
+        EXPECT_LE(QFontMetrics(count->font()).horizontalAdvance(count->text()), count->contentsRect().width())
+            << name;
+    }
+    EXPECT_EQ(Find<QLabel>(data, "lbl_cnt_Win(0)")->font().pixelSize(), 16);
+    EXPECT_LT(Find<QLabel>(data, "lbl_cnt_Yaku(8)")->font().pixelSize(), 16);
+}
+
+// Guards a dialog that Escape does not close.
+TEST(ResultsScreen, EscapeCloses) {
+    const StoreFolder folder;
+    GameState s;
+    form_Data data(s, folder.Store());
+    data.show();
+    QTest::keyClick(&data, Qt::Key_Escape);
+    EXPECT_FALSE(data.isVisible());
 }
 
 // Guards against CLOSE leaving the screen open.

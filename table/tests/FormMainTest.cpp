@@ -80,6 +80,27 @@ TEST_F(TableScreen, OpensReadyWithEmptyMoney) {
     EXPECT_EQ(game.state.Money, 250);
 }
 
+// Guards the amount boxes' single border drawn in the yellow of their digits instead of black.
+TEST_F(TableScreen, AmountBoxesHaveABlackBorder) {
+    form->flow().SetMoney(0, 88888888);
+    Click("cmd_Start(0)");
+    for (const char* name : {"txt_Money_Ba", "txt_Money_Bet", "txt_Money", "Label4(0)"}) {
+        const QImage box = Find(name)->grab().toImage();
+        int yellow = 0;
+        for (int x = 0; x < box.width(); ++x)
+            for (int y : {0, box.height() - 1})
+                yellow += box.pixelColor(x, y) != QColor(Qt::black);
+        for (int y = 0; y < box.height(); ++y)
+            for (int x : {0, box.width() - 1})
+                yellow += box.pixelColor(x, y) != QColor(Qt::black);
+        EXPECT_EQ(yellow, 0) << name;
+        bool digits = false;
+        for (int x = 0; x < box.width(); ++x)
+            digits = digits || box.pixelColor(x, box.height() / 2).red() > 128;
+        EXPECT_TRUE(digits) << name << " shows its yellow digits";
+    }
+}
+
 // Guards a whole game played with the mouse: START, BET, marking cards (16 pixels up and back),
 // DRAW, then CALL wherever it stands, back to START and TITLE with the money settled.
 TEST_F(TableScreen, WholeGameWithTheMouse) {
