@@ -4,20 +4,8 @@
 # Usage: play_games.sh <varnok executable>   (run under xvfb-run)
 set -euo pipefail
 program=$1
-config=$(mktemp -d)
-trap 'rm -rf "$config"' EXIT
-export XDG_CONFIG_HOME=$config
-unset QT_QPA_PLATFORM # a real window on the X server, whatever the caller's tests use
-store=$config/Vk/Vk.ini
-
-"$program" &
-pid=$!
-
-fail() { echo "FAIL: $*" >&2; kill "$pid" 2>/dev/null || true; exit 1; }
-
-source "$(dirname "$0")/windows.sh"
+source "$(dirname "$0")/lib.sh"
 dismiss() { for _ in $(seq "$2"); do click "$1" 50 160; done; } # the bare table closes a balloon
-stat() { grep -E "^$1=" "$store" | cut -d= -f2; }
 
 for opponent in 0 1 2; do
     title=$(window 395x280) || fail "no title screen before game $opponent"
@@ -50,7 +38,5 @@ money=$(stat Money)
 [ "$money" != 100 ] || fail "three games left the money untouched"
 echo "store after three games: money $money, hands counted $hands"
 click "$title" 185 148 # END
-for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
-kill -0 "$pid" 2>/dev/null && fail "END did not close the program"
-wait "$pid" || fail "the program exited with status $?"
+expect_exit END
 echo "1 passed, 0 failed"

@@ -16,4 +16,5 @@ window() {
     done
     return 1
 }
-click() { xdotool mousemove --window "$1" "$2" "$3" click 1; sleep "${4:-0.35}"; }
+# Slower than the double-click interval: two clicks on one spot are two clicks, not a double-click.
+click() { xdotool mousemove --window "$1" "$2" "$3" click 1; sleep "${4:-0.6}"; }

@@ -1,0 +1,37 @@
+# Shared by the end-to-end scripts: the program in a fresh settings folder, and what they look for.
+# Sourced after `program` is set; sets `config`, `store` and `pid`.
+
+config=$(mktemp -d)
+trap 'rm -rf "$config"' EXIT
+export XDG_CONFIG_HOME=$config
+unset QT_QPA_PLATFORM # a real window on the X server, whatever the caller's tests use
+store=$config/Vk/Vk.ini
+
+"$program" &
+pid=$!
+
+fail() {
+    echo "FAIL: $*" >&2
+    kill "$pid" 2>/dev/null || true
+    exit 1
+}
+
+source "$(dirname "${BASH_SOURCE[0]}")/windows.sh"
+
+# Whether a window of this size is on show now.
+showing() {
+    local w
+    for w in $(xdotool search --onlyvisible --pid "$pid" 2>/dev/null); do
+        xdotool getwindowgeometry "$w" | grep -q "Geometry: $1" && return 0
+    done
+    return 1
+}
+
+stat() { grep -E "^$1=" "$store" | cut -d= -f2; }
+
+# The program must end by itself within five seconds, with success.
+expect_exit() {
+    for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+    kill -0 "$pid" 2>/dev/null && fail "$1 did not close the program"
+    wait "$pid" || fail "the program exited with status $?"
+}
