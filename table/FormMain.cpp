@@ -9,6 +9,7 @@
 #include "table/AccessibleText.h"
 #include "table/AmountBox.h"
 #include "table/DisplayText.h"
+#include "table/FocusButton.h"
 #include "table/GameFiles.h"
 #include "table/PortraitCompositor.h"
 #include "table/PortraitPictures.h"
@@ -76,7 +77,7 @@ QLabel* MakeAmountBox(QWidget* parent, const QString& name, const QRect& place, 
 }
 
 QPushButton* MakeButton(QWidget* parent, const QString& name, const QString& caption, const QRect& place) {
-    auto* button = new QPushButton(caption, parent);
+    auto* button = new FocusButton(caption, parent);
     button->setObjectName(name);
     button->setGeometry(place);
     button->setFont(ScreenFont(12, true));

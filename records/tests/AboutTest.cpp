@@ -1,7 +1,16 @@
-// ABOUT: the version text and its box.
+// ABOUT: the version text and its box; and Escape on the program's boxes and dialogs.
 #include "BoxWatcher.h"
 
 #include "records/About.h"
+
+#include "StoreFolder.h"
+
+#include "records/Help.h"
+#include "records/StoreMessages.h"
+
+#include <QApplication>
+#include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -35,4 +44,33 @@ TEST(About, BoxShowsTheVersionWithOneOkButtonAndNoIcon) {
     EXPECT_EQ(box.icon, QMessageBox::NoIcon);
     ASSERT_EQ(box.buttons.size(), 1);
     EXPECT_EQ(QString(box.buttons[0]).remove(QLatin1Char('&')), QStringLiteral("OK"));
+}
+
+// Guards a message box or the help that Escape leaves open: the version box, a store warning and
+// the help window each close with Escape.
+TEST(Dialogs, EscapeClosesBoxesAndTheHelp) {
+    int closed = 0;
+    const auto escapeSoon = [&closed] {
+        QTimer::singleShot(30, [&closed] {
+            if (QWidget* box = QApplication::activeModalWidget()) {
+                QTest::keyClick(box, Qt::Key_Escape);
+                closed += !box->isVisible();
+            }
+        });
+    };
+    escapeSoon();
+    varnok::ShowAbout(nullptr);
+    varnok::StoreNotice notice(QStringLiteral("/nowhere/Vk.ini"));
+    notice.notSaved = true;
+    escapeSoon();
+    varnok::ShowStoreNotice(nullptr, notice);
+    EXPECT_EQ(closed, 2);
+
+    const StoreFolder program;
+    program.Write(QStringLiteral("vk.hlp"), QByteArray("<html><body>help</body></html>"));
+    QWidget owner;
+    varnok::HelpViewer* help = varnok::OpenHelp(&owner, program.Folder());
+    ASSERT_NE(help, nullptr);
+    QTest::keyClick(help, Qt::Key_Escape);
+    EXPECT_FALSE(help->isVisible());
 }

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
@@ -297,6 +298,25 @@ TEST_F(TitleScreen, ArrowsLightAnItemAndReturnChoosesIt) {
     EXPECT_EQ(program->game().state.Money, 100) << "Return, Return: NEW";
     ASSERT_NE(program->table(), nullptr);
     EXPECT_EQ(program->game().state.Opponent, 0);
+}
+
+// Guards a title screen that tells a screen reader nothing: the items by Japanese name with their
+// hints, the opponents with their comments, the rank on one line.
+TEST_F(TitleScreen, ScreenReaderNamesTheItems) {
+    Store("[setting]\nMoney=12345\n");
+    Launch();
+    const auto text = [&](const char* name, QAccessible::Text kind) {
+        return QAccessible::queryAccessibleInterface(OnTitle(name))->text(kind);
+    };
+    EXPECT_EQ(text("lbl_Menu(0)", QAccessible::Name), QStringLiteral("NEW 新しく始める"));
+    EXPECT_EQ(text("lbl_Menu(0)", QAccessible::Description), QStringLiteral("所持金は百円からスタートやで"));
+    EXPECT_EQ(text("lbl_Menu(2)", QAccessible::Name), QStringLiteral("END 終わる"));
+    Click(OnTitle("lbl_Menu(1)"));
+    EXPECT_EQ(text("lbl_Menu2(1)", QAccessible::Name), QStringLiteral("タイガ"));
+    EXPECT_EQ(text("lbl_Menu2(1)", QAccessible::Description), QStringLiteral("タイガは手強いぜ"));
+    EXPECT_EQ(text("lbl_Rank", QAccessible::Name),
+              QStringLiteral("所持金 12345円 ランク 普通のギャンブラー"));
+    EXPECT_EQ(text("lbl_Msg(0)", QAccessible::Name), QStringLiteral("対戦相手を選んでや"));
 }
 
 // Guards the second press of a double-click on NEW picking the opponent that appears under it.
