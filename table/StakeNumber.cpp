@@ -92,9 +92,10 @@ std::string FormatStake(double value) {
         out += digits;
         out.append(static_cast<std::size_t>(exponent + 1 - count), '0');
     } else {
-        out.append(digits, 0, static_cast<std::size_t>(exponent + 1));
+        const auto whole = static_cast<std::size_t>(exponent) + 1; // digits before the point
+        out.append(digits, 0, whole);
         out += '.';
-        out.append(digits, static_cast<std::size_t>(exponent + 1));
+        out.append(digits, whole);
     }
     return out;
 }

@@ -45,18 +45,19 @@ TEST(AccessibleText, CardsAndAmounts) {
 // Guards what the table tells a screen reader: cards by name (the opponent's face down naming
 // nothing of themselves), a marked card, the amounts, the buttons, and each new line announced.
 TEST_F(TableScreen, ScreenReaderHearsTheTable_OnAccessibilityBus) {
-    std::vector<std::pair<QObject*, QAccessible::Event>> heard;
-    static std::vector<std::pair<QObject*, QAccessible::Event>>* sink = nullptr;
-    sink = &heard;
     // The accessibility bus answers a moment after the window shows (see tests/e2e/atspi_session.sh).
     for (int i = 0; i < 100 && !QAccessible::isActive(); ++i)
         QTest::qWait(50);
     ASSERT_TRUE(QAccessible::isActive()) << "no screen reader's bus: run inside atspi_session.sh";
+    std::vector<std::pair<QObject*, QAccessible::Event>> heard;
+    static std::vector<std::pair<QObject*, QAccessible::Event>>* sink = nullptr;
+    sink = &heard;
     const auto previous = QAccessible::installUpdateHandler(
         [](QAccessibleEvent* event) { sink->emplace_back(event->object(), event->type()); });
 
     Click("cmd_Start(0)");
     QAccessible::installUpdateHandler(previous);
+    sink = nullptr;
     QWidget* balloon = Find("lbl_Msg(0)");
     const auto saw = [&](QAccessible::Event kind) {
         return std::count(heard.begin(), heard.end(), std::make_pair(static_cast<QObject*>(balloon), kind));
