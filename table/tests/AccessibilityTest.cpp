@@ -91,8 +91,9 @@ TEST_F(TableScreen, ScreenReaderHearsTheTable_OnAccessibilityBus) {
     for (QWidget* control : form->findChildren<QWidget*>()) {
         if (qobject_cast<QPushButton*>(control) || qobject_cast<QLineEdit*>(control) ||
             control->objectName().startsWith(QLatin1String("img_Card")) ||
-            control->objectName().startsWith(QLatin1String("txt_Money")))
+            control->objectName().startsWith(QLatin1String("txt_Money"))) {
             EXPECT_FALSE(NameOf(control).isEmpty()) << control->objectName().toStdString();
+        }
     }
 }
 
