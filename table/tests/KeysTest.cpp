@@ -109,9 +109,9 @@ TEST_F(TableKeys, SecondPressOfADoubleClickIsNoClick) {
         lineStayed = Visible("lbl_Msg(0)") && game.state.MsgClosed == 0;
         QTest::mouseClick(form.get(), Qt::LeftButton, {}, kBareTable);
     });
-    Key(Qt::Key_S);
+    Click("cmd_Start(0)");
     EXPECT_TRUE(lineStayed);
-    Key(Qt::Key_B);
+    Click("cmd_Bet(0)");
     ASSERT_TRUE(Visible("frm_Navi(1)"));
     QWidget* card = Find("img_Card2(3)");
     QTest::mouseClick(card, Qt::LeftButton);
