@@ -130,8 +130,9 @@ form_Data::form_Data(GameState& state, SettingsStore store, QWidget* parent)
     BuildResults(Frame(this, "frm_Data1", QStringLiteral("勝敗"), TwipsRect(120, 120, 4575, 2175)));
     BuildHands(Frame(this, "frm_Data2", QStringLiteral("役"), TwipsRect(120, 2400, 4575, 4095)));
 
-    connect(Button(this, "Command2", QStringLiteral("CLEAR"), 120, 6600), &QPushButton::clicked, this,
-            &form_Data::Clear);
+    QPushButton* clear = Button(this, "Command2", QStringLiteral("CLEAR"), 120, 6600);
+    clear->setAutoDefault(false); // wiping the record takes a click or Space: Return never clears
+    connect(clear, &QPushButton::clicked, this, &form_Data::Clear);
     connect(Button(this, "Command1", QStringLiteral("CLOSE"), 3120, 6600), &QPushButton::clicked, this,
             &QDialog::accept);
 }

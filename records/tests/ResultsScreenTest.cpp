@@ -289,11 +289,20 @@ TEST(ResultsScreen, LargeCountsShowWhole) {
     EXPECT_LT(Find<QLabel>(data, "lbl_cnt_Yaku(8)")->font().pixelSize(), 16);
 }
 
-// Guards a dialog that Escape does not close.
-TEST(ResultsScreen, EscapeCloses) {
+// Guards a dialog that Escape does not close, or a Return that clears the record, whichever button
+// has the focus.
+TEST(ResultsScreen, EscapeClosesAndReturnNeverClears) {
     const StoreFolder folder;
     GameState s;
+    s.WinCount[1] = 3;
     form_Data data(s, folder.Store());
+    data.ShowData();
+    for (QPushButton* button : data.findChildren<QPushButton*>()) {
+        data.show();
+        button->setFocus();
+        QTest::keyClick(button, Qt::Key_Return);
+        EXPECT_EQ(s.WinCount[1], 3u) << "Return on " << button->objectName().toStdString();
+    }
     data.show();
     QTest::keyClick(&data, Qt::Key_Escape);
     EXPECT_FALSE(data.isVisible());

@@ -357,7 +357,7 @@ TEST_F(TitleScreen, TitleHidesTheTableBeforeTheMessage) {
     Click(OnTitle("lbl_Menu2(0)"));
     Settle();
     QPointer<FormMain> table = program->table();
-    Store("[setting]\nMoney=5000\n[notes]\nnot a setting\n"); // unreadable: the title screen says so
+    Store("[setting]\nMoney=5000\nWin_1 5\n"); // damaged: the title screen says so
     bool tableHidden = false, overTitle = false;
     QTimer::singleShot(50, [&] {
         if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
