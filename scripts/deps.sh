@@ -7,7 +7,7 @@ packages=(
     libgtest-dev libbenchmark-dev
     clang-14 libclang-rt-14-dev
     fonts-ipafont-gothic fonts-dejavu-core
-    xvfb xauth xdotool imagemagick x11-utils bc time
+    xvfb xauth xdotool imagemagick x11-utils bc time libx11-dev
     dbus at-spi2-core python3-pyatspi
 )
 missing=()
