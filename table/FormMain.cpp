@@ -24,6 +24,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPixmapCache>
 #include <QPointer>
 #include <QPushButton>
 #include <QSignalBlocker>
@@ -119,6 +120,9 @@ FormMain::FormMain(Game& game, const QString& programFolder, QWidget* parent)
 FormMain::~FormMain() {
     closing_ = true;
     emit balloonDismissed(); // a handler still waiting must not wait for a window that is gone
+    // The style keeps its drawings of our buttons and frames keyed by their palettes, which no later
+    // table shares: without this, every visit of the table would leave its drawings behind.
+    QPixmapCache::clear();
 }
 
 void FormMain::BuildTable() {

@@ -1,3 +1,4 @@
+#define Q_TEST_QPIXMAPCACHE // QPixmapCache::totalUsed(): how much the cache of drawings holds
 #include "title/FormTitle.h"
 #include "title/Program.h"
 #include "title/RankTitle.h"
@@ -16,6 +17,8 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPixmapCache>
+#include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -184,6 +187,29 @@ TEST_F(TitleScreen, TableAndBackWithSaveAndLoad) {
     EXPECT_EQ(OnTitle<QLabel>("lbl_Rank")->text(), QStringLiteral("所持金\n1234円\nランク\nボンゾウなみ"));
     EXPECT_TRUE(OnTitle("lbl_Rank")->isVisible());
     EXPECT_TRUE(OnTitle("lbl_Menu(0)")->isVisible());
+}
+
+// Guards an evening of visits: each round trip title → NEW → opponent → TITLE must destroy its table
+// window and leave none of its drawings cached, or the game grows with every visit.
+TEST_F(TitleScreen, VisitsLeaveNothingBehind) {
+    Launch();
+    const auto trip = [this] {
+        Click(OnTitle("lbl_Menu(0)"));
+        Click(OnTitle("lbl_Menu2(0)"));
+        Settle();
+        QPointer<FormMain> table = program->table();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(table));
+        QApplication::processEvents(); // painted, as a player sees it
+        Click(OnTable("cmd_Title(1)"));
+        Settle();
+        EXPECT_TRUE(table.isNull()) << "the table window outlived its visit";
+        EXPECT_EQ(QApplication::topLevelWidgets().size(), 1) << "only the title screen is left";
+    };
+    trip();
+    const int cached = QPixmapCache::totalUsed(); // in whole MiB, rounded up
+    for (int i = 0; i < 20; ++i)
+        trip();
+    EXPECT_LE(QPixmapCache::totalUsed(), cached) << "MiB of drawings kept by 20 more visits";
 }
 
 // Guards a SAVE that cannot be carried out: the player is told that nothing was saved.
