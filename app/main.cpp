@@ -11,10 +11,14 @@ int main(int argc, char* argv[]) {
     varnok::InstallJapaneseFont();
     QApplication::setFont(varnok::ScreenFont(9, false)); // message boxes and dialogs too: one Japanese font
 
-    // Without its pictures the game would stand with no cards and no faces: say what is missing.
     const QString folder = varnok::ProgramFolder();
-    const QStringList missing = varnok::MissingGameFiles(folder);
-    if (!missing.isEmpty()) {
+    varnok::Program program(folder, varnok::SettingsStore());
+    // Without its pictures the game would stand with no cards and no faces: say what is missing.
+    // Reading the 56 files waits until the title screen is on show; no table opens before it is done.
+    program.Start([&] {
+        const QStringList missing = varnok::MissingGameFiles(folder);
+        if (missing.isEmpty())
+            return true;
         QString list = missing.mid(0, 8).join(QLatin1Char('\n'));
         if (missing.size() > 8)
             list += QStringLiteral("\n…ほか %1 個").arg(missing.size() - 8);
@@ -22,11 +26,8 @@ int main(int argc, char* argv[]) {
                                             "探したフォルダ: %1/Dat\n\n%2")
                                  .arg(folder, list);
         qCritical("%s", qPrintable(text));
-        QMessageBox::critical(nullptr, QStringLiteral("Varnok"), text);
-        return 1;
-    }
-
-    varnok::Program program(folder, varnok::SettingsStore());
-    program.Start();
+        QMessageBox::critical(program.title(), QStringLiteral("Varnok"), text);
+        return false;
+    });
     return app.exec();
 }

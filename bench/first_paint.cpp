@@ -7,7 +7,9 @@
 // shows one colour (its background) or two (the root's weave), painted content more. Then it waits
 // --settle milliseconds (default 300, so that work done just after the first paint is counted too),
 // asks the window to close as the window manager would, and reaps the program.
-// Prints one line: "<ms from start to first paint> <peak resident kB>".
+// Prints one line: "<ms from start to first paint> <peak resident kB> <CPU ms to first paint>". The
+// CPU time (all the program's threads, from the kernel's scheduler statistics) is what the program
+// itself spent; on a busy machine the wall time adds the waits for a core.
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -22,6 +24,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <dirent.h>
+#include <fstream>
 #include <set>
 #include <string>
 #include <vector>
@@ -90,6 +94,25 @@ int MiddleRowColours(Display* display, Window window, int width, int height) {
     return static_cast<int>(colours.size());
 }
 
+// CPU time in milliseconds that all threads of the process have run so far.
+double CpuMs(pid_t pid) {
+    const std::string tasks = "/proc/" + std::to_string(pid) + "/task";
+    DIR* dir = opendir(tasks.c_str());
+    if (dir == nullptr)
+        return 0;
+    double ns = 0;
+    while (const dirent* entry = readdir(dir)) {
+        if (entry->d_name[0] == '.')
+            continue;
+        std::ifstream stat(tasks + "/" + entry->d_name + "/schedstat");
+        double run = 0;
+        if (stat >> run)
+            ns += run;
+    }
+    closedir(dir);
+    return ns / 1e6;
+}
+
 void AskToClose(Display* display, Window window) {
     XEvent event{};
     event.xclient.type = ClientMessage;
@@ -140,9 +163,11 @@ int main(int argc, char* argv[]) {
     // An unviewable or vanished window gives a failed XGetImage; keep polling rather than abort.
     XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
     double painted = 0;
+    double cpu = 0;
     for (;;) {
         if (MiddleRowColours(display, window, attributes.width, attributes.height) >= 3) {
             painted = NowMs() - start;
+            cpu = CpuMs(child);
             break;
         }
         if (waitpid(child, nullptr, WNOHANG) == child)
@@ -162,6 +187,6 @@ int main(int argc, char* argv[]) {
         wait4(child, &status, 0, &usage);
     }
     XCloseDisplay(display);
-    std::printf("%.2f %ld\n", painted, usage.ru_maxrss);
+    std::printf("%.2f %ld %.2f\n", painted, usage.ru_maxrss, cpu);
     return 0;
 }

@@ -9,7 +9,11 @@
 #include "title/FormTitle.h"
 #include "title/RankTitle.h"
 
+#include <QCoreApplication>
+#include <QEvent>
+
 #include <csignal>
+#include <utility>
 
 namespace varnok {
 
@@ -19,10 +23,34 @@ Program::Program(const QString& programFolder, const SettingsStore& store)
     std::signal(SIGXFSZ, SIG_IGN);
 }
 
-Program::~Program() = default;
+Program::~Program() {
+    // A window still open when the program ends early (a failed check) goes with it.
+    delete table_;
+    delete title_;
+}
 
-void Program::Start() {
+void Program::Start(std::function<bool()> filesCheck) {
+    filesCheck_ = std::move(filesCheck);
     ShowTitle(false);
+    if (filesCheck_)
+        title_->installEventFilter(this);
+}
+
+bool Program::eventFilter(QObject* watched, QEvent* event) {
+    // The first paint of the title screen goes out first; the check of the files follows at once.
+    if (event->type() == QEvent::Paint && watched == title_) {
+        title_->removeEventFilter(this);
+        QMetaObject::invokeMethod(this, &Program::CheckFiles, Qt::QueuedConnection);
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+bool Program::CheckFiles() {
+    if (filesCheck_ && !std::exchange(filesCheck_, {})()) {
+        filesMissing_ = true;
+        QCoreApplication::exit(1);
+    }
+    return !filesMissing_;
 }
 
 void Program::ShowTitle(bool fromTable) {
@@ -42,6 +70,8 @@ void Program::ShowTitle(bool fromTable) {
 }
 
 void Program::OpenTable() {
+    if (!CheckFiles())
+        return;
     table_ = new FormMain(game_, folder_);
     table_->setAttribute(Qt::WA_DeleteOnClose);
     connect(table_, &FormMain::leftTable, this, [this] { ShowTitle(true); });

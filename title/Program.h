@@ -11,6 +11,7 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 
 namespace varnok {
@@ -22,14 +23,19 @@ public:
     Program(const QString& programFolder, const SettingsStore& store);
     ~Program() override;
 
-    // Opens the title screen.
-    void Start();
+    // Opens the title screen. `filesCheck` runs once, as soon as the title screen has been painted
+    // and in any case before a table opens; when it answers false the program ends with status 1.
+    void Start(std::function<bool()> filesCheck = {});
 
     Game& game() { return game_; }
     FormTitle* title() const { return title_; }
     FormMain* table() const { return table_; }
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    bool CheckFiles();
     void ShowTitle(bool fromTable);
     void OpenTable();
     void Save();
@@ -44,6 +50,8 @@ private:
     QPointer<FormMain> table_;
     // Holds the help window, which outlives every table and closes when the program ends.
     std::unique_ptr<QWidget> helpOwner_;
+    std::function<bool()> filesCheck_;
+    bool filesMissing_ = false;
 };
 
 } // namespace varnok
