@@ -8,8 +8,8 @@
 // --settle milliseconds (default 300, so that work done just after the first paint is counted too),
 // asks the window to close as the window manager would, and reaps the program.
 // Prints one line: "<ms from start to first paint> <peak resident kB> <CPU ms to first paint>". The
-// CPU time (all the program's threads, from the kernel's scheduler statistics) is what the program
-// itself spent; on a busy machine the wall time adds the waits for a core.
+// CPU time is that of the main thread, what the program itself spent on its way to the first paint;
+// on a busy machine the wall time adds the waits for a core.
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -24,7 +24,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <dirent.h>
 #include <fstream>
 #include <set>
 #include <string>
@@ -94,22 +93,12 @@ int MiddleRowColours(Display* display, Window window, int width, int height) {
     return static_cast<int>(colours.size());
 }
 
-// CPU time in milliseconds that all threads of the process have run so far.
-double CpuMs(pid_t pid) {
-    const std::string tasks = "/proc/" + std::to_string(pid) + "/task";
-    DIR* dir = opendir(tasks.c_str());
-    if (dir == nullptr)
-        return 0;
+// CPU time in milliseconds that the process's main thread has run so far (the kernel's scheduler
+// statistics): the path to the first paint, without the helper threads that run beside it.
+double MainThreadCpuMs(pid_t pid) {
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/schedstat");
     double ns = 0;
-    while (const dirent* entry = readdir(dir)) {
-        if (entry->d_name[0] == '.')
-            continue;
-        std::ifstream stat(tasks + "/" + entry->d_name + "/schedstat");
-        double run = 0;
-        if (stat >> run)
-            ns += run;
-    }
-    closedir(dir);
+    stat >> ns;
     return ns / 1e6;
 }
 
@@ -167,7 +156,7 @@ int main(int argc, char* argv[]) {
     for (;;) {
         if (MiddleRowColours(display, window, attributes.width, attributes.height) >= 3) {
             painted = NowMs() - start;
-            cpu = CpuMs(child);
+            cpu = MainThreadCpuMs(child);
             break;
         }
         if (waitpid(child, nullptr, WNOHANG) == child)

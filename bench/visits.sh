@@ -2,16 +2,17 @@
 # Resident memory of the game across visits of the table: title → NEW → the first opponent → TITLE,
 # again and again, as a player who goes back and forth for an evening. Prints the resident memory
 # (VmRSS) at the title screen after the early and after the last round trip, and their difference.
-# Usage: bench/visits.sh [trips] [early]   (defaults 200 and 20; after a release build; runs under xvfb-run)
+# Usage: bench/visits.sh [trips] [early] [program]
+#   (defaults 200, 20 and the release build's varnok; runs under xvfb-run)
 set -euo pipefail
 trips=${1:-200}
 early=${2:-20}
-bin=$(cd "$(dirname "$0")/.." && pwd)/build/release/bin
+program=${3:-$(cd "$(dirname "$0")/.." && pwd)/build/release/bin/varnok}
 if [ -z "${DISPLAY:-}" ]; then exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$@"; fi
 export XDG_CONFIG_HOME=$(mktemp -d)
 export XDG_RUNTIME_DIR=$XDG_CONFIG_HOME
 
-"$bin/varnok" 2>/dev/null &
+"$program" 2>/dev/null &
 pid=$!
 trap 'kill "$pid" 2>/dev/null || true; rm -rf "$XDG_CONFIG_HOME"' EXIT
 

@@ -19,6 +19,7 @@
 #include <QScreen>
 
 #include <algorithm>
+#include <utility>
 
 namespace varnok {
 namespace {
@@ -72,15 +73,12 @@ void FitList(const std::array<QLabel*, 3>& items) {
 } // namespace
 
 FormTitle::FormTitle(Game& game, const std::function<void()>& loadStep, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint),
-      game_(game), pictures_{LoadPicture(QStringLiteral(":/art/title.png"), 1),
-                             LoadPicture(QStringLiteral(":/art/title.png"), 2)} {
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), game_(game) {
     setObjectName(QStringLiteral("form_Title"));
     setWindowTitle(QString());
     setFixedSize(395, 280);
     setMouseTracking(true);
     setAttribute(Qt::WA_DeleteOnClose);
-    SetWindowIcon(this);
     setFocusPolicy(Qt::StrongFocus); // the arrow keys, Return and Space choose as the pointer does
     setAccessibleName(QStringLiteral("Varnok タイトル画面"));
 
@@ -132,7 +130,6 @@ FormTitle::FormTitle(Game& game, const std::function<void()>& loadStep, QWidget*
         img_Msg_[i] = new QLabel(this);
         img_Msg_[i]->setObjectName(Name("img_Msg", i));
         img_Msg_[i]->setGeometry(pointers[i]);
-        ShowPicture(img_Msg_[i], QStringLiteral(":/art/pointer_title%1.png").arg(i));
         img_Msg_[i]->hide();
     }
     // Every label takes its own pointer events; only the items answer them.
@@ -154,12 +151,25 @@ bool FormTitle::event(QEvent* event) {
 }
 
 void FormTitle::paintEvent(QPaintEvent*) {
+    // Either picture covers the same 395 x 280: the 2x one carries its ratio. Each is read when first
+    // shown, so the first paint reads only the one it shows.
+    const int scale = PictureScale(devicePixelRatioF());
+    QImage& picture = pictures_[scale - 1];
+    if (picture.isNull())
+        picture = LoadPicture(QStringLiteral(":/art/title.png"), scale);
     QPainter painter(this);
-    // Either picture covers the same 395 x 280: the 2x one carries its ratio.
-    painter.drawImage(QPointF(0, 0), pictures_[PictureScale(devicePixelRatioF()) - 1]);
+    painter.drawImage(QPointF(0, 0), picture);
+    if (std::exchange(iconPending_, false)) // the first paint needs no icon
+        QMetaObject::invokeMethod(this, "SetIcon", Qt::QueuedConnection);
+}
+
+void FormTitle::SetIcon() {
+    SetWindowIcon(this);
 }
 
 void FormTitle::ShowTitleMsg(int index, const QString& text) {
+    if (img_Msg_[index]->pixmap().isNull()) // read when first needed, not before the first paint
+        ShowPicture(img_Msg_[index], QStringLiteral(":/art/pointer_title%1.png").arg(index));
     lbl_Msg_[index]->setText(text);
     shp_Msg_[index]->show();
     lbl_Msg_[index]->show();

@@ -37,6 +37,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    Q_INVOKABLE void SetIcon(); // invoked by name, queued, once the picture is out
     void HideTitleMsgs();
     void MenuClicked(int item);
     void OpponentClicked(int opponent);
@@ -51,6 +52,7 @@ private:
 
     Game& game_;
     std::array<QImage, 2> pictures_; // the title picture at 1x and 2x, shown as the screen's ratio asks
+    bool iconPending_ = true;
     std::array<QLabel*, 3> lbl_Menu_{};
     std::array<QLabel*, 3> lbl_Menu2_{};
     QLabel* lbl_Rank_ = nullptr;
