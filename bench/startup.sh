@@ -10,27 +10,30 @@ if [ -z "${DISPLAY:-}" ]; then exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0"
 export XDG_CONFIG_HOME=$(mktemp -d)
 export XDG_RUNTIME_DIR=$XDG_CONFIG_HOME
 
-measure() { "$bin/bench_first_paint" "$1" 2>/dev/null; } # prints "ms kB"
+measure() { "$bin/bench_first_paint" "$1" 2>/dev/null; } # prints "ms kB cpu-ms"
 median() { sort -g | awk '{a[NR]=$1} END {print (NR%2 ? a[(NR+1)/2] : (a[NR/2]+a[NR/2+1])/2)}'; }
 
 measure "$bin/varnok" >/dev/null # warm the file cache and the font cache once, for both
 measure "$bin/bench_bare_window" >/dev/null
-game_t=(); game_m=(); bare_t=(); bare_m=(); ratio=()
+game_t=(); game_m=(); game_c=(); bare_t=(); bare_m=(); bare_c=(); ratio=()
 for i in $(seq "$pairs"); do
     if ((i % 2)); then
-        read -r gt gm < <(measure "$bin/varnok")
-        read -r bt bm < <(measure "$bin/bench_bare_window")
+        read -r gt gm gcpu < <(measure "$bin/varnok")
+        read -r bt bm bcpu < <(measure "$bin/bench_bare_window")
     else
-        read -r bt bm < <(measure "$bin/bench_bare_window")
-        read -r gt gm < <(measure "$bin/varnok")
+        read -r bt bm bcpu < <(measure "$bin/bench_bare_window")
+        read -r gt gm gcpu < <(measure "$bin/varnok")
     fi
-    game_t+=("$gt"); game_m+=("$gm"); bare_t+=("$bt"); bare_m+=("$bm")
+    game_t+=("$gt"); game_m+=("$gm"); game_c+=("$gcpu"); bare_t+=("$bt"); bare_m+=("$bm"); bare_c+=("$bcpu")
     ratio+=("$(echo "$gt / $bt" | bc -l)")
 done
 gt=$(printf '%s\n' "${game_t[@]}" | median); bt=$(printf '%s\n' "${bare_t[@]}" | median)
 gm=$(printf '%s\n' "${game_m[@]}" | median); bm=$(printf '%s\n' "${bare_m[@]}" | median)
+gcpu=$(printf '%s\n' "${game_c[@]}" | median); bcpu=$(printf '%s\n' "${bare_c[@]}" | median)
 pr=$(printf '%s\n' "${ratio[@]}" | median)
 printf 'first paint, median of %d pairs: game %.1f ms, bare window %.1f ms, ratio %.2f (median of pair ratios %.2f)\n' \
     "$pairs" "$gt" "$bt" "$(echo "$gt / $bt" | bc -l)" "$pr"
+printf 'main thread CPU to first paint, median of %d pairs: game %.1f ms, bare window %.1f ms, ratio %.2f\n' \
+    "$pairs" "$gcpu" "$bcpu" "$(echo "$gcpu / $bcpu" | bc -l)"
 printf 'peak memory, median of %d pairs: game %d kB, bare window %d kB, ratio %.2f\n' \
     "$pairs" "$gm" "$bm" "$(echo "$gm / $bm" | bc -l)"
