@@ -27,6 +27,7 @@ int main(int argc, char* argv[]) {
                                  .arg(folder, list);
         qCritical("%s", qPrintable(text));
         QMessageBox::critical(program.title(), QStringLiteral("Varnok"), text);
+        QCoreApplication::exit(1);
         return false;
     });
     return app.exec();

@@ -9,7 +9,6 @@
 #include "title/FormTitle.h"
 #include "title/RankTitle.h"
 
-#include <QCoreApplication>
 #include <QEvent>
 
 #include <csignal>
@@ -46,10 +45,8 @@ bool Program::eventFilter(QObject* watched, QEvent* event) {
 }
 
 bool Program::CheckFiles() {
-    if (filesCheck_ && !std::exchange(filesCheck_, {})()) {
+    if (filesCheck_ && !std::exchange(filesCheck_, {})())
         filesMissing_ = true;
-        QCoreApplication::exit(1);
-    }
     return !filesMissing_;
 }
 

@@ -24,7 +24,7 @@ public:
     ~Program() override;
 
     // Opens the title screen. `filesCheck` runs once, as soon as the title screen has been painted
-    // and in any case before a table opens; when it answers false the program ends with status 1.
+    // and in any case before a table opens; when it answers false, no table opens.
     void Start(std::function<bool()> filesCheck = {});
 
     Game& game() { return game_; }

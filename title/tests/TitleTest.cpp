@@ -189,6 +189,31 @@ TEST_F(TitleScreen, TableAndBackWithSaveAndLoad) {
     EXPECT_TRUE(OnTitle("lbl_Menu(0)")->isVisible());
 }
 
+// Guards the start-up check of the files: it waits for the title screen's first paint, runs once,
+// and a table opens only after it has run and passed, however quickly the player clicks.
+TEST_F(TitleScreen, FilesCheckFollowsTheFirstPaintAndPrecedesAnyTable) {
+    for (const bool filesThere : {true, false}) {
+        SCOPED_TRACE(filesThere);
+        int checks = 0;
+        program = std::make_unique<Program>(QStringLiteral(VARNOK_BIN_DIR), SettingsStore(config.path()));
+        program->Start([&] {
+            ++checks;
+            return filesThere;
+        });
+        EXPECT_EQ(checks, 0) << "ran before the title screen was painted";
+        if (filesThere) {
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(Title()));
+            QTRY_COMPARE(checks, 1);
+        }
+        Click(OnTitle("lbl_Menu(0)"));
+        Click(OnTitle("lbl_Menu2(0)")); // at once, before the check's turn in the event queue
+        Settle();
+        EXPECT_EQ(checks, 1);
+        EXPECT_EQ(program->table() != nullptr, filesThere);
+        TearDown();
+    }
+}
+
 // Guards an evening of visits: each round trip title → NEW → opponent → TITLE must destroy its table
 // window and leave none of its drawings cached, or the game grows with every visit.
 TEST_F(TitleScreen, VisitsLeaveNothingBehind) {
