@@ -39,7 +39,7 @@ bool Program::eventFilter(QObject* watched, QEvent* event) {
     // The first paint of the title screen goes out first; the check of the files follows at once.
     if (event->type() == QEvent::Paint && watched == title_) {
         title_->removeEventFilter(this);
-        QMetaObject::invokeMethod(this, &Program::CheckFiles, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, "CheckFiles", Qt::QueuedConnection);
     }
     return QObject::eventFilter(watched, event);
 }

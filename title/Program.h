@@ -35,7 +35,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    bool CheckFiles();
+    // Invoked by name, queued: a call that names no functor leaves the analyzer nothing to follow.
+    Q_INVOKABLE bool CheckFiles();
     void ShowTitle(bool fromTable);
     void OpenTable();
     void Save();
