@@ -130,6 +130,7 @@ FormTitle::FormTitle(Game& game, const std::function<void()>& loadStep, QWidget*
         img_Msg_[i] = new QLabel(this);
         img_Msg_[i]->setObjectName(Name("img_Msg", i));
         img_Msg_[i]->setGeometry(pointers[i]);
+        ShowPicture(img_Msg_[i], QStringLiteral(":/art/pointer_title%1.png").arg(i));
         img_Msg_[i]->hide();
     }
     // Every label takes its own pointer events; only the items answer them.
@@ -168,8 +169,6 @@ void FormTitle::SetIcon() {
 }
 
 void FormTitle::ShowTitleMsg(int index, const QString& text) {
-    if (img_Msg_[index]->pixmap().isNull()) // read when first needed, not before the first paint
-        ShowPicture(img_Msg_[index], QStringLiteral(":/art/pointer_title%1.png").arg(index));
     lbl_Msg_[index]->setText(text);
     shp_Msg_[index]->show();
     lbl_Msg_[index]->show();
