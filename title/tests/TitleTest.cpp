@@ -218,7 +218,9 @@ TEST_F(TitleScreen, FilesCheckFollowsTheFirstPaintAndPrecedesAnyTable) {
 // window and leave none of its drawings cached, or the game grows with every visit.
 TEST_F(TitleScreen, VisitsLeaveNothingBehind) {
     Launch();
-    const auto trip = [this] {
+    const qsizetype windows =
+        QApplication::topLevelWidgets().size(); // the title screen and what the program keeps
+    const auto trip = [this, windows] {
         Click(OnTitle("lbl_Menu(0)"));
         Click(OnTitle("lbl_Menu2(0)"));
         Settle();
@@ -228,7 +230,7 @@ TEST_F(TitleScreen, VisitsLeaveNothingBehind) {
         Click(OnTable("cmd_Title(1)"));
         Settle();
         EXPECT_TRUE(table.isNull()) << "the table window outlived its visit";
-        EXPECT_EQ(QApplication::topLevelWidgets().size(), 1) << "only the title screen is left";
+        EXPECT_EQ(QApplication::topLevelWidgets().size(), windows) << "a window of the visit is left";
     };
     trip();
     const int cached = QPixmapCache::totalUsed(); // in whole MiB, rounded up
