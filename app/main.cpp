@@ -8,10 +8,14 @@
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
+    // One id names the desktop entry, the icon and the window class, so the desktop ties them together.
+    QApplication::setApplicationName(QStringLiteral(VARNOK_APP_ID));
+    QApplication::setDesktopFileName(QStringLiteral(VARNOK_APP_ID));
     varnok::InstallJapaneseFont();
     QApplication::setFont(varnok::ScreenFont(9, false)); // message boxes and dialogs too: one Japanese font
 
-    const QString folder = varnok::ProgramFolder();
+    const varnok::GameFolder data = varnok::FindGameFolder(varnok::ProgramFolder());
+    const QString& folder = data.folder;
     varnok::Program program(folder, varnok::SettingsStore());
     // Without its pictures the game would stand with no cards and no faces: say what is missing.
     // Reading the 56 files waits until the title screen is on show; no table opens before it is done.
@@ -23,8 +27,8 @@ int main(int argc, char* argv[]) {
         if (missing.size() > 8)
             list += QStringLiteral("\n…ほか %1 個").arg(missing.size() - 8);
         const QString text = QStringLiteral("ゲームに必要な画像ファイルが見つからないか、壊れています。\n"
-                                            "探したフォルダ: %1/Dat\n\n%2")
-                                 .arg(folder, list);
+                                            "探したフォルダ: %1\n\n%2")
+                                 .arg(data.searched.join(QStringLiteral("\n")), list);
         qCritical("%s", qPrintable(text));
         QMessageBox::critical(program.title(), QStringLiteral("Varnok"), text);
         QCoreApplication::exit(1);

@@ -73,5 +73,10 @@ int main(int argc, char* argv[]) {
         ok = Save(RenderIcon(32, scale), out, QStringLiteral("res/icon32.png"), scale) && ok;
         ok = Save(RenderIcon(16, scale), out, QStringLiteral("res/icon16.png"), scale) && ok;
     }
+
+    // The desktop theme's icons, each drawn at its own size so that small ones stay crisp.
+    ok = out.mkpath(QStringLiteral("icons")) && ok;
+    for (const int size : {16, 22, 24, 32, 48, 64, 128, 256})
+        ok = Save(RenderIcon(size), out, QStringLiteral("icons/%1.png").arg(size), 1) && ok;
     return ok ? 0 : 1;
 }

@@ -3,12 +3,28 @@
 #include "opponents/Roster.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QImageReader>
 
 namespace varnok {
 
 QString ProgramFolder() {
     return QCoreApplication::applicationDirPath();
+}
+
+GameFolder FindGameFolder(const QString& programFolder) {
+    const QStringList choices{QDir::cleanPath(programFolder),
+                              QDir::cleanPath(programFolder + QStringLiteral("/../share/games/varnok"))};
+    GameFolder found{choices.front(), {}};
+    for (const QString& choice : choices) {
+        found.searched << choice + QStringLiteral("/Dat");
+        if (QFileInfo(found.searched.back()).isDir()) {
+            found.folder = choice;
+            break;
+        }
+    }
+    return found;
 }
 
 QString CardBackFile(const QString& programFolder) {

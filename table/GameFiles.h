@@ -1,6 +1,6 @@
 #pragma once
-// Where the game's picture files live (Dat/ beside the program), and the check at start-up that
-// they are all there.
+// Where the game's data lives (Dat/ with the pictures, and vk.hlp), and the check at start-up that
+// the pictures are all there.
 
 #include <QString>
 #include <QStringList>
@@ -9,6 +9,15 @@ namespace varnok {
 
 // The folder of the executable, without a trailing separator.
 QString ProgramFolder();
+
+struct GameFolder {
+    QString folder;       // where Dat/ and vk.hlp are read; the first place tried when none holds Dat/
+    QStringList searched; // the Dat folders looked at, in order, for the start-up message
+};
+
+// The first folder that holds Dat/: the executable's own folder (a build tree), then
+// ../share/games/varnok relative to it (an installed tree, wherever it has been moved).
+GameFolder FindGameFolder(const QString& programFolder);
 
 QString CardBackFile(const QString& programFolder);
 QString CardFaceFile(const QString& programFolder, int rank, int suit);

@@ -1,29 +1,44 @@
 #!/usr/bin/env bash
-# The program started without its pictures: it names the missing file and the folder it looked in,
+# The program started without its pictures: it names the missing file and the folders it looked in,
 # and ends with a failure status once the player closes the message. (run under xvfb-run)
 set -euo pipefail
 folder=$(mktemp -d)
 trap 'rm -rf "$folder"' EXIT
-cp "$1" "$folder/varnok"
-mkdir "$folder/Dat"
-cp "$(dirname "$1")"/Dat/*.dat "$folder/Dat/"
-rm "$folder/Dat/13_4.dat"
+mkdir "$folder/games"
+cp "$1" "$folder/games/varnok"
 unset QT_QPA_PLATFORM
 export XDG_CONFIG_HOME=$folder
 
-"$folder/varnok" 2>"$folder/err" &
-pid=$!
-# Close the message as a player would, once it is up (Return on its OK button).
-for _ in $(seq 600); do
-    kill -0 "$pid" 2>/dev/null || break
-    for box in $(xdotool search --onlyvisible --name '^Varnok$' 2>/dev/null); do
-        xdotool windowfocus --sync "$box" key Return 2>/dev/null || true
+fail() { echo "FAIL: $*" >&2; cat "$folder/err" >&2; exit 1; }
+
+# Starts the program, closes the message as a player would once it is up (Return on its OK button)
+# and expects the failure status.
+run() {
+    "$folder/games/varnok" 2>"$folder/err" &
+    local pid=$!
+    for _ in $(seq 600); do
+        kill -0 "$pid" 2>/dev/null || break
+        for box in $(xdotool search --onlyvisible --name '^Varnok$' 2>/dev/null); do
+            xdotool windowfocus --sync "$box" key Return 2>/dev/null || true
+        done
+        sleep 0.1
     done
-    sleep 0.1
-done
-status=0
-wait "$pid" || status=$?
-[ "$status" = 1 ] || { echo "FAIL: exit status $status, not 1" >&2; exit 1; }
-grep -q "$folder/Dat" "$folder/err" || { echo "FAIL: the folder is not named" >&2; cat "$folder/err" >&2; exit 1; }
-grep -q "13_4.dat" "$folder/err" || { echo "FAIL: the missing file is not named" >&2; exit 1; }
+    local status=0
+    wait "$pid" || status=$?
+    [ "$status" = 1 ] || fail "exit status $status, not 1"
+}
+
+# One picture missing beside the program: that folder and that file are named.
+mkdir "$folder/games/Dat"
+cp "$(dirname "$1")"/Dat/*.dat "$folder/games/Dat/"
+rm "$folder/games/Dat/13_4.dat"
+run
+grep -q "$folder/games/Dat" "$folder/err" || fail "the folder is not named"
+grep -q "13_4.dat" "$folder/err" || fail "the missing file is not named"
+
+# No Dat folder anywhere: both places the game looks in are named.
+rm -r "$folder/games/Dat"
+run
+grep -qx ".*$folder/games/Dat" "$folder/err" || fail "the program's own folder is not named"
+grep -qx "$folder/share/games/varnok/Dat" "$folder/err" || fail "the installed data folder is not named"
 echo "1 passed, 0 failed"

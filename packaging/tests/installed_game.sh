@@ -1,0 +1,65 @@
+#!/usr/bin/env bash
+# The installed game plays: installed into a temporary DESTDIR with prefix /usr and started with an
+# empty configuration, its title window is named Varnok and carries the application id as its class;
+# NEW and the first opponent open the table, SAVE writes the record, HELP finds the help file and END
+# exits 0. Then the same with the installed tree moved to another folder. (run under xvfb-run)
+# Usage: installed_game.sh <build folder> <application id>
+set -euo pipefail
+build=$1
+id=$2
+stage=$(mktemp -d)
+pid=
+trap '[ -n "$pid" ] && kill "$pid" 2>/dev/null; rm -rf "$stage"' EXIT
+unset QT_QPA_PLATFORM # a real window on the X server, whatever the caller's tests use
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+# The visible window of the program whose name or size matches.
+window() {
+    for _ in $(seq 600); do # a first start on a fresh machine may build the font cache first
+        for w in $(xdotool search --onlyvisible --pid "$pid" 2>/dev/null); do
+            if xdotool getwindowgeometry "$w" | grep -q "Geometry: $1" ||
+                xdotool getwindowname "$w" | grep -qx "$1"; then
+                echo "$w"
+                return 0
+            fi
+        done
+        sleep 0.1
+    done
+    return 1
+}
+click() { xdotool mousemove --window "$1" "$2" "$3" click 1; sleep "${4:-0.35}"; }
+
+play() {
+    local program=$1 config=$2
+    XDG_CONFIG_HOME=$config "$program" &
+    pid=$!
+    local title table help
+    title=$(window 395x280) || fail "$program: no title window"
+    xprop -id "$title" WM_CLASS | grep -q "\"$id\"" || fail "$program: window class $(xprop -id "$title" WM_CLASS)"
+    [ "$(xdotool getwindowname "$title")" = Varnok ] || fail "$program: the title window is named $(xdotool getwindowname "$title")"
+    click "$title" 185 84       # NEW
+    click "$title" 185 84 0.8   # the first opponent
+    table=$(window 770x493) || fail "$program: NEW and the first opponent opened no table"
+    click "$table" 588 384      # SAVE
+    grep -qx 'Money=100' "$config/Vk/Vk.ini" || fail "$program: SAVE wrote no record of the new game"
+    click "$table" 588 480      # HELP
+    help=$(window 'Varnok ヘルプ') || fail "$program: HELP found no help file"
+    xdotool windowfocus --sync "$help" key Escape
+    click "$table" 412 288 0.8  # TITLE
+    title=$(window 395x280) || fail "$program: TITLE brought no title window"
+    click "$title" 185 148      # END
+    for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+    kill -0 "$pid" 2>/dev/null && fail "$program: END did not close the program"
+    local status=0
+    wait "$pid" || status=$?
+    pid=
+    [ "$status" = 0 ] || fail "$program: exit status $status after END"
+}
+
+DESTDIR=$stage/root cmake --install "$build" --prefix /usr >/dev/null
+[ ! -e "$stage/root/usr/games/Dat" ] || fail "pictures installed beside the program"
+play "$stage/root/usr/games/varnok" "$stage/config"
+mkdir "$stage/moved"
+mv "$stage/root/usr" "$stage/moved/somewhere"
+play "$stage/moved/somewhere/games/varnok" "$stage/config-moved"
+echo "1 passed, 0 failed"
