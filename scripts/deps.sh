@@ -9,6 +9,7 @@ packages=(
     fonts-ipafont-gothic fonts-dejavu-core
     xvfb xauth xdotool imagemagick x11-utils bc time libx11-dev
     dbus at-spi2-core python3-pyatspi
+    desktop-file-utils appstream man-db dpkg-dev file lintian
 )
 missing=()
 for p in "${packages[@]}"; do

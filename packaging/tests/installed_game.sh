@@ -11,7 +11,17 @@ stage=$(mktemp -d)
 pid=
 trap '[ -n "$pid" ] && kill "$pid" 2>/dev/null; rm -rf "$stage"' EXIT
 unset QT_QPA_PLATFORM # a real window on the X server, whatever the caller's tests use
-fail() { echo "FAIL: $*" >&2; exit 1; }
+fail() {
+    echo "FAIL: $*" >&2
+    if [ -n "$pid" ]; then # what the program shows, to tell a slow start from a wrong one
+        kill -0 "$pid" 2>/dev/null || echo "the program has ended" >&2
+        for w in $(xdotool search --pid "$pid" 2>/dev/null); do
+            echo "window $w '$(xdotool getwindowname "$w")' $(xdotool getwindowgeometry "$w" | grep Geometry)" >&2
+        done
+    fi
+    cat "$stage/err" >&2 2>/dev/null || true
+    exit 1
+}
 
 # The visible window of the program whose name or size matches.
 window() {
@@ -27,11 +37,12 @@ window() {
     done
     return 1
 }
-click() { xdotool mousemove --window "$1" "$2" "$3" click 1; sleep "${4:-0.35}"; }
+# Apart by more than the double-click interval, so that no click counts as the second of a pair.
+click() { xdotool mousemove --window "$1" "$2" "$3" click 1; sleep "${4:-0.6}"; }
 
 play() {
     local program=$1 config=$2
-    XDG_CONFIG_HOME=$config "$program" &
+    XDG_CONFIG_HOME=$config "$program" 2>"$stage/err" &
     pid=$!
     local title table help
     title=$(window 395x280) || fail "$program: no title window"
