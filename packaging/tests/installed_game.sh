@@ -23,22 +23,7 @@ fail() {
     exit 1
 }
 
-# The visible window of the program whose name or size matches.
-window() {
-    for _ in $(seq 600); do # a first start on a fresh machine may build the font cache first
-        for w in $(xdotool search --onlyvisible --pid "$pid" 2>/dev/null); do
-            if xdotool getwindowgeometry "$w" | grep -q "Geometry: $1" ||
-                xdotool getwindowname "$w" | grep -qx "$1"; then
-                echo "$w"
-                return 0
-            fi
-        done
-        sleep 0.1
-    done
-    return 1
-}
-# Apart by more than the double-click interval, so that no click counts as the second of a pair.
-click() { xdotool mousemove --window "$1" "$2" "$3" click 1; sleep "${4:-0.6}"; }
+source "$(dirname "$0")/../../tests/e2e/windows.sh"
 
 play() {
     local program=$1 config=$2
@@ -48,14 +33,18 @@ play() {
     title=$(window 395x280) || fail "$program: no title window"
     xprop -id "$title" WM_CLASS | grep -q "\"$id\"" || fail "$program: window class $(xprop -id "$title" WM_CLASS)"
     [ "$(xdotool getwindowname "$title")" = Varnok ] || fail "$program: the title window is named $(xdotool getwindowname "$title")"
-    click "$title" 185 84       # NEW
-    click "$title" 185 84 0.8   # the first opponent
+    click "$title" 185 84 0.6   # NEW, then a pause longer than the double-click interval
+    click "$title" 185 84 0.8   # the first opponent, on the same spot
     table=$(window 770x493) || fail "$program: NEW and the first opponent opened no table"
     click "$table" 588 384      # SAVE
     grep -qx 'Money=100' "$config/Vk/Vk.ini" || fail "$program: SAVE wrote no record of the new game"
     click "$table" 588 480      # HELP
     help=$(window 'Varnok ヘルプ') || fail "$program: HELP found no help file"
-    xdotool windowfocus --sync "$help" key Escape
+    for _ in $(seq 50); do # Escape closes it; it stands over the table's TITLE
+        xdotool windowfocus --sync "$help" key Escape 2>/dev/null || true
+        sleep 0.1
+        xdotool search --all --onlyvisible --pid "$pid" --name '^Varnok ヘルプ$' >/dev/null 2>&1 || break
+    done
     click "$table" 412 288 0.8  # TITLE
     title=$(window 395x280) || fail "$program: TITLE brought no title window"
     click "$title" 185 148      # END
