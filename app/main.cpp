@@ -8,8 +8,8 @@
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    // One id names the desktop entry, the icon and the window class, so the desktop ties them together.
-    QApplication::setApplicationName(QStringLiteral(VARNOK_APP_ID));
+    // The desktop entry's id, which names the window on Wayland. (The application name stays "varnok":
+    // screen readers announce it, and X11's window class comes from it, which the entry names.)
     QApplication::setDesktopFileName(QStringLiteral(VARNOK_APP_ID));
     varnok::InstallJapaneseFont();
     QApplication::setFont(varnok::ScreenFont(9, false)); // message boxes and dialogs too: one Japanese font

@@ -75,9 +75,7 @@ void FitList(const std::array<QLabel*, 3>& items) {
 FormTitle::FormTitle(Game& game, const std::function<void()>& loadStep, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), game_(game) {
     setObjectName(QStringLiteral("form_Title"));
-    // No title bar shows it, but task bars and window lists do: without it they would show the
-    // application id.
-    setWindowTitle(QStringLiteral("Varnok"));
+    setWindowTitle(QString());
     setFixedSize(395, 280);
     setMouseTracking(true);
     setAttribute(Qt::WA_DeleteOnClose);

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The installed game plays: installed into a temporary DESTDIR with prefix /usr and started with an
-# empty configuration, its title window is named Varnok and carries the application id as its class;
-# NEW and the first opponent open the table, SAVE writes the record, HELP finds the help file and END
-# exits 0. Then the same with the installed tree moved to another folder. (run under xvfb-run)
+# empty configuration, its title window has the class its menu entry names; NEW and the first
+# opponent open the table, SAVE writes the record, HELP finds the help file and END exits 0. Then
+# the same with the installed tree moved to another folder. (run under xvfb-run)
 # Usage: installed_game.sh <build folder> <application id>
 set -euo pipefail
 build=$1
@@ -31,8 +31,11 @@ play() {
     pid=$!
     local title table help
     title=$(window 395x280) || fail "$program: no title window"
-    xprop -id "$title" WM_CLASS | grep -q "\"$id\"" || fail "$program: window class $(xprop -id "$title" WM_CLASS)"
-    [ "$(xdotool getwindowname "$title")" = Varnok ] || fail "$program: the title window is named $(xdotool getwindowname "$title")"
+    # The menu entry names the window's class, so the desktop ties the window to the entry and its icon.
+    local class
+    class=$(sed -n 's/^StartupWMClass=//p' "$(dirname "$program")/../share/applications/$id.desktop")
+    [ "$(xprop -id "$title" WM_CLASS)" = "WM_CLASS(STRING) = \"varnok\", \"$class\"" ] ||
+        fail "$program: $(xprop -id "$title" WM_CLASS), not the entry's class $class"
     click "$title" 185 84 0.6   # NEW, then a pause longer than the double-click interval
     click "$title" 185 84 0.8   # the first opponent, on the same spot
     table=$(window 770x493) || fail "$program: NEW and the first opponent opened no table"
