@@ -17,12 +17,18 @@ namespace {
 constexpr std::int64_t kMaxAmount = std::numeric_limits<Amount>::max();
 constexpr std::int64_t kMinAmount = std::numeric_limits<Amount>::min();
 
-// Money arithmetic on stakes is done on real numbers and rounded half to even.
+// An amount of real yen to whole yen, halves to the even neighbour.
 std::int64_t RoundHalfEven(double value) {
     if (!(value < 9.2e18 && value > -9.2e18))
         return value > 0 ? std::numeric_limits<std::int64_t>::max()
                          : std::numeric_limits<std::int64_t>::min();
     return static_cast<std::int64_t>(std::nearbyint(value));
+}
+
+// What the player pays is rounded once, so that the table always holds exactly twice the player's
+// part: rounding each of the three amounts on its own would let the match differ from the stake.
+std::int64_t PaidStake(double units) {
+    return RoundHalfEven(units * 10);
 }
 
 bool FitsAmount(std::int64_t value) {
@@ -37,6 +43,15 @@ struct Face {
     int eye, mouth;
 };
 
+// The hook a controller hangs on its game; named so that the controller can tell its own hook from
+// one that a later table hung there.
+struct ExpressionHook {
+    Game* game;
+    Screen* screen;
+    const Controller* owner;
+    void operator()() const { UpdateExpression(*game, *screen); }
+};
+
 } // namespace
 
 Amount MinimumStake(Amount money) {
@@ -45,7 +60,13 @@ Amount MinimumStake(Amount money) {
 }
 
 Controller::Controller(Game& game, Screen& screen) : game_(game), s_(game.state), screen_(screen) {
-    game_.afterExchange = [this] { UpdateExpression(game_, screen_); };
+    game_.afterExchange = ExpressionHook{&game_, &screen_, this};
+}
+
+Controller::~Controller() {
+    const auto* hook = game_.afterExchange.target<ExpressionHook>();
+    if (hook && hook->owner == this)
+        game_.afterExchange = nullptr;
 }
 
 void Controller::Load() {
@@ -188,8 +209,8 @@ bool Controller::StakeAllowed(double units) const {
     // A negative stake would pay the player; one beyond the 32-bit range would wrap an amount.
     if (!(yen >= 0) || yen > s_.Money)
         return false;
-    return FitsAmount(RoundHalfEven(s_.Money - yen)) && FitsAmount(RoundHalfEven(yen * 2 + s_.TableMoney)) &&
-           FitsAmount(RoundHalfEven(yen + s_.BetMoney));
+    const std::int64_t p = PaidStake(units);
+    return FitsAmount(s_.Money - p) && FitsAmount(2 * p + s_.TableMoney) && FitsAmount(p + s_.BetMoney);
 }
 
 void Controller::Validate(int panel, std::optional<double> units) {
@@ -238,14 +259,18 @@ void Controller::Plus(int panel) {
     }
 }
 
+void Controller::PayStake(int panel, bool raise) {
+    const std::int64_t p = PaidStake(*stakeUnits_[static_cast<std::size_t>(panel)]);
+    HideNavi();
+    SetMoney(0, s_.Money - p);
+    SetMoney(1, 2 * p + s_.TableMoney);
+    SetMoney(2, raise ? p + s_.BetMoney : p);
+}
+
 void Controller::Bet() {
     if (finished_ || visiblePanel_ != 0 || !actionEnabled_[0])
         return;
-    const double yen = *stakeUnits_[0] * 10;
-    HideNavi();
-    SetMoney(0, RoundHalfEven(s_.Money - yen));
-    SetMoney(1, RoundHalfEven(yen * 2 + s_.TableMoney));
-    SetMoney(2, RoundHalfEven(yen));
+    PayStake(0, false);
     ShowNavi(1);
 }
 
@@ -253,11 +278,7 @@ void Controller::Raise(int panel) {
     if (finished_ || (panel != 2 && panel != 3) || visiblePanel_ != panel ||
         !actionEnabled_[static_cast<std::size_t>(panel)])
         return;
-    const double yen = *stakeUnits_[static_cast<std::size_t>(panel)] * 10;
-    HideNavi();
-    SetMoney(0, RoundHalfEven(s_.Money - yen));
-    SetMoney(1, RoundHalfEven(yen * 2 + s_.TableMoney));
-    SetMoney(2, RoundHalfEven(yen + s_.BetMoney));
+    PayStake(panel, true);
     WinorLost(); // the opponent never answers a raise with one of its own
 }
 

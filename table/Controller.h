@@ -14,8 +14,12 @@ namespace varnok {
 
 class Controller {
 public:
-    // Hangs the opponent's expression on every exchange of `game`.
+    // Hangs the opponent's expression on every exchange of `game`, and takes it down again on
+    // leaving: the game outlives its tables.
     Controller(Game& game, Screen& screen);
+    ~Controller();
+    Controller(const Controller&) = delete;
+    Controller& operator=(const Controller&) = delete;
 
     // The table's load step: a fresh table with START and TITLE.
     void Load();
@@ -58,6 +62,7 @@ private:
     void OpponentTurn();
     void MinimumStakeShortage(Amount stakeYen);
     void WriteStake(int panel, double value);
+    void PayStake(int panel, bool raise);
     void Validate(int panel, std::optional<double> units);
     bool StakeAllowed(double units) const;
     Line HintLine(int panel, Amount number = 0) const;

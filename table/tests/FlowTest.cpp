@@ -503,7 +503,7 @@ TEST_F(Table, StakeMoneyAndTheEndsOfTheRange) {
     screen.calls.clear();
     flow->Bet();
     EXPECT_EQ((Calls{screen.calls.begin() + 1, screen.calls.begin() + 4}),
-              (Calls{"money 0 454", "money 1 101", "money 2 46"}));
+              (Calls{"money 0 454", "money 1 102", "money 2 46"}));
 
     Seat(0, 505);
     StartWith(kNothing, kPairOfAces);
@@ -536,6 +536,59 @@ TEST_F(Table, StakeMoneyAndTheEndsOfTheRange) {
     EXPECT_EQ(s.Money, std::numeric_limits<Amount>::max()) << "the payout stops at the largest amount";
 
     EXPECT_EQ(random.left(), 0u);
+}
+
+// Guards a fractional stake rounded more than once, which made money: the player pays p, the stake
+// in yen rounded half to even once; the table grows by exactly 2p and the game's stake by p, for BET
+// (990 yen after the ante) and for RAISE alike.
+TEST_F(Table, FractionalStakeIsPaidOnceAndMatchedExactly) {
+    const struct {
+        const char* box;
+        std::int64_t p;
+    } cases[] = {{"0.25", 2}, {"0.05", 0}, {"0.15", 2}, {"0.45", 4}, {"4.55", 46}, {"7", 70}};
+    for (const auto& c : cases) {
+        for (const int panel : {0, 2}) {
+            Seat(0, 1000);
+            if (panel == 0)
+                StartWith(kNothing, kPairOfAces);
+            else
+                PlayToSecondBet(kNothing, kPairOfAces);
+            ASSERT_EQ(s.Money, panel == 0 ? 990 : 900);
+            const std::int64_t money = s.Money, table = s.TableMoney, bet = s.BetMoney;
+            flow->StakeChanged(panel, c.box);
+            screen.calls.clear();
+            if (panel == 0) {
+                flow->Bet();
+            } else {
+                random.OneOf(2, 1);
+                flow->Raise(panel);
+            }
+            EXPECT_EQ(
+                (Calls{screen.calls.begin() + 1, screen.calls.begin() + 4}),
+                (Calls{"money 0 " + std::to_string(money - c.p), "money 1 " + std::to_string(table + 2 * c.p),
+                       "money 2 " + std::to_string(bet + c.p)}))
+                << c.box << (panel == 0 ? " BET" : " RAISE");
+        }
+    }
+    EXPECT_EQ(random.left(), 0u);
+}
+
+// Guards the expression hook outliving its table: after a controller is gone the game must hold no
+// hook into it, and a table going must not take down the hook of the table that came after it.
+TEST(ExpressionHook, LeavesWithItsOwnTable) {
+    testing::ScriptedRandom random;
+    Game game(random);
+    testing::RecordingScreen screen(game.state);
+    std::make_unique<Controller>(game, screen).reset();
+    EXPECT_FALSE(game.afterExchange) << "a hook into a destroyed table";
+
+    auto older = std::make_unique<Controller>(game, screen);
+    const Controller newer(game, screen);
+    older.reset();
+    ASSERT_TRUE(game.afterExchange) << "the newer table lost its hook";
+    game.afterExchange();
+    EXPECT_EQ(screen.calls, (Calls{"face 0 3 3"}))
+        << "opponent 0's face for no hand, drawn by the newer table";
 }
 
 } // namespace
