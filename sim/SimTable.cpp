@@ -24,13 +24,16 @@ void CopyHands(const GameState& s, GameRecord& record) {
 } // namespace
 
 SimTable::SimTable(Random& random, int opponent, Policy policy)
-    : game_(random), screen_(game_.state), policy_(policy) {
+    : SimTable(random, opponent, policy, [](GameState& s) { return std::make_unique<HeadlessScreen>(s); }) {}
+
+SimTable::SimTable(Random& random, int opponent, Policy policy, const ScreenMaker& makeScreen)
+    : game_(random), screen_(makeScreen(game_.state)), policy_(policy) {
     game_.state.Opponent = static_cast<Flag>(opponent);
     Visit();
 }
 
 void SimTable::Visit() {
-    flow_.emplace(game_, screen_);
+    flow_.emplace(game_, *screen_);
     flow_->Load();
 }
 

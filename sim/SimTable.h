@@ -8,6 +8,8 @@
 #include "table/Controller.h"
 #include "table/HeadlessScreen.h"
 
+#include <functional>
+#include <memory>
 #include <optional>
 
 namespace varnok::sim {
@@ -17,6 +19,9 @@ public:
     // The table is loaded once here, and again only after a game ended in a shortage (which leaves
     // the table); so the "again" lines carry from game to game, as they do at one visit in the game.
     SimTable(Random& random, int opponent, Policy policy);
+    // The same on a screen of the caller's making (one that checks every step, say).
+    using ScreenMaker = std::function<std::unique_ptr<HeadlessScreen>(GameState&)>;
+    SimTable(Random& random, int opponent, Policy policy, const ScreenMaker& makeScreen);
     SimTable(const SimTable&) = delete;
     SimTable& operator=(const SimTable&) = delete;
 
@@ -30,7 +35,7 @@ private:
     void SecondBet(GameRecord& record);
 
     Game game_;
-    HeadlessScreen screen_;
+    std::unique_ptr<HeadlessScreen> screen_;
     std::optional<Controller> flow_;
     Policy policy_;
 };

@@ -43,15 +43,6 @@ struct Face {
     int eye, mouth;
 };
 
-// The hook a controller hangs on its game; named so that the controller can tell its own hook from
-// one that a later table hung there.
-struct ExpressionHook {
-    Game* game;
-    Screen* screen;
-    const Controller* owner;
-    void operator()() const { UpdateExpression(*game, *screen); }
-};
-
 } // namespace
 
 Amount MinimumStake(Amount money) {
@@ -59,8 +50,15 @@ Amount MinimumStake(Amount money) {
     return units < 1 ? 1 : static_cast<Amount>(units);
 }
 
+// Named, so that a controller can tell its own hook from one that a later table hung on the game;
+// one pointer, so that std::function keeps it without allocating.
+struct Controller::ExpressionHook {
+    Controller* owner;
+    void operator()() const { UpdateExpression(owner->game_, owner->screen_); }
+};
+
 Controller::Controller(Game& game, Screen& screen) : game_(game), s_(game.state), screen_(screen) {
-    game_.afterExchange = ExpressionHook{&game_, &screen_, this};
+    game_.afterExchange = ExpressionHook{this};
 }
 
 Controller::~Controller() {

@@ -58,6 +58,8 @@ public:
     bool Finished() const { return finished_; }
 
 private:
+    struct ExpressionHook;
+
     bool Say(const Line& line, bool takeFocus);
     void OpponentTurn();
     void MinimumStakeShortage(Amount stakeYen);

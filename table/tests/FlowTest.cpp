@@ -5,12 +5,14 @@
 #include "table/HeadlessScreen.h"
 
 #include "table/tests/RecordingScreen.h"
+#include "table/tests/TableWatch.h"
 #include "testing/ScriptedRandom.h"
 
 #include <gtest/gtest.h>
 
 #include <limits>
 #include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -636,6 +638,53 @@ TEST(HeadlessGames, EveryGameEndsAndTheMoneyAddsUp) {
             ASSERT_EQ(s.WinCount[opponent + 1] + s.LostCount[opponent + 1] + s.DrawCount[opponent + 1],
                       games + 1);
         }
+    }
+}
+
+// Guards the table against stakes typed with a fraction of a yen, over whole games with real chance:
+// after every step the table holds exactly twice what the player has put in, whatever is typed for
+// BET and RAISE and however the game ends.
+TEST(HeadlessGames, TypedFractionsKeepTheTableTwiceThePlayersPart) {
+    std::mt19937 typist(7);
+    // Hundredths of a unit up to twice the first preset stake (9): tenths of a yen, halves among them.
+    const auto typeStake = [&](Controller& flow, int panel) {
+        const int hundredths = std::uniform_int_distribution<int>(0, 1800)(typist);
+        flow.StakeChanged(panel, std::to_string(hundredths / 100) + "." +
+                                     std::to_string(hundredths % 100 / 10) + std::to_string(hundredths % 10));
+    };
+    for (int opponent = 0; opponent < 3; ++opponent) {
+        ClockRandom random(77 + static_cast<std::uint64_t>(opponent));
+        Game game(random);
+        GameState& s = game.state;
+        testing::TableWatch watch(s);
+        Controller flow(game, watch);
+        s.Opponent = static_cast<Flag>(opponent);
+        flow.Load();
+        for (int round = 0; round < 3000; ++round) {
+            s.Money = 1000;
+            flow.Start();
+            ASSERT_EQ(flow.VisiblePanel(), 0);
+            typeStake(flow, 0);
+            flow.Bet();
+            if (flow.VisiblePanel() == 0) { // more than the money: the preset then
+                flow.StakeChanged(0, "9");
+                flow.Bet();
+            }
+            flow.Call(1);
+            const int panel = flow.VisiblePanel();
+            ASSERT_TRUE(panel == 2 || panel == 3);
+            const int choice = std::uniform_int_distribution<int>(0, 2)(typist);
+            if (choice == 0) {
+                typeStake(flow, panel);
+                flow.Raise(panel);
+            }
+            if (choice == 1 && panel == 3)
+                flow.Fault();
+            flow.Call(panel); // inert once the game has ended
+            ASSERT_EQ(flow.VisiblePanel(), 4);
+        }
+        EXPECT_GT(watch.checks, 3000u * 20);
+        EXPECT_EQ(watch.faults, 0u) << "opponent " << opponent << ", first at " << watch.firstFault;
     }
 }
 
