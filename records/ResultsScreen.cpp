@@ -130,11 +130,16 @@ form_Data::form_Data(GameState& state, SettingsStore store, QWidget* parent)
     BuildResults(Frame(this, "frm_Data1", QStringLiteral("勝敗"), TwipsRect(120, 120, 4575, 2175)));
     BuildHands(Frame(this, "frm_Data2", QStringLiteral("役"), TwipsRect(120, 2400, 4575, 4095)));
 
-    QPushButton* clear = Button(this, "Command2", QStringLiteral("CLEAR"), 120, 6600);
-    clear->setAutoDefault(false); // wiping the record takes a click or Space: Return never clears
+    // CLOSE comes first in the focus chain and is the default button, so that Return or Space on
+    // opening closes the screen. CLEAR, which cannot be undone, never becomes the default: Return
+    // closes even while it has the focus, and only a click or Space on it clears.
+    auto* close = Button(this, "Command1", QStringLiteral("CLOSE"), 3120, 6600);
+    close->setDefault(true);
+    close->setFocus();
+    connect(close, &QPushButton::clicked, this, &QDialog::accept);
+    auto* clear = Button(this, "Command2", QStringLiteral("CLEAR"), 120, 6600);
+    clear->setAutoDefault(false);
     connect(clear, &QPushButton::clicked, this, &form_Data::Clear);
-    connect(Button(this, "Command1", QStringLiteral("CLOSE"), 3120, 6600), &QPushButton::clicked, this,
-            &QDialog::accept);
 }
 
 void form_Data::BuildResults(QGroupBox* frame) {

@@ -4,6 +4,8 @@
 
 #include "records/ResultsScreen.h"
 
+#include <QApplication>
+#include <QFile>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
@@ -318,4 +320,48 @@ TEST(ResultsScreen, CloseClosesTheScreen) {
     QTest::mouseClick(Find(data, "Command1"), Qt::LeftButton);
     EXPECT_FALSE(data.isVisible());
     EXPECT_EQ(data.result(), QDialog::Accepted);
+}
+
+// Guards against one key press clearing every statistic: CLOSE has the focus and is the default
+// button, Return, Enter and Escape close, and CLEAR acts on Space only once the player has moved the
+// focus to it; Return never presses CLEAR.
+TEST(ResultsScreen, KeysCloseAndOnlyAChosenClearClears) {
+    struct Case {
+        const char* keys;
+        std::vector<Qt::Key> presses;
+        bool clears, closes;
+    };
+    const Case cases[] = {
+        {"Return", {Qt::Key_Return}, false, true},
+        {"Enter", {Qt::Key_Enter}, false, true},
+        {"Escape", {Qt::Key_Escape}, false, true},
+        {"Space", {Qt::Key_Space}, false, true},
+        {"Tab Return", {Qt::Key_Tab, Qt::Key_Return}, false, true},
+        {"Tab Enter", {Qt::Key_Tab, Qt::Key_Enter}, false, true},
+        {"Tab Tab Space", {Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Space}, false, true},
+        {"Tab Space", {Qt::Key_Tab, Qt::Key_Space}, true, false},
+        {"Backtab Space", {Qt::Key_Backtab, Qt::Key_Space}, true, false},
+        {"Tab Space Return", {Qt::Key_Tab, Qt::Key_Space, Qt::Key_Return}, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.keys);
+        const StoreFolder folder;
+        GameState s;
+        s.WinCount[1] = 3;
+        s.YakuCount[9] = 40;
+        form_Data data(s, folder.Store());
+        data.ShowData();
+        data.show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&data));
+        auto* close = Find<QPushButton>(data, "Command1");
+        EXPECT_EQ(QApplication::focusWidget(), close);
+        EXPECT_TRUE(close->isDefault());
+        for (const Qt::Key key : c.presses)
+            QTest::keyClick(QApplication::focusWidget(), key);
+        EXPECT_EQ(s.WinCount[1], c.clears ? 0u : 3u);
+        EXPECT_EQ(s.YakuCount[9], c.clears ? 0u : 40u);
+        EXPECT_EQ(Find<QLabel>(data, "lbl_cnt_Win(0)")->text(), c.clears ? "0" : "3");
+        EXPECT_EQ(QFile::exists(folder.IniFile()), c.clears) << "only CLEAR writes";
+        EXPECT_EQ(data.isVisible(), !c.closes);
+    }
 }
