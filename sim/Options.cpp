@@ -27,11 +27,33 @@ std::optional<Amount> WholeAmount(std::string_view text) {
                                         : static_cast<std::int64_t>(*magnitude));
 }
 
+// The argument as the refusal shows it: control characters escaped, so that the refusal stays one
+// line whatever the argument holds.
 std::string Quoted(std::string_view text) {
     std::string quoted;
     quoted.reserve(text.size() + 2);
     quoted.push_back('"');
-    quoted.append(text);
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte >= 0x20 && byte != 0x7f) {
+            quoted.push_back(c);
+            continue;
+        }
+        constexpr char kHex[] = "0123456789abcdef";
+        switch (c) {
+        case '\n':
+            quoted += "\\n";
+            break;
+        case '\r':
+            quoted += "\\r";
+            break;
+        case '\t':
+            quoted += "\\t";
+            break;
+        default:
+            quoted += {'\\', 'x', kHex[byte >> 4], kHex[byte & 15]};
+        }
+    }
     quoted.push_back('"');
     return quoted;
 }

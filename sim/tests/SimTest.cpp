@@ -308,8 +308,8 @@ TEST(ZeroGames, ReportZeros) {
 
 using BadArguments = Scratch;
 
-// Guards the refusals: a bad argument must stop the tool with status 2 and one line, before it creates
-// or truncates any file.
+// Guards the refusals: a bad argument must stop the tool with status 2 and one line (even when the
+// argument holds a line break), before it creates or truncates any file.
 TEST_F(BadArguments, ExitTwoWithOneLineAndNoFile) {
     const std::vector<std::vector<std::string>> cases = {
         {"--frobnicate"},          {"--games", "-1"},
@@ -320,7 +320,8 @@ TEST_F(BadArguments, ExitTwoWithOneLineAndNoFile) {
         {"--money", "2147483648"}, {"--money", "-2147483649"},
         {"--player", "lazy"},      {"--games"},
         {"--games", "--json"},     {"--json=yes"},
-        {"games", "10"},
+        {"games", "10"},           {"--player", "lazy\nsecond line"},
+        {"--fr\r\nobnicate"},      {"--opponent", "1\n"},
     };
     const std::string fresh = File("fresh.jsonl");
     const std::string kept = File("kept.jsonl");
@@ -335,6 +336,7 @@ TEST_F(BadArguments, ExitTwoWithOneLineAndNoFile) {
             EXPECT_TRUE(run.out.empty());
             EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1);
             EXPECT_TRUE(run.err.starts_with("varnok-sim: ") && run.err.ends_with("\n")) << run.err;
+            EXPECT_EQ(run.err.find('\r'), std::string::npos) << run.err;
         }
         EXPECT_FALSE(fs::exists(fresh));
         EXPECT_EQ(ReadFile(kept), "earlier trace\n");
