@@ -1,6 +1,6 @@
 // varnok-sim's command line: arguments are the input split at NUL bytes. Whatever they are, the
-// parser answers without crashing; a refusal is one line; accepted options are in range, and
-// writing them out as arguments again reads back to the same options.
+// parser answers without crashing; a refusal is one line; accepted options are in range, are what
+// the arguments say, and written out as arguments again read back to the same options.
 
 #include "sim/Options.h"
 
@@ -42,6 +42,42 @@ std::vector<std::string> Arguments(const Options& o) {
     return args;
 }
 
+// What accepted arguments say, read here independently: the last value given to each flag, numbers
+// read by the C library.
+Options Expected(const std::vector<std::string_view>& args) {
+    Options o;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        std::string_view flag = args[i];
+        std::optional<std::string> value;
+        if (const std::size_t eq = flag.find('='); flag.starts_with("--") && eq != std::string_view::npos) {
+            value = std::string(flag.substr(eq + 1));
+            flag = flag.substr(0, eq);
+        }
+        if (flag == "--json" || flag == "--help" || flag == "-h") {
+            (flag == "--json" ? o.json : o.help) = true;
+            continue;
+        }
+        if (!value)
+            value = std::string(args[++i]);
+        const char* text = value->c_str();
+        if (flag == "--opponent")
+            o.opponents = *value == "all" ? std::vector<int>{0, 1, 2} : std::vector<int>{std::atoi(text)};
+        else if (flag == "--games")
+            o.games = std::strtoull(text, nullptr, 10);
+        else if (flag == "--seed")
+            o.seed = std::strtoull(text, nullptr, 10);
+        else if (flag == "--money")
+            o.money = static_cast<varnok::Amount>(std::strtoll(text, nullptr, 10));
+        else if (flag == "--player")
+            o.policy = *value == "greedy" ? varnok::sim::Policy::Greedy : varnok::sim::Policy::Basic;
+        else if (flag == "--threads")
+            o.threads = std::atoi(text);
+        else
+            o.tracePath = *value;
+    }
+    return o;
+}
+
 bool Same(const Options& a, const Options& b) {
     return a.opponents == b.opponents && a.games == b.games && a.seed == b.seed && a.money == b.money &&
            a.policy == b.policy && a.threads == b.threads && a.tracePath == b.tracePath && a.json == b.json &&
@@ -80,6 +116,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     CheckInRange(*options);
+    if (!Same(*options, Expected(args)))
+        Fail("accepted as other options than the arguments say", std::string(input));
 
     const std::vector<std::string> again = Arguments(*options);
     const std::vector<std::string_view> views(again.begin(), again.end());
