@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Plays the real program in a real X server with real clicks: NEW, a game against each opponent in
-# turn (each started from LOAD after the first), SAVE, TITLE; then checks the store on disk and END.
+# turn (each started from LOAD after the first), SAVE, TITLE; then checks the store on disk, the
+# results screen's keys against it, and END.
 # Usage: play_games.sh <varnok executable>   (run under xvfb-run)
 set -euo pipefail
 program=$1
@@ -37,6 +38,34 @@ for j in 1 2 3 4 5 6 7 8 9; do hands=$((hands + $(stat "Yaku_$j"))); done
 money=$(stat Money)
 [ "$money" != 100 ] || fail "three games left the money untouched"
 echo "store after three games: money $money, hands counted $hands"
+
+# The results screen's keys, with the record on disk: Return, Enter, Space and Escape close it and
+# leave the record as it is, Return too once Tab moved the focus to CLEAR; Space on CLEAR clears.
+click "$title" 185 116     # LOAD
+click "$title" 185 84 0.8  # opponent 0
+table=$(window 770x493) || fail "no table for the results screen"
+cp "$store" "$config/saved.ini"
+for keys in Return KP_Enter space Escape "Tab Return" "Tab Tab space"; do
+    click "$table" 588 424 0.8 # DATA
+    data=$(window 321x482) || fail "DATA opened no results screen"
+    # shellcheck disable=SC2086 # one key name per word
+    xdotool key --delay 150 $keys
+    sleep 0.5
+    xdotool search --onlyvisible --pid "$pid" | grep -qx "$data" && fail "$keys left the results screen open"
+    cmp -s "$store" "$config/saved.ini" || fail "$keys on the results screen changed the record"
+done
+click "$table" 588 424 0.8
+data=$(window 321x482) || fail "DATA opened no results screen"
+xdotool key --delay 150 Tab space
+sleep 0.5
+for key in Win_{1..3} Lost_{1..3} Draw_{1..3} Yaku_{1..9}; do
+    [ "$(stat "$key")" = 0 ] || fail "Space on CLEAR left $key at $(stat "$key")"
+done
+[ "$(stat Money)" = "$money" ] || fail "CLEAR changed the money"
+xdotool key Escape
+sleep 0.5
+click "$table" 412 288 0.8 # TITLE
+title=$(window 395x280) || fail "no title screen after the results screen"
 click "$title" 185 148 # END
 expect_exit END
 echo "1 passed, 0 failed"
