@@ -8,24 +8,24 @@
 namespace varnok {
 namespace {
 
-constexpr std::uint64_t Nibble(int rank) {
-    return std::uint64_t{1} << (4 * rank);
+constexpr unsigned Bit(int rank) {
+    return 1u << rank;
 }
 
 struct SpecialHand {
     Flag code;
     Flag base;
-    std::uint64_t nibbles; // the lowest bit of the count of each rank that must occur
-    int rankCount;         // how many that is
-    int members[5];        // in the order their cards are added up
+    unsigned ranks; // every one of these ranks must occur
+    int rankCount;  // how many that is
+    int members[5]; // in the order their cards are added up
 };
 
 // Tested in this order; no five cards can hold two of these sets.
 constexpr std::array<SpecialHand, 4> kSpecialHands{{
-    {1, 146, Nibble(1) | Nibble(2) | Nibble(3) | Nibble(4) | Nibble(9), 5, {1, 2, 3, 4, 9}},
-    {2, 130, Nibble(13) | Nibble(1) | Nibble(11) | Nibble(5), 4, {1, 13, 11, 5, 0}},
-    {3, 114, Nibble(6) | Nibble(4) | Nibble(9) | Nibble(12), 4, {4, 6, 9, 12, 0}},
-    {4, 98, Nibble(13) | Nibble(12) | Nibble(11) | Nibble(6), 4, {13, 12, 11, 6, 0}},
+    {1, 146, Bit(1) | Bit(2) | Bit(3) | Bit(4) | Bit(9), 5, {1, 2, 3, 4, 9}},
+    {2, 130, Bit(13) | Bit(1) | Bit(11) | Bit(5), 4, {1, 13, 11, 5, 0}},
+    {3, 114, Bit(6) | Bit(4) | Bit(9) | Bit(12), 4, {4, 6, 9, 12, 0}},
+    {4, 98, Bit(13) | Bit(12) | Bit(11) | Bit(6), 4, {13, 12, 11, 6, 0}},
 }};
 
 // score + 5 - suit / 2, rounded to the nearest whole number with a half going to the even neighbour.
@@ -37,56 +37,30 @@ constexpr int AddPairCard(int score, int suit) {
 static_assert(AddPairCard(1, 1) == 6 && AddPairCard(6, 3) == 10 && AddPairCard(1, 3) == 4 &&
               AddPairCard(4, 1) == 8 && AddPairCard(0, 2) == 4 && AddPairCard(3, 4) == 6);
 
-// What the two cards of a pair add to a score, suit `first` then suit `second`: the rounding depends
-// on the score only through its last bit. Index (score & 1) << 6 | first << 3 | second; suit 0 stands
-// for a pair that is not there and adds nothing.
-constexpr std::array<std::int8_t, 128> kPairCards = [] {
-    std::array<std::int8_t, 128> table{};
-    for (int parity = 0; parity < 2; ++parity)
-        for (int first = 1; first <= 4; ++first)
-            for (int second = 1; second <= 4; ++second)
-                table[static_cast<std::size_t>(parity << 6 | first << 3 | second)] =
-                    static_cast<std::int8_t>(AddPairCard(AddPairCard(parity, first), second) - parity);
-    return table;
-}();
-
-// A pair's own value: 13 for aces, rank - 1 otherwise; 0 for the rank 15 that stands for no pair.
-constexpr std::array<std::int8_t, 16> kPairValue{0, 13, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 0, 0};
-
-constexpr std::uint64_t kLowBits = 0x1111111111111111ull;
-
-// One card of rank r (1..13) and of suit s (1..4) in its nibble of the counts.
-constexpr auto kRankNibble = [] {
-    std::array<std::uint64_t, 16> table{};
-    for (int r = 0; r < 16; ++r)
-        table[static_cast<std::size_t>(r)] = Nibble(r);
-    return table;
-}();
-constexpr std::array<unsigned, 8> kSuitNibble{1u,       1u << 4,  1u << 8,  1u << 12,
-                                              1u << 16, 1u << 20, 1u << 24, 1u << 28};
-
-// The YakuCard row that flags the slots of a 5-bit mask.
-constexpr auto kSlotFlags = [] {
-    std::array<std::array<Flag, kSlots>, 32> table{};
-    for (unsigned mask = 0; mask < 32; ++mask)
-        for (int slot = 0; slot < kSlots; ++slot)
-            table[mask][static_cast<std::size_t>(slot)] = static_cast<Flag>(mask >> slot & 1);
-    return table;
-}();
-
-// Special hands, four of a kind, flush and three of a kind: together a few hands in a hundred.
-[[gnu::noinline]] void EvaluateRareHand(GameState& state, int side, std::uint64_t ranks, unsigned suits) {
+// Every rule in order, for any five cards: the special hands, four of a kind, flush, three of a kind
+// and the pairs. The fast path below leaves to it the few hands that may be one of the first four.
+[[gnu::noinline]] void EvaluateInFull(GameState& state, int side) {
     const Flag* rank = state.CardRank[side];
     const Flag* suit = state.CardSuit[side];
     Flag* yaku = state.YakuCard[side];
     Flag& code = state.HandCode[side];
     Flag& score = state.HandScore[side];
-    for (int slot = 0; slot < kSlots; ++slot)
-        yaku[slot] = 0;
 
-    const std::uint64_t present = (ranks | ranks >> 1 | ranks >> 2) & kLowBits;
+    // Counts packed four bits apiece (at most 5 fits): rank r in nibble r, suit s in nibble s.
+    unsigned present = 0;
+    std::uint64_t ranks = 0;
+    unsigned suits = 0;
+    for (int slot = 0; slot < kSlots; ++slot) {
+        yaku[slot] = 0;
+        present |= Bit(rank[slot]);
+        ranks += std::uint64_t{1} << (4 * rank[slot]);
+        suits += 1u << (4 * suit[slot]);
+    }
+    code = 0;
+    score = 0;
+
     for (const SpecialHand& special : kSpecialHands) {
-        if ((present & special.nibbles) != special.nibbles)
+        if ((present & special.ranks) != special.ranks)
             continue;
         int total = special.base;
         for (int m = 0; m < special.rankCount; ++m) {
@@ -105,7 +79,14 @@ constexpr auto kSlotFlags = [] {
         for (int s = 1; s <= 4; ++s)
             state.SuitCount[s] = static_cast<Flag>((suits >> (4 * s)) & 0xF);
 
-    const std::uint64_t fours = (ranks >> 2) & kLowBits; // 4 = 100b; five of a rank cannot be dealt
+    constexpr std::uint64_t kLowBits = 0x1111111111111111ull;
+    const std::uint64_t bit0 = ranks & kLowBits;
+    const std::uint64_t bit1 = (ranks >> 1) & kLowBits;
+    const std::uint64_t bit2 = (ranks >> 2) & kLowBits;
+    const std::uint64_t fours = bit2;         // 4 = 100b; five of a rank cannot be dealt
+    const std::uint64_t threes = bit1 & bit0; // 3 = 011b
+    std::uint64_t pairs = bit1 & ~bit0;       // 2 = 010b
+
     if (fours) {
         const int r = std::countr_zero(fours) / 4;
         code = 5;
@@ -121,18 +102,103 @@ constexpr auto kSlotFlags = [] {
             yaku[slot] = 1;
         return;
     }
-    const std::uint64_t threes = (ranks >> 1) & ranks & kLowBits; // 3 = 011b
-    const int r = std::countr_zero(threes) / 4;
-    int total = r == 1 ? 72 : r + 58;
-    for (int slot = 0; slot < kSlots; ++slot) {
-        if (rank[slot] == r) {
-            yaku[slot] = 1;
-            total += 5 - suit[slot];
+    if (threes) {
+        const int r = std::countr_zero(threes) / 4;
+        int total = r == 1 ? 72 : r + 58;
+        for (int slot = 0; slot < kSlots; ++slot) {
+            if (rank[slot] == r) {
+                yaku[slot] = 1;
+                total += 5 - suit[slot];
+            }
+        }
+        code = 7;
+        score = static_cast<Flag>(total);
+        return;
+    }
+    if (!pairs)
+        return;
+
+    code = (pairs & (pairs - 1)) ? 8 : 9;
+    int total = 0;
+    while (pairs) { // lowest rank first, so aces come first
+        const int r = std::countr_zero(pairs) / 4;
+        pairs &= pairs - 1;
+        total += r == 1 ? 13 : r - 1;
+        for (int slot = 0; slot < kSlots; ++slot) {
+            if (rank[slot] == r) {
+                yaku[slot] = 1;
+                total = AddPairCard(total, suit[slot]);
+            }
         }
     }
-    code = 7;
-    score = static_cast<Flag>(total);
+    score = static_cast<Flag>(code == 8 ? total + 20 : total);
 }
+
+// ---- The fast path ------------------------------------------------------------------------------
+// One table look-up per card adds it to every count at once, three bits per count (at most 5 fits):
+// its rank, its suit, and each special hand's members (a repeated member counts twice, so a special
+// hand is only suspected there and left to the full evaluation).
+constexpr int kRankField = 0;     // rank r at bit 3 (r - 1)
+constexpr int kSuitField = 39;    // suit s at bit 39 + 3 (s - 1)
+constexpr int kSpecialField = 51; // special hand h (0..3, in the order tested) at bit 51 + 3 h
+constexpr std::uint64_t kFieldLowBits = 0x1249249249249249ull; // bits 0, 3, ..., 60
+constexpr std::uint64_t kRankLowBits = kFieldLowBits & ((std::uint64_t{1} << kSuitField) - 1);
+constexpr std::uint64_t kSuitLowBits =
+    kFieldLowBits & ((std::uint64_t{1} << kSpecialField) - 1) & ~((std::uint64_t{1} << kSuitField) - 1);
+constexpr std::uint64_t kWanpakuLowBit = std::uint64_t{1} << kSpecialField;
+constexpr std::uint64_t kFourMemberLowBits = std::uint64_t{0111} << (kSpecialField + 3);
+static_assert((kFieldLowBits & 1) == 1 && std::popcount(kFieldLowBits) == 21 &&
+              std::popcount(kRankLowBits) == 13 && std::popcount(kSuitLowBits) == 4);
+
+// Index rank * 4 + suit; rank 0 (never dealt) counts nowhere.
+constexpr auto kCardCounts = [] {
+    std::array<std::uint64_t, 14 * 4 + 4> table{};
+    for (int rank = 1; rank <= 13; ++rank) {
+        for (int suit = 1; suit <= 4; ++suit) {
+            std::uint64_t counts = std::uint64_t{1} << (kRankField + 3 * (rank - 1));
+            counts |= std::uint64_t{1} << (kSuitField + 3 * (suit - 1));
+            for (std::size_t h = 0; h < kSpecialHands.size(); ++h)
+                if (kSpecialHands[h].ranks & Bit(rank))
+                    counts |= std::uint64_t{1} << (kSpecialField + 3 * h);
+            table[static_cast<std::size_t>(rank * 4 + suit)] = counts;
+        }
+    }
+    return table;
+}();
+
+// The rank whose count field starts at a bit; 15 (which no card has) elsewhere.
+constexpr auto kRankAtBit = [] {
+    std::array<std::uint8_t, 64> table{};
+    table.fill(15);
+    for (int rank = 1; rank <= 13; ++rank)
+        table[static_cast<std::size_t>(kRankField + 3 * (rank - 1))] = static_cast<std::uint8_t>(rank);
+    return table;
+}();
+
+// What the two cards of a pair add to a score, suit `first` then suit `second`: the rounding depends
+// on the score only through its last bit. Index (score & 1) << 6 | first << 3 | second; suit 0 stands
+// for a pair that is not there and adds nothing.
+constexpr std::array<std::int8_t, 128> kPairCards = [] {
+    std::array<std::int8_t, 128> table{};
+    for (int parity = 0; parity < 2; ++parity)
+        for (int first = 1; first <= 4; ++first)
+            for (int second = 1; second <= 4; ++second)
+                table[static_cast<std::size_t>(parity << 6 | first << 3 | second)] =
+                    static_cast<std::int8_t>(AddPairCard(AddPairCard(parity, first), second) - parity);
+    return table;
+}();
+
+// A pair's own value: 13 for aces, rank - 1 otherwise; 0 for the rank 15 that stands for no pair.
+constexpr std::array<std::int8_t, 16> kPairValue{0, 13, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 0, 0};
+
+// The YakuCard row that flags the slots of a 5-bit mask.
+constexpr auto kSlotFlags = [] {
+    std::array<std::array<Flag, kSlots>, 32> table{};
+    for (unsigned mask = 0; mask < 32; ++mask)
+        for (int slot = 0; slot < kSlots; ++slot)
+            table[mask][static_cast<std::size_t>(slot)] = static_cast<Flag>(mask >> slot & 1);
+    return table;
+}();
 
 } // namespace
 
@@ -140,42 +206,38 @@ void EvaluateHand(GameState& state, int side) {
     const Flag* rank = state.CardRank[side];
     const Flag* suit = state.CardSuit[side];
 
-    // Counts packed four bits apiece (at most 5 fits): rank r in nibble r, suit s in nibble s. The
-    // suits also by slot, slot k in nibble k + 1, so that a slot's suit is one shift away; and the
-    // slots of each rank as bits.
-    std::uint64_t ranks = 0;
-    unsigned suits = 0;
+    // Beside the counts: the suits by slot, slot k in nibble k + 1, so that a slot's suit is one shift
+    // away; and the slots of each rank as bits.
+    std::uint64_t counts = 0;
     std::uint32_t slotSuits = 0;
     std::uint8_t slotsOf[16] = {};
     for (int slot = 0; slot < kSlots; ++slot) {
-        const unsigned r = static_cast<unsigned>(rank[slot]) & 15;
-        const unsigned s = static_cast<unsigned>(suit[slot]) & 7;
-        ranks += kRankNibble[r];
-        suits += kSuitNibble[s];
-        slotSuits |= s << (4 * slot + 4);
+        const int r = rank[slot]; // 1..13, or 0 before the first deal
+        const int s = suit[slot]; // 1..4, or 0
+        counts += kCardCounts[static_cast<std::size_t>(r * 4 + s)];
+        slotSuits |= static_cast<std::uint32_t>(s) << (4 * slot + 4);
         slotsOf[r] = static_cast<std::uint8_t>(slotsOf[r] | 1u << slot);
     }
 
-    const std::uint64_t bit0 = ranks & kLowBits;
-    const std::uint64_t bit1 = (ranks >> 1) & kLowBits;
-    const std::uint64_t fours = (ranks >> 2) & kLowBits;
-    const std::uint64_t present = bit0 | bit1 | fours;
-    bool special = false;
-    for (const SpecialHand& hand : kSpecialHands)
-        special |= (present & hand.nibbles) == hand.nibbles;
-    const bool flush = ((suits + 0x33330u) & 0x88880u) != 0; // a suit count of 5 carries into bit 3
-    if (special | (fours != 0) | ((bit1 & bit0) != 0) | flush) [[unlikely]] {
-        EvaluateRareHand(state, side, ranks, suits);
+    // Four of a kind (4 = 100b), three of a kind (3 = 011b), a flush (5 = 101b), a special hand
+    // suspected (all its members counted): the full evaluation decides.
+    const std::uint64_t bit0 = counts & kFieldLowBits;
+    const std::uint64_t bit1 = (counts >> 1) & kFieldLowBits;
+    const std::uint64_t bit2 = (counts >> 2) & kFieldLowBits;
+    const std::uint64_t rare = (bit2 & (kRankLowBits | kFourMemberLowBits)) | (bit1 & bit0 & kRankLowBits) |
+                               (bit2 & bit0 & (kSuitLowBits | kWanpakuLowBit));
+    if (rare != 0 || (counts & kRankLowBits) == 0) [[unlikely]] { // no rank counted: cards never dealt
+        EvaluateInFull(state, side);
         return;
     }
     if (side == kOpponentSide)
         for (int s = 1; s <= 4; ++s)
-            state.SuitCount[s] = static_cast<Flag>((suits >> (4 * s)) & 0xF);
+            state.SuitCount[s] = static_cast<Flag>((counts >> (kSuitField + 3 * (s - 1))) & 7);
 
     // No pair or one pair, without a branch on which: a missing pair is rank 15, which no card has,
     // worth 0, and its cards have suit 0, which adds nothing. Aces (rank 1) come first.
-    const std::uint64_t pairs = bit1;
-    const int low = std::countr_zero(pairs | std::uint64_t{1} << 60) / 4;
+    const std::uint64_t pairs = bit1 & kRankLowBits;
+    const int low = kRankAtBit[static_cast<std::size_t>(std::countr_zero(pairs | std::uint64_t{1} << 63))];
     const unsigned lowSlots = slotsOf[low];
     // The suits of a pair's left and right card: the lowest and the highest slot of its two.
     const auto addPair = [slotSuits](int total, unsigned slots) {
@@ -189,7 +251,7 @@ void EvaluateHand(GameState& state, int side) {
         state.HandCode[side] = static_cast<Flag>(pairs ? 9 : 0);
         state.HandScore[side] = static_cast<Flag>(total);
     } else {
-        const int high = std::countr_zero(second) / 4;
+        const int high = kRankAtBit[static_cast<std::size_t>(std::countr_zero(second))];
         const unsigned highSlots = slotsOf[high];
         std::memcpy(state.YakuCard[side], kSlotFlags[lowSlots | highSlots].data(),
                     sizeof state.YakuCard[side]);
