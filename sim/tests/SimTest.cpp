@@ -1,4 +1,5 @@
 #include "core/HandEvaluation.h"
+#include "sim/FastRandom.h"
 #include "sim/Options.h"
 #include "sim/Seeds.h"
 #include "sim/SimTable.h"
@@ -145,7 +146,7 @@ TEST_F(Scratch, TraceReadsBackAndReplaysEveryGame) {
                      "300", "--player", std::string(PolicyName(policy)), "--trace", path});
         ASSERT_EQ(run.status, 0) << run.err;
 
-        ClockRandom stream(BlockSeed(11, opponent, 0));
+        FastRandom stream(BlockSeed(11, opponent, 0));
         for (const std::string& line : SplitLines(ReadFile(path))) {
             const std::vector<double> numbers = NumbersOf(line);
             varnok::testing::ScriptedRandom replay;
