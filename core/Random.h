@@ -7,12 +7,10 @@
 namespace varnok {
 
 // A source may hand out its numbers one at a time (Refill returns each) or make a run of them at
-// once and lend it through Lend: then Next costs no call until the run is used up.
+// once and lend it through Lend: then Next costs no call until the run is used up. A source that
+// lends must not be copied (the copy would read the original's run).
 class Random {
 public:
-    Random() = default;
-    Random(const Random&) = delete;
-    Random& operator=(const Random&) = delete;
     virtual ~Random() = default;
 
     double Next() { // uniform in [0, 1)

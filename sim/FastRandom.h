@@ -21,6 +21,8 @@ public:
             seed += 0x9e3779b97f4a7c15ull;
         }
     }
+    FastRandom(const FastRandom&) = delete; // it lends its own run
+    FastRandom& operator=(const FastRandom&) = delete;
 
 private:
     static constexpr int kRun = 256;

@@ -37,7 +37,7 @@ void SimTable::Visit() {
 void SimTable::Play(Amount money, GameRecord& record) {
     if (flow_->Finished())
         Visit();
-    Controller& flow = *flow_;
+    HeadlessController& flow = *flow_;
     GameState& s = game_.state;
     record = GameRecord{};
     record.moneyBefore = money;
@@ -81,7 +81,7 @@ void SimTable::Play(Amount money, GameRecord& record) {
 }
 
 void SimTable::SecondBet(GameRecord& record) {
-    Controller& flow = *flow_;
+    HeadlessController& flow = *flow_;
     const GameState& s = game_.state;
     const int panel = flow.VisiblePanel();
     if (panel != 2 && panel != 3)

@@ -31,7 +31,7 @@ private:
 
     Game game_;
     HeadlessScreen screen_;
-    std::optional<Controller> flow_;
+    std::optional<HeadlessController> flow_;
     Policy policy_;
 };
 

@@ -1,9 +1,11 @@
 #pragma once
 // The game flow of the table: a chain of handlers, one per click, each running to its end (the
 // opponent's reply included) before the next buttons are shown. No widgets: the screen renders and
-// forwards clicks here.
+// forwards clicks here. Built for any Screen, and once more for the headless one, whose calls then
+// cost nothing: the odds tool plays millions of games through it.
 
 #include "core/Game.h"
+#include "table/HeadlessScreen.h"
 #include "table/Screen.h"
 
 #include <array>
@@ -12,10 +14,10 @@
 
 namespace varnok {
 
-class Controller {
+template <class View> class BasicController {
 public:
     // Hangs the opponent's expression on every exchange of `game`.
-    Controller(Game& game, Screen& screen);
+    BasicController(Game& game, View& screen);
 
     // The table's load step: a fresh table with START and TITLE.
     void Load();
@@ -64,7 +66,7 @@ private:
 
     Game& game_;
     GameState& s_;
-    Screen& screen_;
+    View& screen_;
     Amount raiseMoney_ = 0;
     int visiblePanel_ = -1;
     bool finished_ = false;
@@ -73,6 +75,11 @@ private:
     std::array<std::optional<double>, 5> stakeUnits_{};
     std::array<bool, 5> actionEnabled_{};
 };
+
+extern template class BasicController<Screen>;
+extern template class BasicController<HeadlessScreen>;
+using Controller = BasicController<Screen>;
+using HeadlessController = BasicController<HeadlessScreen>;
 
 // Whole 10-yen units of the smallest stake: a tenth of the money, at least 1.
 Amount MinimumStake(Amount money);
