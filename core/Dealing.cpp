@@ -42,8 +42,8 @@ void Store(GameState& s, int side, int slot, Card card) {
     s.CardSuit[side][slot] = card.suit;
 }
 
-// Draws until the card is none of `taken`.
-Card DrawFree(Random& random, std::uint64_t taken) {
+// Draws until the card is none of `taken`. Inline: the deal and the exchange draw most of a game's numbers.
+[[gnu::always_inline]] inline Card DrawFree(Random& random, std::uint64_t taken) {
     Card card;
     do {
         card = DrawCard(random);
@@ -72,14 +72,21 @@ void ExchangeCards(Game& game, int side) {
     GameState& s = game.state;
     const int other = side == kOpponentSide ? kPlayerSide : kOpponentSide;
     const std::uint64_t others = Cells(s, other, 0, kSlots);
+    std::uint64_t own[kSlots];
+    for (int slot = 0; slot < kSlots; ++slot)
+        own[slot] = Bit(s.CardRank[side][slot], s.CardSuit[side][slot]);
     for (int slot = 0; slot < kSlots; ++slot) {
         if (s.CardUp[side][slot] != 1)
             continue;
         // Every other cell as it stands now: earlier slots hold their replacements, later ones the old
         // cards. The card being replaced and the ones discarded before are not compared with: a
         // discarded card may come back, even into the same slot.
-        const std::uint64_t taken = others | Cells(s, side, 0, slot) | Cells(s, side, slot + 1, kSlots);
-        Store(s, side, slot, DrawFree(game.random, taken));
+        std::uint64_t taken = others;
+        for (int cell = 0; cell < kSlots; ++cell)
+            taken |= cell == slot ? 0 : own[cell];
+        const Card card = DrawFree(game.random, taken);
+        Store(s, side, slot, card);
+        own[slot] = Bit(card);
     }
     EvaluateHand(s, side);
     if (game.afterExchange)

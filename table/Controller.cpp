@@ -22,6 +22,8 @@ std::int64_t RoundHalfEven(double value) {
     if (!(value < 9.2e18 && value > -9.2e18))
         return value > 0 ? std::numeric_limits<std::int64_t>::max()
                          : std::numeric_limits<std::int64_t>::min();
+    if (const auto whole = static_cast<std::int64_t>(value); static_cast<double>(whole) == value)
+        return whole; // nearly always: no call into the maths library
     return static_cast<std::int64_t>(std::nearbyint(value));
 }
 
@@ -203,7 +205,11 @@ template <class View> void BasicController<View>::Validate(int panel, std::optio
 
 template <class View> void BasicController<View>::WriteStake(int panel, double value) {
     std::string& text = stakeText_[static_cast<std::size_t>(panel)];
-    text = FormatStake(value);
+    std::optional<double>& written = writtenUnits_[static_cast<std::size_t>(panel)];
+    if (!written || *written != value) { // the same number gives the same text: mostly it is still there
+        text = FormatStake(value);
+        written = value;
+    }
     screen_.SetStakeText(panel, text);
     Validate(panel, value); // the text is the shortest that reads back to exactly this value
 }
@@ -212,6 +218,7 @@ template <class View> void BasicController<View>::StakeChanged(int panel, const 
     if (finished_ || !IsStakePanel(panel))
         return;
     stakeText_[static_cast<std::size_t>(panel)] = text;
+    writtenUnits_[static_cast<std::size_t>(panel)].reset();
     Validate(panel, ParseStake(text));
 }
 

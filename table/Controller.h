@@ -73,6 +73,8 @@ private:
     std::array<std::string, 5> stakeText_;
     // The number of each stake box's text, kept beside it so that no handler parses it again.
     std::array<std::optional<double>, 5> stakeUnits_{};
+    // The number whose text WriteStake last put in each box, until the player types there.
+    std::array<std::optional<double>, 5> writtenUnits_{};
     std::array<bool, 5> actionEnabled_{};
 };
 
