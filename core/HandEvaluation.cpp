@@ -176,8 +176,7 @@ constexpr auto kRankAtBit = [] {
 }();
 
 // What the two cards of a pair add to a score, suit `first` then suit `second`: the rounding depends
-// on the score only through its last bit. Index (score & 1) << 6 | first << 3 | second; suit 0 stands
-// for a pair that is not there and adds nothing.
+// on the score only through its last bit. Index (score & 1) << 6 | first << 3 | second.
 constexpr std::array<std::int8_t, 128> kPairCards = [] {
     std::array<std::int8_t, 128> table{};
     for (int parity = 0; parity < 2; ++parity)
@@ -189,7 +188,15 @@ constexpr std::array<std::int8_t, 128> kPairCards = [] {
 }();
 
 // A pair's own value: 13 for aces, rank - 1 otherwise; 0 for the rank 15 that stands for no pair.
-constexpr std::array<std::int8_t, 16> kPairValue{0, 13, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 0, 0};
+constexpr std::array<std::uint8_t, 16> kPairValue{0, 13, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 0, 0};
+
+// The lowest and the highest slot of a 5-bit mask, in the low and the high nibble (0 for no slot).
+constexpr auto kPairEnds = [] {
+    std::array<std::uint8_t, 32> table{};
+    for (unsigned mask = 1; mask < 32; ++mask)
+        table[mask] = static_cast<std::uint8_t>(std::countr_zero(mask) | (std::bit_width(mask) - 1) << 4);
+    return table;
+}();
 
 // The YakuCard row that flags the slots of a 5-bit mask.
 constexpr auto kSlotFlags = [] {
@@ -206,16 +213,13 @@ void EvaluateHand(GameState& state, int side) {
     const Flag* rank = state.CardRank[side];
     const Flag* suit = state.CardSuit[side];
 
-    // Beside the counts: the suits by slot, slot k in nibble k + 1, so that a slot's suit is one shift
-    // away; and the slots of each rank as bits.
+    // Beside the counts, the slots of each rank as bits.
     std::uint64_t counts = 0;
-    std::uint32_t slotSuits = 0;
     std::uint8_t slotsOf[16] = {};
     for (int slot = 0; slot < kSlots; ++slot) {
         const int r = rank[slot]; // 1..13, or 0 before the first deal
         const int s = suit[slot]; // 1..4, or 0
         counts += kCardCounts[static_cast<std::size_t>(r * 4 + s)];
-        slotSuits |= static_cast<std::uint32_t>(s) << (4 * slot + 4);
         slotsOf[r] = static_cast<std::uint8_t>(slotsOf[r] | 1u << slot);
     }
 
@@ -234,30 +238,30 @@ void EvaluateHand(GameState& state, int side) {
         for (int s = 1; s <= 4; ++s)
             state.SuitCount[s] = static_cast<Flag>((counts >> (kSuitField + 3 * (s - 1))) & 7);
 
-    // No pair or one pair, without a branch on which: a missing pair is rank 15, which no card has,
-    // worth 0, and its cards have suit 0, which adds nothing. Aces (rank 1) come first.
+    // No pair or one pair, without a branch on which: a missing pair is rank 15, which no card has and
+    // which has no slots; what it adds up is dropped at the end. Aces (rank 1) come first.
     const std::uint64_t pairs = bit1 & kRankLowBits;
-    const int low = kRankAtBit[static_cast<std::size_t>(std::countr_zero(pairs | std::uint64_t{1} << 63))];
+    const unsigned low = kRankAtBit[static_cast<unsigned>(std::countr_zero(pairs | std::uint64_t{1} << 63))];
     const unsigned lowSlots = slotsOf[low];
-    // The suits of a pair's left and right card: the lowest and the highest slot of its two.
-    const auto addPair = [slotSuits](int total, unsigned slots) {
-        const unsigned left = (slotSuits >> (4 * std::countr_zero(slots | 0x20) + 4)) & 7;
-        const unsigned right = (slotSuits >> (4 * std::bit_width(slots << 1 | 1) - 4)) & 7;
-        return total + kPairCards[static_cast<std::size_t>((total & 1) << 6 | left << 3 | right)];
+    // A pair's cards in slot order: the suit of its left one, then of its right one.
+    const auto addPair = [suit](unsigned total, unsigned slots) {
+        const unsigned ends = kPairEnds[slots];
+        const auto left = static_cast<unsigned>(suit[ends & 7]);
+        const auto right = static_cast<unsigned>(suit[ends >> 4]);
+        return total + static_cast<unsigned>(kPairCards[(total & 1) << 6 | left << 3 | right]);
     };
-    const int total = addPair(kPairValue[static_cast<std::size_t>(low)], lowSlots);
+    const unsigned total = addPair(kPairValue[low], lowSlots);
     if (const std::uint64_t second = pairs & (pairs - 1); second == 0) {
         std::memcpy(state.YakuCard[side], kSlotFlags[lowSlots].data(), sizeof state.YakuCard[side]);
         state.HandCode[side] = static_cast<Flag>(pairs ? 9 : 0);
-        state.HandScore[side] = static_cast<Flag>(total);
+        state.HandScore[side] = static_cast<Flag>(pairs ? total : 0);
     } else {
-        const int high = kRankAtBit[static_cast<std::size_t>(std::countr_zero(second))];
+        const unsigned high = kRankAtBit[static_cast<unsigned>(std::countr_zero(second))];
         const unsigned highSlots = slotsOf[high];
         std::memcpy(state.YakuCard[side], kSlotFlags[lowSlots | highSlots].data(),
                     sizeof state.YakuCard[side]);
         state.HandCode[side] = 8;
-        state.HandScore[side] =
-            static_cast<Flag>(addPair(total + kPairValue[static_cast<std::size_t>(high)], highSlots) + 20);
+        state.HandScore[side] = static_cast<Flag>(addPair(total + kPairValue[high], highSlots) + 20);
     }
 }
 
