@@ -2,6 +2,7 @@
 
 #include "core/HandEvaluation.h"
 
+#include <bit>
 #include <cstdint>
 #include <initializer_list>
 
@@ -73,11 +74,13 @@ void ExchangeCards(Game& game, int side) {
     const int other = side == kOpponentSide ? kPlayerSide : kOpponentSide;
     const std::uint64_t others = Cells(s, other, 0, kSlots);
     std::uint64_t own[kSlots];
-    for (int slot = 0; slot < kSlots; ++slot)
-        own[slot] = Bit(s.CardRank[side][slot], s.CardSuit[side][slot]);
+    unsigned marked = 0; // one bit per slot to replace, so that the loop visits only those
     for (int slot = 0; slot < kSlots; ++slot) {
-        if (s.CardUp[side][slot] != 1)
-            continue;
+        own[slot] = Bit(s.CardRank[side][slot], s.CardSuit[side][slot]);
+        marked |= static_cast<unsigned>(s.CardUp[side][slot] == 1) << slot;
+    }
+    for (; marked != 0; marked &= marked - 1) {
+        const int slot = std::countr_zero(marked);
         // Every other cell as it stands now: earlier slots hold their replacements, later ones the old
         // cards. The card being replaced and the ones discarded before are not compared with: a
         // discarded card may come back, even into the same slot.

@@ -2,6 +2,7 @@
 
 #include "table/StakeNumber.h"
 
+#include <bit>
 #include <cmath>
 #include <cstring>
 #include <stdexcept>
@@ -60,14 +61,12 @@ void SimTable::Play(Amount money, GameRecord& record) {
 
     flow.Bet(); // the preset minimum
     record.stake = s.BetMoney;
-    bool marked = false;
-    for (int slot = 0; slot < kSlots; ++slot) {
-        if (s.YakuCard[kPlayerSide][slot] == 0) {
-            flow.CardClick(slot);
-            marked = true;
-        }
-    }
-    if (marked)
+    unsigned loose = 0; // the cards outside the hand, one bit per slot
+    for (int slot = 0; slot < kSlots; ++slot)
+        loose |= static_cast<unsigned>(s.YakuCard[kPlayerSide][slot] == 0) << slot;
+    for (unsigned left = loose; left != 0; left &= left - 1)
+        flow.CardClick(std::countr_zero(left));
+    if (loose != 0)
         flow.Draw();
     else
         flow.Call(1);
