@@ -164,7 +164,7 @@ constexpr auto kCardRanks = [] {
         table[static_cast<std::size_t>(suit)] = Nibble(kNeverDealtNibble);
     for (int rank = 1; rank <= 13; ++rank)
         for (int suit = 1; suit <= 4; ++suit)
-            table[static_cast<std::size_t>(rank * 4 + suit)] = Nibble(rank);
+            table[static_cast<std::size_t>(rank) * 4 + static_cast<std::size_t>(suit)] = Nibble(rank);
     return table;
 }();
 constexpr auto kCardOthers = [] {
@@ -174,7 +174,7 @@ constexpr auto kCardOthers = [] {
             std::uint64_t counts = Nibble(suit);
             for (std::size_t h = 0; h < kSpecialHands.size(); ++h)
                 counts += MemberBit(h, rank);
-            table[static_cast<std::size_t>(rank * 4 + suit)] = counts;
+            table[static_cast<std::size_t>(rank) * 4 + static_cast<std::size_t>(suit)] = counts;
         }
     }
     return table;
@@ -237,7 +237,7 @@ constexpr std::array<std::uint8_t, 16> kPairValue{0, 13, 1, 2, 3, 4, 5, 6, 7, 8,
 // The score of one pair: its rank's value, then its left card's suit, then its right one's. Index
 // rank << 6 | left suit << 3 | right suit; 0 for rank 15, which stands for no pair.
 constexpr auto kOnePairScore = [] {
-    std::array<std::uint8_t, 16 * 64> table{};
+    std::array<std::uint8_t, std::size_t{16} << 6> table{};
     for (std::size_t rank = 1; rank <= 13; ++rank)
         for (int left = 1; left <= 4; ++left)
             for (int right = 1; right <= 4; ++right)
