@@ -70,9 +70,9 @@ enum Category { HighCard, OnePair, TwoPair, Trips, Straight, Flush, FullHouse, Q
     return flush ? Flush : HighCard;
 }
 
-// Both loops copy the hand into the game state first, as the game holds it, and fold a result into
-// a checksum; only the call differs.
-void BM_EvaluateHand(benchmark::State& bench) {
+// Both benchmarks copy each hand into the game state first, as the game holds it, and fold what
+// `evaluate` returns into a checksum; only the call differs.
+template <typename Evaluate> void OverThePool(benchmark::State& bench, Evaluate evaluate) {
     const std::vector<Hand> pool = MakePool();
     varnok::GameState state;
     std::size_t i = 0;
@@ -81,29 +81,25 @@ void BM_EvaluateHand(benchmark::State& bench) {
         const Hand& hand = pool[i];
         std::memcpy(state.CardRank[kPlayerSide], hand.rank.data(), sizeof hand.rank);
         std::memcpy(state.CardSuit[kPlayerSide], hand.suit.data(), sizeof hand.suit);
-        varnok::EvaluateHand(state, kPlayerSide);
-        checksum += state.HandScore[kPlayerSide] + state.YakuCard[kPlayerSide][0];
+        checksum += evaluate(state);
         benchmark::DoNotOptimize(checksum);
         i = (i + 1) & (kPool - 1);
     }
     bench.SetItemsProcessed(bench.iterations());
 }
+
+void BM_EvaluateHand(benchmark::State& bench) {
+    OverThePool(bench, [](varnok::GameState& state) {
+        varnok::EvaluateHand(state, kPlayerSide);
+        return state.HandScore[kPlayerSide] + state.YakuCard[kPlayerSide][0];
+    });
+}
 BENCHMARK(BM_EvaluateHand);
 
 void BM_PlainCategory(benchmark::State& bench) {
-    const std::vector<Hand> pool = MakePool();
-    varnok::GameState state;
-    std::size_t i = 0;
-    int checksum = 0;
-    for (auto _ : bench) {
-        const Hand& hand = pool[i];
-        std::memcpy(state.CardRank[kPlayerSide], hand.rank.data(), sizeof hand.rank);
-        std::memcpy(state.CardSuit[kPlayerSide], hand.suit.data(), sizeof hand.suit);
-        checksum += PlainCategory(state.CardRank[kPlayerSide], state.CardSuit[kPlayerSide]);
-        benchmark::DoNotOptimize(checksum);
-        i = (i + 1) & (kPool - 1);
-    }
-    bench.SetItemsProcessed(bench.iterations());
+    OverThePool(bench, [](const varnok::GameState& state) {
+        return PlainCategory(state.CardRank[kPlayerSide], state.CardSuit[kPlayerSide]);
+    });
 }
 BENCHMARK(BM_PlainCategory);
 

@@ -22,39 +22,30 @@ struct Counts {
     std::uint64_t mismatches = 0;
 };
 
+// Every ordered hand that continues cards[0 .. filled - 1], whose cards are the bits of `used`.
+void Extend(int (&cards)[kSlots], int filled, std::uint64_t used, Counts& counts, std::mutex& printing) {
+    if (filled == kSlots) {
+        ++counts.hands;
+        const std::string difference = varnok::testing::CompareWithReference(cards);
+        if (!difference.empty() && ++counts.mismatches <= 5) {
+            const std::lock_guard lock(printing);
+            std::printf("%s\n", difference.c_str());
+        }
+        return;
+    }
+    for (int card = 0; card < 52; ++card) {
+        if (used >> card & 1)
+            continue;
+        cards[filled] = card;
+        Extend(cards, filled + 1, used | std::uint64_t{1} << card, counts, printing);
+    }
+}
+
 // Every ordered hand whose first card is `first`.
 Counts CheckFrom(int first, std::mutex& printing) {
     Counts counts;
     int cards[kSlots] = {first};
-    std::uint64_t used = std::uint64_t{1} << first;
-    for (cards[1] = 0; cards[1] < 52; ++cards[1]) {
-        if (used >> cards[1] & 1)
-            continue;
-        used |= std::uint64_t{1} << cards[1];
-        for (cards[2] = 0; cards[2] < 52; ++cards[2]) {
-            if (used >> cards[2] & 1)
-                continue;
-            used |= std::uint64_t{1} << cards[2];
-            for (cards[3] = 0; cards[3] < 52; ++cards[3]) {
-                if (used >> cards[3] & 1)
-                    continue;
-                used |= std::uint64_t{1} << cards[3];
-                for (cards[4] = 0; cards[4] < 52; ++cards[4]) {
-                    if (used >> cards[4] & 1)
-                        continue;
-                    ++counts.hands;
-                    const std::string difference = varnok::testing::CompareWithReference(cards);
-                    if (!difference.empty() && ++counts.mismatches <= 5) {
-                        const std::lock_guard lock(printing);
-                        std::printf("%s\n", difference.c_str());
-                    }
-                }
-                used &= ~(std::uint64_t{1} << cards[3]);
-            }
-            used &= ~(std::uint64_t{1} << cards[2]);
-        }
-        used &= ~(std::uint64_t{1} << cards[1]);
-    }
+    Extend(cards, 1, std::uint64_t{1} << first, counts, printing);
     return counts;
 }
 
