@@ -1,5 +1,6 @@
 // One whole game on the headless table, as varnok-sim plays it: ante, deal, bet, both draws, the
 // opponent's raise, the second bet and the showdown, with the real flow and no screen.
+#include "sim/FastRandom.h"
 #include "sim/SimTable.h"
 
 #include <benchmark/benchmark.h>
@@ -12,7 +13,7 @@ using varnok::sim::Policy;
 void BM_FullGame(benchmark::State& bench) {
     const int opponent = static_cast<int>(bench.range(0));
     const Policy policy = bench.range(1) == 0 ? Policy::Basic : Policy::Greedy;
-    varnok::ClockRandom random(20261212);
+    varnok::sim::FastRandom random(20261212); // the tool's own generator
     varnok::sim::SimTable table(random, opponent, policy);
     varnok::sim::GameRecord record;
     for (auto _ : bench) {

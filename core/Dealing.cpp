@@ -2,6 +2,7 @@
 
 #include "core/HandEvaluation.h"
 
+#include <bit>
 #include <cstdint>
 #include <initializer_list>
 
@@ -42,8 +43,8 @@ void Store(GameState& s, int side, int slot, Card card) {
     s.CardSuit[side][slot] = card.suit;
 }
 
-// Draws until the card is none of `taken`.
-Card DrawFree(Random& random, std::uint64_t taken) {
+// Draws until the card is none of `taken`. Inline: the deal and the exchange draw most of a game's numbers.
+[[gnu::always_inline]] inline Card DrawFree(Random& random, std::uint64_t taken) {
     Card card;
     do {
         card = DrawCard(random);
@@ -72,14 +73,23 @@ void ExchangeCards(Game& game, int side) {
     GameState& s = game.state;
     const int other = side == kOpponentSide ? kPlayerSide : kOpponentSide;
     const std::uint64_t others = Cells(s, other, 0, kSlots);
+    std::uint64_t own[kSlots];
+    unsigned marked = 0; // one bit per slot to replace, so that the loop visits only those
     for (int slot = 0; slot < kSlots; ++slot) {
-        if (s.CardUp[side][slot] != 1)
-            continue;
+        own[slot] = Bit(s.CardRank[side][slot], s.CardSuit[side][slot]);
+        marked |= static_cast<unsigned>(s.CardUp[side][slot] == 1) << slot;
+    }
+    for (; marked != 0; marked &= marked - 1) {
+        const int slot = std::countr_zero(marked);
         // Every other cell as it stands now: earlier slots hold their replacements, later ones the old
         // cards. The card being replaced and the ones discarded before are not compared with: a
         // discarded card may come back, even into the same slot.
-        const std::uint64_t taken = others | Cells(s, side, 0, slot) | Cells(s, side, slot + 1, kSlots);
-        Store(s, side, slot, DrawFree(game.random, taken));
+        std::uint64_t taken = others;
+        for (int cell = 0; cell < kSlots; ++cell)
+            taken |= cell == slot ? 0 : own[cell];
+        const Card card = DrawFree(game.random, taken);
+        Store(s, side, slot, card);
+        own[slot] = Bit(card);
     }
     EvaluateHand(s, side);
     if (game.afterExchange)

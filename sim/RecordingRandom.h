@@ -12,16 +12,16 @@ class RecordingRandom final : public Random {
 public:
     explicit RecordingRandom(Random& source) : source_(source) {}
 
-    double Next() override {
+    const std::vector<double>& Numbers() const { return numbers_; }
+    void Clear() { numbers_.clear(); } // keeps the capacity: no allocation once warmed up
+
+private:
+    double Refill() override { // one at a time: every number passes here
         const double x = source_.Next();
         numbers_.push_back(x);
         return x;
     }
 
-    const std::vector<double>& Numbers() const { return numbers_; }
-    void Clear() { numbers_.clear(); } // keeps the capacity: no allocation once warmed up
-
-private:
     Random& source_;
     std::vector<double> numbers_;
 };

@@ -2,6 +2,7 @@
 
 #include "table/StakeNumber.h"
 
+#include <bit>
 #include <cmath>
 #include <cstring>
 #include <stdexcept>
@@ -23,24 +24,27 @@ void CopyHands(const GameState& s, GameRecord& record) {
 
 } // namespace
 
-SimTable::SimTable(Random& random, int opponent, Policy policy)
-    : SimTable(random, opponent, policy, [](GameState& s) { return std::make_unique<HeadlessScreen>(s); }) {}
+template <class View>
+SimTableOn<View>::SimTableOn(Random& random, int opponent, Policy policy)
+    : SimTableOn(random, opponent, policy, [](GameState& s) { return std::make_unique<HeadlessScreen>(s); }) {
+}
 
-SimTable::SimTable(Random& random, int opponent, Policy policy, const ScreenMaker& makeScreen)
+template <class View>
+SimTableOn<View>::SimTableOn(Random& random, int opponent, Policy policy, const ScreenMaker& makeScreen)
     : game_(random), screen_(makeScreen(game_.state)), policy_(policy) {
     game_.state.Opponent = static_cast<Flag>(opponent);
     Visit();
 }
 
-void SimTable::Visit() {
+template <class View> void SimTableOn<View>::Visit() {
     flow_.emplace(game_, *screen_);
     flow_->Load();
 }
 
-void SimTable::Play(Amount money, GameRecord& record) {
+template <class View> void SimTableOn<View>::Play(Amount money, GameRecord& record) {
     if (flow_->Finished())
         Visit();
-    Controller& flow = *flow_;
+    BasicController<View>& flow = *flow_;
     GameState& s = game_.state;
     record = GameRecord{};
     record.moneyBefore = money;
@@ -63,14 +67,12 @@ void SimTable::Play(Amount money, GameRecord& record) {
 
     flow.Bet(); // the preset minimum
     record.stake = s.BetMoney;
-    bool marked = false;
-    for (int slot = 0; slot < kSlots; ++slot) {
-        if (s.YakuCard[kPlayerSide][slot] == 0) {
-            flow.CardClick(slot);
-            marked = true;
-        }
-    }
-    if (marked)
+    unsigned loose = 0; // the cards outside the hand, one bit per slot
+    for (int slot = 0; slot < kSlots; ++slot)
+        loose |= static_cast<unsigned>(s.YakuCard[kPlayerSide][slot] == 0) << slot;
+    for (unsigned left = loose; left != 0; left &= left - 1)
+        flow.CardClick(std::countr_zero(left));
+    if (loose != 0)
         flow.Draw();
     else
         flow.Call(1);
@@ -83,8 +85,8 @@ void SimTable::Play(Amount money, GameRecord& record) {
     record.moneyAfter = s.Money;
 }
 
-void SimTable::SecondBet(GameRecord& record) {
-    Controller& flow = *flow_;
+template <class View> void SimTableOn<View>::SecondBet(GameRecord& record) {
+    BasicController<View>& flow = *flow_;
     const GameState& s = game_.state;
     const int panel = flow.VisiblePanel();
     if (panel != 2 && panel != 3)
@@ -106,5 +108,8 @@ void SimTable::SecondBet(GameRecord& record) {
     }
     record.outcome = static_cast<Outcome>(s.LastResult);
 }
+
+template class SimTableOn<HeadlessScreen>;
+template class SimTableOn<Screen>;
 
 } // namespace varnok::sim

@@ -14,16 +14,18 @@
 
 namespace varnok::sim {
 
-class SimTable {
+// View is the screen type the flow is compiled for: the final HeadlessScreen, whose empty calls vanish,
+// for the odds tool; Screen for a table of the caller's making.
+template <class View> class SimTableOn {
 public:
     // The table is loaded once here, and again only after a game ended in a shortage (which leaves
     // the table); so the "again" lines carry from game to game, as they do at one visit in the game.
-    SimTable(Random& random, int opponent, Policy policy);
+    SimTableOn(Random& random, int opponent, Policy policy);
     // The same on a screen of the caller's making (one that checks every step, say).
-    using ScreenMaker = std::function<std::unique_ptr<HeadlessScreen>(GameState&)>;
-    SimTable(Random& random, int opponent, Policy policy, const ScreenMaker& makeScreen);
-    SimTable(const SimTable&) = delete;
-    SimTable& operator=(const SimTable&) = delete;
+    using ScreenMaker = std::function<std::unique_ptr<View>(GameState&)>;
+    SimTableOn(Random& random, int opponent, Policy policy, const ScreenMaker& makeScreen);
+    SimTableOn(const SimTableOn&) = delete;
+    SimTableOn& operator=(const SimTableOn&) = delete;
 
     // One game from the Ready phase with the player's money set to `money` first.
     void Play(Amount money, GameRecord& record);
@@ -35,9 +37,13 @@ private:
     void SecondBet(GameRecord& record);
 
     Game game_;
-    std::unique_ptr<HeadlessScreen> screen_;
-    std::optional<Controller> flow_;
+    std::unique_ptr<View> screen_;
+    std::optional<BasicController<View>> flow_;
     Policy policy_;
 };
+
+extern template class SimTableOn<HeadlessScreen>;
+extern template class SimTableOn<Screen>;
+using SimTable = SimTableOn<HeadlessScreen>;
 
 } // namespace varnok::sim

@@ -1,5 +1,6 @@
 #include "sim/Simulation.h"
 
+#include "sim/FastRandom.h"
 #include "sim/RecordingRandom.h"
 #include "sim/Seeds.h"
 #include "sim/SimTable.h"
@@ -66,7 +67,7 @@ Block BlockOf(std::uint64_t games, int blocks, int block) {
 Tally PlayBlock(const Options& options, int opponent, int block, std::FILE* trace,
                 std::atomic<std::uint64_t>& done) {
     const Block range = BlockOf(options.games, options.threads, block);
-    ClockRandom random(BlockSeed(options.seed, opponent, block));
+    FastRandom random(BlockSeed(options.seed, opponent, block));
     if (!trace) {
         SimTable table(random, opponent, options.policy);
         return PlayUntraced(table, options.money, range.games, done);

@@ -22,6 +22,8 @@ std::int64_t RoundHalfEven(double value) {
     if (!(value < 9.2e18 && value > -9.2e18))
         return value > 0 ? std::numeric_limits<std::int64_t>::max()
                          : std::numeric_limits<std::int64_t>::min();
+    if (const auto whole = static_cast<std::int64_t>(value); static_cast<double>(whole) == value)
+        return whole; // nearly always: no call into the maths library
     return static_cast<std::int64_t>(std::nearbyint(value));
 }
 
@@ -52,22 +54,24 @@ Amount MinimumStake(Amount money) {
 
 // Named, so that a controller can tell its own hook from one that a later table hung on the game;
 // one pointer, so that std::function keeps it without allocating.
-struct Controller::ExpressionHook {
-    Controller* owner;
+template <class View> struct BasicController<View>::ExpressionHook {
+    BasicController* owner;
     void operator()() const { UpdateExpression(owner->game_, owner->screen_); }
 };
 
-Controller::Controller(Game& game, Screen& screen) : game_(game), s_(game.state), screen_(screen) {
+template <class View>
+BasicController<View>::BasicController(Game& game, View& screen)
+    : game_(game), s_(game.state), screen_(screen) {
     game_.afterExchange = ExpressionHook{this};
 }
 
-Controller::~Controller() {
-    const auto* hook = game_.afterExchange.target<ExpressionHook>();
+template <class View> BasicController<View>::~BasicController() {
+    const auto* hook = game_.afterExchange.template target<ExpressionHook>();
     if (hook && hook->owner == this)
         game_.afterExchange = nullptr;
 }
 
-void Controller::Load() {
+template <class View> void BasicController<View>::Load() {
     s_.LastResult = 0;
     SetMoney(1, 0);
     SetMoney(2, 0);
@@ -76,7 +80,7 @@ void Controller::Load() {
     ShowNavi(4);
 }
 
-void Controller::SetMoney(int which, std::int64_t value) {
+template <class View> void BasicController<View>::SetMoney(int which, std::int64_t value) {
     const auto amount = static_cast<Amount>(value > kMaxAmount   ? kMaxAmount
                                             : value < kMinAmount ? kMinAmount
                                                                  : value);
@@ -96,7 +100,7 @@ void Controller::SetMoney(int which, std::int64_t value) {
     screen_.ShowMoney(which, amount);
 }
 
-bool Controller::Say(const Line& line, bool takeFocus) {
+template <class View> bool BasicController<View>::Say(const Line& line, bool takeFocus) {
     screen_.ShowMsg(line);
     s_.MsgClosed = 0;
     if (!screen_.WaitForBalloon(takeFocus)) {
@@ -108,7 +112,7 @@ bool Controller::Say(const Line& line, bool takeFocus) {
 
 // ---- Ready ------------------------------------------------------------------------------------
 
-void Controller::Start() {
+template <class View> void BasicController<View>::Start() {
     if (finished_ || visiblePanel_ != 4)
         return;
     const int who = s_.Opponent;
@@ -141,7 +145,7 @@ void Controller::Start() {
     ShowNavi(0);
 }
 
-void Controller::Title(int index) {
+template <class View> void BasicController<View>::Title(int index) {
     if (finished_ || (index == 1 && visiblePanel_ != 4))
         return;
     finished_ = true;
@@ -150,11 +154,11 @@ void Controller::Title(int index) {
 
 // ---- The action panel ---------------------------------------------------------------------------
 
-Line Controller::HintLine(int panel, Amount number) const {
+template <class View> Line BasicController<View>::HintLine(int panel, Amount number) const {
     return {LineId::Hint, s_.Opponent, static_cast<Flag>(panel), false, number};
 }
 
-void Controller::ShowNavi(int panel) {
+template <class View> void BasicController<View>::ShowNavi(int panel) {
     if (finished_ || panel < 0 || panel > 4)
         return;
     Line hint = HintLine(panel);
@@ -184,12 +188,12 @@ void Controller::ShowNavi(int panel) {
     visiblePanel_ = panel;
 }
 
-void Controller::HideNavi() {
+template <class View> void BasicController<View>::HideNavi() {
     screen_.HidePanels();
     visiblePanel_ = -1;
 }
 
-void Controller::MinimumStakeShortage(Amount stakeYen) {
+template <class View> void BasicController<View>::MinimumStakeShortage(Amount stakeYen) {
     const int who = s_.Opponent;
     constexpr Face kFaces[] = {{3, 2}, {4, 4}, {1, 4}};
     screen_.ShowFace(who, kFaces[who].eye, kFaces[who].mouth);
@@ -202,7 +206,7 @@ void Controller::MinimumStakeShortage(Amount stakeYen) {
 
 // ---- Stakes -------------------------------------------------------------------------------------
 
-bool Controller::StakeAllowed(double units) const {
+template <class View> bool BasicController<View>::StakeAllowed(double units) const {
     const double yen = units * 10;
     // A negative stake would pay the player; one beyond the 32-bit range would wrap an amount.
     if (!(yen >= 0) || yen > s_.Money)
@@ -211,28 +215,33 @@ bool Controller::StakeAllowed(double units) const {
     return FitsAmount(s_.Money - p) && FitsAmount(2 * p + s_.TableMoney) && FitsAmount(p + s_.BetMoney);
 }
 
-void Controller::Validate(int panel, std::optional<double> units) {
+template <class View> void BasicController<View>::Validate(int panel, std::optional<double> units) {
     stakeUnits_[static_cast<std::size_t>(panel)] = units;
     const bool enabled = units && StakeAllowed(*units);
     actionEnabled_[static_cast<std::size_t>(panel)] = enabled;
     screen_.SetActionEnabled(panel, enabled);
 }
 
-void Controller::WriteStake(int panel, double value) {
+template <class View> void BasicController<View>::WriteStake(int panel, double value) {
     std::string& text = stakeText_[static_cast<std::size_t>(panel)];
-    text = FormatStake(value);
+    std::optional<double>& written = writtenUnits_[static_cast<std::size_t>(panel)];
+    if (!written || *written != value) { // the same number gives the same text: mostly it is still there
+        text = FormatStake(value);
+        written = value;
+    }
     screen_.SetStakeText(panel, text);
     Validate(panel, ParseStake(text)); // BET pays what the box shows, not the digits it leaves out
 }
 
-void Controller::StakeChanged(int panel, const std::string& text) {
+template <class View> void BasicController<View>::StakeChanged(int panel, const std::string& text) {
     if (finished_ || !IsStakePanel(panel))
         return;
     stakeText_[static_cast<std::size_t>(panel)] = text;
+    writtenUnits_[static_cast<std::size_t>(panel)].reset();
     Validate(panel, ParseStake(text));
 }
 
-void Controller::Minus(int panel) {
+template <class View> void BasicController<View>::Minus(int panel) {
     if (finished_ || !IsStakePanel(panel) || visiblePanel_ != panel)
         return;
     const std::optional<double> units = stakeUnits_[static_cast<std::size_t>(panel)];
@@ -244,7 +253,7 @@ void Controller::Minus(int panel) {
         WriteStake(panel, minimum);
 }
 
-void Controller::Plus(int panel) {
+template <class View> void BasicController<View>::Plus(int panel) {
     if (finished_ || !IsStakePanel(panel) || visiblePanel_ != panel)
         return;
     const std::optional<double> units = stakeUnits_[static_cast<std::size_t>(panel)];
@@ -257,7 +266,7 @@ void Controller::Plus(int panel) {
     }
 }
 
-void Controller::PayStake(int panel, bool raise) {
+template <class View> void BasicController<View>::PayStake(int panel, bool raise) {
     const std::int64_t p = PaidStake(*stakeUnits_[static_cast<std::size_t>(panel)]);
     HideNavi();
     SetMoney(0, s_.Money - p);
@@ -265,14 +274,14 @@ void Controller::PayStake(int panel, bool raise) {
     SetMoney(2, raise ? p + s_.BetMoney : p);
 }
 
-void Controller::Bet() {
+template <class View> void BasicController<View>::Bet() {
     if (finished_ || visiblePanel_ != 0 || !actionEnabled_[0])
         return;
     PayStake(0, false);
     ShowNavi(1);
 }
 
-void Controller::Raise(int panel) {
+template <class View> void BasicController<View>::Raise(int panel) {
     if (finished_ || (panel != 2 && panel != 3) || visiblePanel_ != panel ||
         !actionEnabled_[static_cast<std::size_t>(panel)])
         return;
@@ -282,7 +291,7 @@ void Controller::Raise(int panel) {
 
 // ---- Draw, call, fold ---------------------------------------------------------------------------
 
-void Controller::CardClick(int slot) {
+template <class View> void BasicController<View>::CardClick(int slot) {
     if (finished_ || visiblePanel_ != 1 || slot < 0 || slot >= kSlots)
         return;
     Flag& up = s_.CardUp[kPlayerSide][slot];
@@ -295,7 +304,7 @@ void Controller::CardClick(int slot) {
     }
 }
 
-void Controller::Draw() {
+template <class View> void BasicController<View>::Draw() {
     if (finished_ || visiblePanel_ != 1)
         return;
     HideNavi();
@@ -305,7 +314,7 @@ void Controller::Draw() {
     OpponentTurn();
 }
 
-void Controller::Call(int panel) {
+template <class View> void BasicController<View>::Call(int panel) {
     if (finished_ || panel < 1 || panel > 3 || visiblePanel_ != panel)
         return;
     HideNavi();
@@ -319,7 +328,7 @@ void Controller::Call(int panel) {
     }
 }
 
-void Controller::OpponentTurn() {
+template <class View> void BasicController<View>::OpponentTurn() {
     const int who = s_.Opponent;
     screen_.ShowFace(who, 1, 2);
     if (!Say({LineId::Turn, static_cast<Flag>(who)}, true))
@@ -338,7 +347,7 @@ void Controller::OpponentTurn() {
     }
 }
 
-void Controller::SetRaise() {
+template <class View> void BasicController<View>::SetRaise() {
     const int who = s_.Opponent;
     const RaisePlan plan = PlanRaise(game_);
     screen_.ShowFace(who, plan.eye, plan.mouth);
@@ -354,7 +363,7 @@ void Controller::SetRaise() {
     ShowNavi(3);
 }
 
-void Controller::Fault() {
+template <class View> void BasicController<View>::Fault() {
     if (finished_ || visiblePanel_ != 3)
         return;
     const int who = s_.Opponent;
@@ -383,7 +392,7 @@ void Controller::Fault() {
 
 // ---- Showdown -----------------------------------------------------------------------------------
 
-void Controller::WinorLost() {
+template <class View> void BasicController<View>::WinorLost() {
     const int who = s_.Opponent;
     const std::size_t row = static_cast<std::size_t>(who) + 1;
     const int player = s_.HandCode[kPlayerSide];
@@ -437,5 +446,8 @@ void Controller::WinorLost() {
     screen_.HideCard(kPlayerSide);
     ShowNavi(4);
 }
+
+template class BasicController<Screen>;
+template class BasicController<HeadlessScreen>;
 
 } // namespace varnok

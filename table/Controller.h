@@ -1,9 +1,11 @@
 #pragma once
 // The game flow of the table: a chain of handlers, one per click, each running to its end (the
 // opponent's reply included) before the next buttons are shown. No widgets: the screen renders and
-// forwards clicks here.
+// forwards clicks here. Built for any Screen, and once more for the headless one, whose calls then
+// cost nothing: the odds tool plays millions of games through it.
 
 #include "core/Game.h"
+#include "table/HeadlessScreen.h"
 #include "table/Screen.h"
 
 #include <array>
@@ -12,14 +14,14 @@
 
 namespace varnok {
 
-class Controller {
+template <class View> class BasicController {
 public:
     // Hangs the opponent's expression on every exchange of `game`, and takes it down again on
     // leaving: the game outlives its tables.
-    Controller(Game& game, Screen& screen);
-    ~Controller();
-    Controller(const Controller&) = delete;
-    Controller& operator=(const Controller&) = delete;
+    BasicController(Game& game, View& screen);
+    ~BasicController();
+    BasicController(const BasicController&) = delete;
+    BasicController& operator=(const BasicController&) = delete;
 
     // The table's load step: a fresh table with START and TITLE.
     void Load();
@@ -71,15 +73,22 @@ private:
 
     Game& game_;
     GameState& s_;
-    Screen& screen_;
+    View& screen_;
     Amount raiseMoney_ = 0;
     int visiblePanel_ = -1;
     bool finished_ = false;
     std::array<std::string, 5> stakeText_;
     // The number of each stake box's text, kept beside it so that no handler parses it again.
     std::array<std::optional<double>, 5> stakeUnits_{};
+    // The number whose text WriteStake last put in each box, until the player types there.
+    std::array<std::optional<double>, 5> writtenUnits_{};
     std::array<bool, 5> actionEnabled_{};
 };
+
+extern template class BasicController<Screen>;
+extern template class BasicController<HeadlessScreen>;
+using Controller = BasicController<Screen>;
+using HeadlessController = BasicController<HeadlessScreen>;
 
 // Whole 10-yen units of the smallest stake: a tenth of the money, at least 1.
 Amount MinimumStake(Amount money);

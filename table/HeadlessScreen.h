@@ -6,7 +6,7 @@
 
 namespace varnok {
 
-class HeadlessScreen : public Screen {
+class HeadlessScreen final : public Screen {
 public:
     explicit HeadlessScreen(GameState& state) : state_(state) {}
 

@@ -18,14 +18,6 @@ public:
     ScriptedRandom() = default;
     ScriptedRandom(std::initializer_list<double> numbers) : numbers_(numbers) {}
 
-    double Next() override {
-        // Running past the script would send a rejection loop spinning: stop the test instead.
-        if (next_ >= numbers_.size())
-            throw std::runtime_error("drew number " + std::to_string(next_ + 1) + " but only " +
-                                     std::to_string(numbers_.size()) + " were scripted");
-        return numbers_[next_++];
-    }
-
     ScriptedRandom& Add(double x) {
         numbers_.push_back(x);
         return *this;
@@ -39,6 +31,14 @@ public:
     std::size_t left() const { return numbers_.size() - next_; }
 
 private:
+    double Refill() override {
+        // Running past the script would send a rejection loop spinning: stop the test instead.
+        if (next_ >= numbers_.size())
+            throw std::runtime_error("drew number " + std::to_string(next_ + 1) + " but only " +
+                                     std::to_string(numbers_.size()) + " were scripted");
+        return numbers_[next_++];
+    }
+
     std::vector<double> numbers_;
     std::size_t next_ = 0;
 };

@@ -25,7 +25,7 @@ TEST(MoneyIdentity, AMillionGamesKeepTheTableTwiceThePlayersPart) {
             for (int opponent = 0; opponent < 3; ++opponent) {
                 ClockRandom random(games + 1);
                 testing::TableWatch* watch = nullptr;
-                SimTable table(random, opponent, policy, [&](GameState& s) {
+                SimTableOn<Screen> table(random, opponent, policy, [&](GameState& s) {
                     auto screen = std::make_unique<testing::TableWatch>(s);
                     watch = screen.get();
                     return screen;

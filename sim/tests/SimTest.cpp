@@ -1,4 +1,5 @@
 #include "core/HandEvaluation.h"
+#include "sim/FastRandom.h"
 #include "sim/Options.h"
 #include "sim/Seeds.h"
 #include "sim/SimTable.h"
@@ -145,7 +146,7 @@ TEST_F(Scratch, TraceReadsBackAndReplaysEveryGame) {
                      "300", "--player", std::string(PolicyName(policy)), "--trace", path});
         ASSERT_EQ(run.status, 0) << run.err;
 
-        ClockRandom stream(BlockSeed(11, opponent, 0));
+        FastRandom stream(BlockSeed(11, opponent, 0));
         for (const std::string& line : SplitLines(ReadFile(path))) {
             const std::vector<double> numbers = NumbersOf(line);
             varnok::testing::ScriptedRandom replay;
@@ -277,6 +278,34 @@ TEST(RaiseRates, FollowTheHandAfterTheDraw) {
                 << "opponent " << opponent << " hand class " << hand;
         }
     }
+}
+
+// Guards the tool's generator: a number at or beyond 1 (a "one of n" past n), a run handed out twice
+// or skipped at its end, seeds that give the same stream, "one of n" far from even.
+TEST(FastRandomTest, DistinctNumbersInRangeAcrossRunsAndEvenOneOf) {
+    FastRandom random(BlockSeed(1, 0, 0)), other(BlockSeed(1, 0, 1));
+    std::vector<double> numbers;
+    for (int i = 0; i < 10000; ++i) { // dozens of runs
+        const double x = random.Next();
+        ASSERT_GE(x, 0.0);
+        ASSERT_LT(x, 1.0);
+        numbers.push_back(x);
+    }
+    std::vector<double> sorted = numbers;
+    std::sort(sorted.begin(), sorted.end());
+    EXPECT_EQ(std::adjacent_find(sorted.begin(), sorted.end()), sorted.end()) << "a number came twice";
+    int same = 0;
+    for (const double x : numbers)
+        same += x == other.Next();
+    EXPECT_EQ(same, 0) << "two blocks drew the same numbers";
+
+    constexpr int kDraws = 130000;
+    int seen[14] = {};
+    for (int i = 0; i < kDraws; ++i)
+        ++seen[OneOf(random, 13)];
+    EXPECT_EQ(seen[0], 0);
+    for (int r = 1; r <= 13; ++r)
+        EXPECT_NEAR(seen[r], kDraws / 13, 5 * std::sqrt(kDraws / 13.0)) << r; // five standard deviations
 }
 
 // Guards the confidence interval: a population instead of a sample deviation, or a missing root of n.

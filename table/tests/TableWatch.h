@@ -12,20 +12,23 @@
 
 namespace varnok::testing {
 
-class TableWatch final : public HeadlessScreen {
+class TableWatch final : public Screen {
 public:
-    explicit TableWatch(GameState& state) : HeadlessScreen(state), s_(state) {}
+    explicit TableWatch(GameState& state) : headless_(state), s_(state) {}
 
     std::uint64_t checks = 0;
     std::uint64_t faults = 0;
     std::string firstFault; // the step and the three amounts at the first fault
 
+    bool Left() const { return headless_.Left(); }
+
     void ShowFace(int, int, int) override { Check("face"); }
+    void ShowMoney(int, Amount) override {}
     void ShowMsg(const Line&) override { Check("line"); }
     void HideMsg() override { Check("line hidden"); }
     bool WaitForBalloon(bool focus) override {
         Check("wait");
-        return HeadlessScreen::WaitForBalloon(focus);
+        return headless_.WaitForBalloon(focus);
     }
     void ShowCard(int, bool) override { Check("cards"); }
     void HideCard(int) override { Check("cards hidden"); }
@@ -56,7 +59,7 @@ public:
     void LeaveTable() override {
         Check("leave");
         inGame_ = false;
-        HeadlessScreen::LeaveTable();
+        headless_.LeaveTable();
     }
 
 private:
@@ -77,6 +80,7 @@ private:
                          std::to_string(s_.BetMoney);
     }
 
+    HeadlessScreen headless_; // dismisses every balloon, as the odds tool's table does
     GameState& s_;
     bool inGame_ = false;
     std::int64_t start_ = 0;

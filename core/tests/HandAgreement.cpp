@@ -1,0 +1,76 @@
+#include "core/tests/HandAgreement.h"
+
+#include "core/HandEvaluation.h"
+#include "core/tests/ReferenceEvaluateHand.h"
+
+#include <sstream>
+
+namespace varnok::testing {
+namespace {
+
+// Values the evaluation must overwrite or must leave alone: the other side's hand and every flag.
+GameState StaleState(const int (&cards)[kSlots]) {
+    GameState s;
+    for (int side = 0; side < 2; ++side) {
+        s.HandCode[side] = 3;
+        s.HandScore[side] = 99;
+        for (int slot = 0; slot < kSlots; ++slot) {
+            s.CardRank[side][slot] = RankOf(cards[slot]);
+            s.CardSuit[side][slot] = SuitOf(cards[slot]);
+            s.YakuCard[side][slot] = static_cast<Flag>(slot & 1);
+        }
+    }
+    for (int suit = 0; suit < 5; ++suit)
+        s.SuitCount[suit] = 7;
+    return s;
+}
+
+void Describe(std::ostringstream& out, const GameState& s) {
+    for (int side = 0; side < 2; ++side) {
+        out << " side " << side << " code " << s.HandCode[side] << " score " << s.HandScore[side] << " flags";
+        for (int slot = 0; slot < kSlots; ++slot)
+            out << ' ' << s.YakuCard[side][slot];
+    }
+    out << " suit counts";
+    for (int suit = 0; suit < 5; ++suit)
+        out << ' ' << s.SuitCount[suit];
+}
+
+bool Same(const GameState& a, const GameState& b) {
+    for (int side = 0; side < 2; ++side) {
+        if (a.HandCode[side] != b.HandCode[side] || a.HandScore[side] != b.HandScore[side])
+            return false;
+        for (int slot = 0; slot < kSlots; ++slot)
+            if (a.YakuCard[side][slot] != b.YakuCard[side][slot])
+                return false;
+    }
+    for (int suit = 0; suit < 5; ++suit)
+        if (a.SuitCount[suit] != b.SuitCount[suit])
+            return false;
+    return true;
+}
+
+} // namespace
+
+std::string CompareWithReference(const int (&cards)[kSlots]) {
+    for (const int side : {kOpponentSide, kPlayerSide}) {
+        GameState fast = StaleState(cards);
+        GameState reference = fast;
+        EvaluateHand(fast, side);
+        reference::ReferenceEvaluateHand(reference, side);
+        if (Same(fast, reference))
+            continue;
+        std::ostringstream out;
+        out << "cards";
+        for (const int card : cards)
+            out << " (" << RankOf(card) << ", " << SuitOf(card) << ')';
+        out << ", side " << side << " evaluated;\n  got:      ";
+        Describe(out, fast);
+        out << "\n  expected: ";
+        Describe(out, reference);
+        return out.str();
+    }
+    return {};
+}
+
+} // namespace varnok::testing
