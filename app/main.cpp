@@ -1,5 +1,5 @@
 // Varnok: five-card draw poker against one of three opponents.
-#include "records/JapaneseFont.h"
+#include "ui/JapaneseFont.h"
 #include "table/GameFiles.h"
 #include "title/Program.h"
 

@@ -1,7 +1,7 @@
 // ShowFace as the table calls it: the portrait file read from disk, composed with its eye and mouth
 // frames, and put on screen in one step.
 #include "core/Game.h"
-#include "records/JapaneseFont.h"
+#include "ui/JapaneseFont.h"
 #include "table/FormMain.h"
 
 #include <benchmark/benchmark.h>

@@ -1,7 +1,7 @@
 #include "records/Help.h"
 
-#include "records/JapaneseFont.h"
-#include "records/WindowIcon.h"
+#include "ui/JapaneseFont.h"
+#include "ui/WindowIcon.h"
 
 #include <QDialogButtonBox>
 #include <QDir>

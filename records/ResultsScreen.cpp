@@ -1,11 +1,11 @@
 #include "records/ResultsScreen.h"
 
 #include "opponents/Roster.h"
-#include "records/GridLines.h"
-#include "records/JapaneseFont.h"
+#include "ui/GridLines.h"
+#include "ui/JapaneseFont.h"
 #include "records/StoreMessages.h"
-#include "records/Twips.h"
-#include "records/WindowIcon.h"
+#include "ui/Twips.h"
+#include "ui/WindowIcon.h"
 
 #include <QFontMetrics>
 #include <QGroupBox>

@@ -1,6 +1,6 @@
 #include "table/PortraitPictures.h"
 
-#include "records/ScaledPicture.h"
+#include "ui/ScaledPicture.h"
 #include "table/GameFiles.h"
 
 namespace varnok {

@@ -1,6 +1,6 @@
 #include "TableScreen.h"
 
-#include "records/JapaneseFont.h"
+#include "ui/JapaneseFont.h"
 #include "table/GameFiles.h"
 
 #include <gtest/gtest.h>

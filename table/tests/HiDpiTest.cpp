@@ -2,8 +2,8 @@
 // testing/two_screens.json): every picture comes from the art for the ratio of the screen the window
 // is on, at the same layout size, and follows the window to the other screen.
 
-#include "records/JapaneseFont.h"
-#include "records/ScaledPicture.h"
+#include "ui/JapaneseFont.h"
+#include "ui/ScaledPicture.h"
 #include "table/FormMain.h"
 #include "table/GameFiles.h"
 #include "table/PortraitCompositor.h"

@@ -3,8 +3,8 @@
 
 #include "title/FormTitle.h"
 
-#include "records/JapaneseFont.h"
-#include "records/ScaledPicture.h"
+#include "ui/JapaneseFont.h"
+#include "ui/ScaledPicture.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 #include "title/RankTitle.h"
 
 #include "records/Help.h"
-#include "records/JapaneseFont.h"
+#include "ui/JapaneseFont.h"
 #include "table/FormMain.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
-#include "records/PictureLabel.h"
+#include "ui/PictureLabel.h"
 
-#include "records/ScaledPicture.h"
+#include "ui/ScaledPicture.h"
 
 #include <QEvent>
 #include <QLabel>

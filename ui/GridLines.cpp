@@ -1,4 +1,4 @@
-#include "records/GridLines.h"
+#include "ui/GridLines.h"
 
 #include <QPainter>
 

@@ -1,5 +1,5 @@
 // Pictures at 1x and 2x: the name of the 2x file, and which file a screen of a given ratio gets.
-#include "records/ScaledPicture.h"
+#include "ui/ScaledPicture.h"
 
 #include <QDir>
 #include <QFile>

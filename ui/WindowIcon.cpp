@@ -1,6 +1,6 @@
-#include "records/WindowIcon.h"
+#include "ui/WindowIcon.h"
 
-#include "records/ScaledPicture.h"
+#include "ui/ScaledPicture.h"
 
 #include <QIcon>
 #include <QWidget>

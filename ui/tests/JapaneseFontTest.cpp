@@ -1,5 +1,5 @@
 // The screens' font: a real Japanese face at the pixel sizes the screens were drawn for.
-#include "records/JapaneseFont.h"
+#include "ui/JapaneseFont.h"
 
 #include <QFontInfo>
 #include <QFontMetrics>

@@ -1,4 +1,4 @@
-#include "records/ScaledPicture.h"
+#include "ui/ScaledPicture.h"
 
 namespace varnok {
 

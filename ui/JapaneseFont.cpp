@@ -1,4 +1,4 @@
-#include "records/JapaneseFont.h"
+#include "ui/JapaneseFont.h"
 
 #include <QStringList>
 
