@@ -58,14 +58,36 @@ QLabel* MakeItem(QWidget* parent, const QString& name, const QString& text, cons
 }
 
 // One size for a whole list, so that its names stand alike: bold 18 point where every item fits
-// its place, otherwise the largest size at which all of them fit.
+// its place, otherwise the largest size at which all of them fit. Each size measured loads a font
+// of its own, so the search starts where the widths at 18 point say the names fit and steps from
+// there, rather than trying every size on the way down.
 void FitList(const std::array<QLabel*, 3>& items) {
+    constexpr int kLargest = 24; // bold 18 point, in pixels
+    constexpr int kSmallest = 6;
     QFont font = ScreenFont(18, true);
-    const auto fits = [&font](const QLabel* item) {
-        return QFontMetrics(font).horizontalAdvance(item->text()) <= item->width();
+    const auto allFit = [&font, &items](int pixels) {
+        font.setPixelSize(pixels);
+        const QFontMetrics metrics(font);
+        return std::all_of(items.begin(), items.end(), [&metrics](const QLabel* item) {
+            return metrics.horizontalAdvance(item->text()) <= item->width();
+        });
     };
-    while (font.pixelSize() > 6 && !std::all_of(items.begin(), items.end(), fits))
-        font.setPixelSize(font.pixelSize() - 1);
+    int pixels = kLargest;
+    if (!allFit(kLargest)) {
+        // Widths grow with the size: the narrowest ratio of place to text gives the first guess.
+        const QFontMetrics metrics(font);
+        for (const QLabel* item : items) {
+            const int advance = metrics.horizontalAdvance(item->text());
+            if (advance > item->width())
+                pixels = std::min(pixels, kLargest * item->width() / advance);
+        }
+        pixels = std::clamp(pixels, kSmallest, kLargest - 1);
+        while (pixels < kLargest - 1 && allFit(pixels + 1))
+            ++pixels;
+        while (pixels > kSmallest && !allFit(pixels))
+            --pixels;
+    }
+    font.setPixelSize(pixels);
     for (QLabel* item : items)
         item->setFont(font);
 }

@@ -402,6 +402,25 @@ TEST_F(TitleScreen, OneFontSizePerList) {
     }
 }
 
+// Guards names shrunk further than they must be: one size up, some item of the list leaves its place.
+TEST_F(TitleScreen, ListsTakeTheLargestSizeThatFits) {
+    Launch();
+    for (const char* list : {"lbl_Menu", "lbl_Menu2"}) {
+        const auto item = [&](int i) {
+            return OnTitle<QLabel>(QStringLiteral("%1(%2)").arg(QLatin1String(list)).arg(i).toUtf8());
+        };
+        QFont larger = item(0)->font();
+        if (larger.pixelSize() >= 24)
+            continue; // bold 18 point is the top
+        larger.setPixelSize(larger.pixelSize() + 1);
+        bool overflows = false;
+        for (int i = 0; i < 3; ++i)
+            overflows =
+                overflows || QFontMetrics(larger).horizontalAdvance(item(i)->text()) > item(i)->width();
+        EXPECT_TRUE(overflows) << list << " fits at " << larger.pixelSize() << " px too";
+    }
+}
+
 // Guards a store message that comes up over the table it is leaving: TITLE hides the table first,
 // and the message stands over the title screen.
 TEST_F(TitleScreen, TitleHidesTheTableBeforeTheMessage) {
