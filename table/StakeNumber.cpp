@@ -60,16 +60,13 @@ std::optional<double> ParseStake(std::string_view text) {
     return negative ? -value : value;
 }
 
-std::string FormatStake(double value) {
-    if (value == 0)
-        return "0"; // never "-0"
-    if (!std::isfinite(value))
-        return std::isnan(value) ? "nan" : value > 0 ? "inf" : "-inf"; // not a number to the box
-    // Fifteen significant digits, as a decimal without exponent and without trailing zeros: 3.1
-    // rather than 3.0999999999999996 after a step down from 4.1.
+namespace {
+
+// `significant` digits as a decimal without exponent and without trailing zeros.
+std::string PlainDecimal(double value, int significant) {
     std::array<char, 32> scientific{};
     const auto written = std::to_chars(scientific.data(), scientific.data() + scientific.size(), value,
-                                       std::chars_format::scientific, kSignificantDigits - 1);
+                                       std::chars_format::scientific, significant - 1);
     const std::string_view text(scientific.data(), static_cast<std::size_t>(written.ptr - scientific.data()));
     const std::size_t e = text.find('e');
     const bool negative = text.front() == '-';
@@ -97,6 +94,22 @@ std::string FormatStake(double value) {
         out += '.';
         out.append(digits, whole);
     }
+    return out;
+}
+
+} // namespace
+
+std::string FormatStake(double value) {
+    if (value == 0)
+        return "0"; // never "-0"
+    if (!std::isfinite(value))
+        return std::isnan(value) ? "nan" : value > 0 ? "inf" : "-inf"; // not a number to the box
+    // Fifteen significant digits: 3.1 rather than 3.0999999999999996 after a step down from 4.1.
+    std::string out = PlainDecimal(value, kSignificantDigits);
+    // Next to the largest double, fifteen digits can round past it into a text no box reads back;
+    // there the seventeen digits that name the value exactly stand instead.
+    if (!ParseStake(out))
+        out = PlainDecimal(value, 17);
     return out;
 }
 

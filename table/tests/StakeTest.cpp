@@ -8,6 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -82,6 +85,17 @@ TEST(FormatStake, FifteenSignificantDigits) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(FormatStake(c.value), c.text) << c.text;
+}
+
+// Fifteen digits of the largest doubles round past the range: the box would show a number it refuses.
+TEST(FormatStake, LargestDoublesReadBack) {
+    for (const double value : {std::numeric_limits<double>::max(), -std::numeric_limits<double>::max(),
+                               std::nextafter(std::numeric_limits<double>::max(), 0.0)}) {
+        const std::optional<double> back = ParseStake(FormatStake(value));
+        ASSERT_TRUE(back) << value;
+        EXPECT_EQ(*back, value);
+        EXPECT_EQ(FormatStake(*back), FormatStake(value));
+    }
 }
 
 struct StakeStep {
