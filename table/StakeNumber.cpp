@@ -43,18 +43,26 @@ std::optional<double> ParseStake(std::string_view text) {
     }
     if (digits == 0 || points > 1)
         return std::nullopt;
+    // Out of range below the smallest double is a fraction too small to tell from nothing: it reads
+    // as zero. Only a number beyond the largest double is refused.
+    const auto wholePart = text.substr(0, text.find('.'));
+    const bool belowOne = wholePart.find_first_not_of('0') == std::string_view::npos;
     double value = 0;
     const auto [end, error] =
         std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::fixed);
-    if (error == std::errc::result_out_of_range)
-        return std::nullopt;
-    if (error != std::errc{} || end != text.data() + text.size()) {
+    if (error == std::errc::result_out_of_range) {
+        if (!belowOne)
+            return std::nullopt;
+        value = 0;
+    } else if (error != std::errc{} || end != text.data() + text.size()) {
         // from_chars wants a digit before the point ("5." and ".5" are still numbers).
         std::string padded(1, '0');
         padded.append(text).push_back('0');
         const auto r =
             std::from_chars(padded.data(), padded.data() + padded.size(), value, std::chars_format::fixed);
-        if (r.ec != std::errc{} || r.ptr != padded.data() + padded.size())
+        if (r.ec == std::errc::result_out_of_range && belowOne)
+            value = 0;
+        else if (r.ec != std::errc{} || r.ptr != padded.data() + padded.size())
             return std::nullopt;
     }
     return negative ? -value : value;

@@ -87,6 +87,19 @@ TEST(FormatStake, FifteenSignificantDigits) {
         EXPECT_EQ(FormatStake(c.value), c.text) << c.text;
 }
 
+// A fraction below the smallest double is still a number of the box's grammar: it reads as zero,
+// where only a number beyond the largest double is refused.
+TEST(ParseStake, FractionsBelowTheSmallestDoubleReadAsZero) {
+    const std::string tiny = std::string(400, '0') + "2";
+    for (const std::string& text : {"0." + tiny, "." + tiny, "-." + tiny}) {
+        const std::optional<double> value = ParseStake(text);
+        ASSERT_TRUE(value) << text;
+        EXPECT_EQ(*value, 0.0);
+        EXPECT_EQ(std::signbit(*value), text.front() == '-');
+    }
+    EXPECT_FALSE(ParseStake("1" + std::string(400, '0')));
+}
+
 // Fifteen digits of the largest doubles round past the range: the box would show a number it refuses.
 TEST(FormatStake, LargestDoublesReadBack) {
     for (const double value : {std::numeric_limits<double>::max(), -std::numeric_limits<double>::max(),
