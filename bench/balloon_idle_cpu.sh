@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # CPU the game uses while the opponent's first line waits, untouched, for its ten seconds.
-# Usage: bench/balloon_idle_cpu.sh   (after a release build; runs under xvfb-run)
+# Usage: bench/balloon_idle_cpu.sh   (after a release build; runs in an Xvfb of its own)
 set -euo pipefail
 bin=$(cd "$(dirname "$0")/.." && pwd)/build/release/bin
-if [ -z "${DISPLAY:-}" ]; then exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$@"; fi
+if [ -z "${DISPLAY:-}" ]; then exec "$(dirname "$0")/../scripts/with_xserver.sh" 1280x1024x24 "$0" "$@"; fi
 export XDG_CONFIG_HOME=$(mktemp -d)
 "$bin/varnok" 2>/dev/null &
 pid=$!

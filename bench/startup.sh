@@ -2,11 +2,11 @@
 # First paint (process start to the first window showing painted content) and peak memory of the game
 # against a bare Qt window with one Japanese label, run in pairs in one X server so that both see the
 # same machine; the order within a pair alternates. bench_first_paint does the measuring (see there).
-# Usage: bench/startup.sh [pairs]   (from the repository, after a release build; runs under xvfb-run)
+# Usage: bench/startup.sh [pairs]   (from the repository, after a release build; runs in an Xvfb of its own)
 set -euo pipefail
 pairs=${1:-15}
 bin=$(cd "$(dirname "$0")/.." && pwd)/build/release/bin
-if [ -z "${DISPLAY:-}" ]; then exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$@"; fi
+if [ -z "${DISPLAY:-}" ]; then exec "$(dirname "$0")/../scripts/with_xserver.sh" 1280x1024x24 "$0" "$@"; fi
 export XDG_CONFIG_HOME=$(mktemp -d)
 export XDG_RUNTIME_DIR=$XDG_CONFIG_HOME
 

@@ -3,12 +3,12 @@
 # again and again, as a player who goes back and forth for an evening. Prints the resident memory
 # (VmRSS) at the title screen after the early and after the last round trip, and their difference.
 # Usage: bench/visits.sh [trips] [early] [program]
-#   (defaults 200, 20 and the release build's varnok; runs under xvfb-run)
+#   (defaults 200, 20 and the release build's varnok; runs in an Xvfb of its own)
 set -euo pipefail
 trips=${1:-200}
 early=${2:-20}
 program=${3:-$(cd "$(dirname "$0")/.." && pwd)/build/release/bin/varnok}
-if [ -z "${DISPLAY:-}" ]; then exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$@"; fi
+if [ -z "${DISPLAY:-}" ]; then exec "$(dirname "$0")/../scripts/with_xserver.sh" 1280x1024x24 "$0" "$@"; fi
 export XDG_CONFIG_HOME=$(mktemp -d)
 export XDG_RUNTIME_DIR=$XDG_CONFIG_HOME
 

@@ -2,7 +2,7 @@
 # The installed game plays: installed into a temporary DESTDIR with prefix /usr and started with an
 # empty configuration, its title window has the class its menu entry names; NEW and the first
 # opponent open the table, SAVE writes the record, HELP finds the help file and END exits 0. Then
-# the same with the installed tree moved to another folder. (run under xvfb-run)
+# the same with the installed tree moved to another folder. (run in an X server: scripts/with_xserver.sh)
 # Usage: installed_game.sh <build folder> <application id>
 set -euo pipefail
 build=$1

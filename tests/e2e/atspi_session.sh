@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Runs a command with the accessibility bus of a desktop session up, as a screen reader finds it.
 # Usage (a D-Bus session and an X server around it):
-#   dbus-run-session -- xvfb-run -a atspi_session.sh <command> [arguments...]
+#   dbus-run-session -- with_xserver.sh 1280x1024x24 atspi_session.sh <command> [arguments...]
 set -uo pipefail
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 NO_AT_BRIDGE=0
 /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &

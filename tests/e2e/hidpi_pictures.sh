@@ -4,7 +4,7 @@
 # title picture, the composed portrait, the card back and a card face.
 # Usage: hidpi_pictures.sh <varnok executable> <scale 1 or 2> <folder of the built-in pictures (res/)>
 #        [folder to keep the screenshots in]
-#        (run under xvfb-run with a screen large enough for the table at that scale)
+#        (run in an X server with a screen large enough for the table at that scale)
 set -euo pipefail
 program=$1
 scale=$2

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The program started without its pictures: it names the missing file and the folders it looked in,
-# and ends with a failure status once the player closes the message. (run under xvfb-run)
+# and ends with a failure status once the player closes the message. (run in an X server: scripts/with_xserver.sh)
 set -euo pipefail
 folder=$(mktemp -d)
 trap 'rm -rf "$folder"' EXIT

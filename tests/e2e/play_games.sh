@@ -2,7 +2,7 @@
 # Plays the real program in a real X server with real clicks: NEW, a game against each opponent in
 # turn (each started from LOAD after the first), SAVE, TITLE; then checks the store on disk, the
 # results screen's keys against it, and END.
-# Usage: play_games.sh <varnok executable>   (run under xvfb-run)
+# Usage: play_games.sh <varnok executable>   (run in an X server: scripts/with_xserver.sh)
 set -euo pipefail
 program=$1
 source "$(dirname "$0")/lib.sh"

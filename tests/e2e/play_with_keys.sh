@@ -3,7 +3,7 @@
 # first opponent), S, the lines closed with Return, B, a card marked with 1, D, C, Ctrl+S. Then the
 # results with Ctrl+D closed with Escape, the help with F1 kept open through T (TITLE), and END
 # chosen with the arrows, which ends the program although the help is still open.
-# Usage: play_with_keys.sh <varnok executable> [folder for screenshots]   (run under xvfb-run)
+# Usage: play_with_keys.sh <varnok executable> [folder for screenshots]   (run in an X server: scripts/with_xserver.sh)
 set -euo pipefail
 program=$1
 shots=${2:-}

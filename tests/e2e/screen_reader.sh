@@ -2,7 +2,7 @@
 # The real program read by a screen reader's library over AT-SPI: keys up to the Bet phase, then
 # screen_reader.py checks what the tree tells. Usage (a session bus, an X server and the
 # accessibility bus around it):
-#   dbus-run-session -- xvfb-run -a atspi_session.sh screen_reader.sh <varnok executable>
+#   dbus-run-session -- with_xserver.sh 1280x1024x24 atspi_session.sh screen_reader.sh <varnok executable>
 set -euo pipefail
 program=$1
 source "$(dirname "$0")/lib.sh"

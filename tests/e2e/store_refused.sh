@@ -3,7 +3,7 @@
 #  1. The game under a file-size limit of 120 bytes with a saved record: LOAD, SAVE shows a message
 #     and the game keeps running, TITLE, END; the file is byte for byte as it was, nothing set aside.
 #  2. DATA, then Return: the results screen closes and the counters in the file are as they were.
-# Usage: store_refused.sh <varnok executable>   (run under xvfb-run)
+# Usage: store_refused.sh <varnok executable>   (run in an X server: scripts/with_xserver.sh)
 set -euo pipefail
 program=$1
 config=$(mktemp -d)
