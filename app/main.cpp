@@ -1,12 +1,14 @@
 // Varnok: five-card draw poker against one of three opponents.
-#include "ui/JapaneseFont.h"
 #include "table/GameFiles.h"
 #include "title/Program.h"
+#include "ui/FontHeadStart.h"
+#include "ui/JapaneseFont.h"
 
 #include <QApplication>
 #include <QMessageBox>
 
 int main(int argc, char* argv[]) {
+    const varnok::FontHeadStart fonts;
     QApplication app(argc, argv);
     // The desktop entry's id, which names the window on Wayland. (The application name stays "varnok":
     // screen readers announce it, and X11's window class comes from it, which the entry names.)

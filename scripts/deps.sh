@@ -3,7 +3,7 @@
 set -euo pipefail
 packages=(
     cmake g++ make pkg-config
-    qt6-base-dev qt6-svg-dev libgl-dev
+    qt6-base-dev qt6-svg-dev libgl-dev libfontconfig-dev
     libgtest-dev libbenchmark-dev
     clang-14 libclang-rt-14-dev
     fonts-ipafont-gothic fonts-dejavu-core

@@ -1,5 +1,7 @@
 #include "ui/ScaledPicture.h"
 
+#include <QImageReader>
+
 namespace varnok {
 
 int PictureScale(qreal devicePixelRatio) {
@@ -15,9 +17,18 @@ QString PictureFileAt(const QString& file, int scale) {
     return file.left(end) + QStringLiteral("@%1x").arg(scale) + file.mid(end);
 }
 
+QImage ReadPicture(const QString& file) {
+    QImageReader reader(file);
+    if (file.endsWith(QLatin1String(".png"), Qt::CaseInsensitive)) {
+        reader.setFormat("png");
+        reader.setAutoDetectImageFormat(false);
+    }
+    return reader.read();
+}
+
 QImage LoadPicture(const QString& file, qreal devicePixelRatio) {
     for (int scale = PictureScale(devicePixelRatio); scale >= 1; scale /= 2) {
-        QImage picture(PictureFileAt(file, scale));
+        QImage picture = ReadPicture(PictureFileAt(file, scale));
         if (!picture.isNull()) {
             picture.setDevicePixelRatio(scale); // also when "@2x" in the name did not already set it
             return picture;

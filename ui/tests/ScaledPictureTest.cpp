@@ -4,9 +4,13 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTextStream>
 
 #include <gtest/gtest.h>
 
+#include <QSet>
+
+#include <cstdlib>
 #include <functional>
 
 namespace varnok {
@@ -75,6 +79,43 @@ TEST(ScaledPicture, ScreenRatioPicksTheFileAndAMissingTwinFallsBack) {
         EXPECT_EQ(image.pixelColor(0, 0), c.expectedScale == 2 ? QColor(Qt::blue) : QColor(Qt::red));
         EXPECT_EQ(pixmap.deviceIndependentSize(), QSizeF(10, 14)) << "the layout size stays";
     }
+}
+
+// How many image plug-ins this process has loaded, from its own memory map.
+int LoadedImagePlugins() {
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    if (!maps.open(QIODevice::ReadOnly))
+        return -1;
+    QSet<QString> plugins;
+    for (const QByteArray& line : maps.readAll().split('\n'))
+        if (line.contains("/imageformats/"))
+            plugins.insert(QString::fromUtf8(line.mid(line.lastIndexOf(' ') + 1)));
+    return static_cast<int>(plugins.size());
+}
+
+// Guards the title screen's first paint against loading every image plug-in (and the libraries
+// behind them) to read one PNG of ours; a picture in Dat/ is still known by its content, whatever
+// its name says.
+TEST(ReadPicture, OurPngsLoadNoPluginAndDatFilesAreReadByContent) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe"); // a fresh process: nothing read before
+    EXPECT_EXIT(
+        {
+            const bool read = !ReadPicture(QStringLiteral(":/art/title.png")).isNull() &&
+                              !ReadPicture(QStringLiteral(":/art/pointer_title0@2x.png")).isNull();
+            std::exit(read && LoadedImagePlugins() == 0 ? 0 : 1);
+        },
+        testing::ExitedWithCode(0), "");
+
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QImage bitmap(8, 6, QImage::Format_RGB32);
+    bitmap.fill(Qt::green);
+    const QString dat = dir.filePath(QStringLiteral("1_1.dat"));
+    ASSERT_TRUE(bitmap.save(dat, "BMP"));
+    EXPECT_EQ(ReadPicture(dat).pixelColor(0, 0), QColor(Qt::green));
+    const QString misnamed = dir.filePath(QStringLiteral("card.png"));
+    ASSERT_TRUE(QFile::copy(dat, misnamed));
+    EXPECT_TRUE(ReadPicture(misnamed).isNull()) << "a .png of ours that is no PNG is damaged";
 }
 
 } // namespace
