@@ -1,14 +1,14 @@
 #include "title/FormTitle.h"
 
 #include "opponents/Roster.h"
+#include "table/DisplayText.h"
+#include "table/RoundedShape.h"
+#include "title/RankTitle.h"
 #include "ui/JapaneseFont.h"
 #include "ui/PictureLabel.h"
 #include "ui/ScaledPicture.h"
 #include "ui/Twips.h"
 #include "ui/WindowIcon.h"
-#include "table/DisplayText.h"
-#include "table/RoundedShape.h"
-#include "title/RankTitle.h"
 
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -31,6 +31,7 @@ QString Utf8(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
+const QString kPicture = QStringLiteral(":/art/title.png");
 const QString kChoose = QStringLiteral("対戦相手を選んでや");
 const QString kMenuHints[] = {QStringLiteral("所持金は百円からスタートやで"),
                               QStringLiteral("続きから始めれるで"), QStringLiteral("終わるんかいな？")};
@@ -96,6 +97,11 @@ void FitList(const std::array<QLabel*, 3>& items) {
 
 FormTitle::FormTitle(Game& game, const std::function<void()>& loadStep, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), game_(game) {
+    // The picture at the ratio of the screen the window will most likely open on, decoded on another
+    // core while the screen is built; the first paint takes it from there.
+    pictureAheadScale_ = PictureScale(devicePixelRatioF());
+    pictureAhead_ =
+        std::async(std::launch::async, [scale = pictureAheadScale_] { return LoadPicture(kPicture, scale); });
     setObjectName(QStringLiteral("form_Title"));
     setWindowTitle(QString());
     setFixedSize(395, 280);
@@ -178,8 +184,10 @@ void FormTitle::paintEvent(QPaintEvent*) {
     // shown, so the first paint reads only the one it shows.
     const int scale = PictureScale(devicePixelRatioF());
     QImage& picture = pictures_[scale - 1];
+    if (picture.isNull() && scale == pictureAheadScale_ && pictureAhead_.valid())
+        picture = pictureAhead_.get();
     if (picture.isNull())
-        picture = LoadPicture(QStringLiteral(":/art/title.png"), scale);
+        picture = LoadPicture(kPicture, scale);
     QPainter painter(this);
     painter.drawImage(QPointF(0, 0), picture);
     if (std::exchange(iconPending_, false)) // the first paint needs no icon

@@ -9,6 +9,7 @@
 
 #include <array>
 #include <functional>
+#include <future>
 
 class QLabel;
 
@@ -51,7 +52,9 @@ private:
     void PaintHighlight();
 
     Game& game_;
-    std::array<QImage, 2> pictures_; // the title picture at 1x and 2x, shown as the screen's ratio asks
+    std::array<QImage, 2> pictures_;   // the title picture at 1x and 2x, shown as the screen's ratio asks
+    std::future<QImage> pictureAhead_; // decoding on another core while the screen is built
+    int pictureAheadScale_ = 0;
     bool iconPending_ = true;
     std::array<QLabel*, 3> lbl_Menu_{};
     std::array<QLabel*, 3> lbl_Menu2_{};
