@@ -1,11 +1,11 @@
 #include "table/GameFiles.h"
 
 #include "opponents/Roster.h"
+#include "ui/ScaledPicture.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QImageReader>
 
 namespace varnok {
 
@@ -51,9 +51,7 @@ QStringList MissingGameFiles(const QString& programFolder) {
 
     QStringList missing;
     for (const QString& file : files) {
-        QImageReader reader(file);
-        reader.setDecideFormatFromContent(true); // ".dat" says nothing of the format
-        if (!reader.canRead())
+        if (!CanReadPicture(file)) // ".dat" says nothing of the format
             missing << file;
     }
     return missing;

@@ -1,16 +1,16 @@
 #include "table/PortraitPictures.h"
 
-#include "ui/ScaledPicture.h"
 #include "table/GameFiles.h"
+#include "ui/ScaledPicture.h"
 
 namespace varnok {
 
 PortraitPictures LoadPortraitPictures(const QString& programFolder, int opponent, qreal devicePixelRatio) {
     const auto at = [&](int scale) {
         return PortraitPictures{
-            QImage(PictureFileAt(PortraitFile(programFolder, opponent), scale)),
-            QImage(PictureFileAt(QStringLiteral(":/art/eyes%1.png").arg(opponent), scale)),
-            QImage(PictureFileAt(QStringLiteral(":/art/mouth%1.png").arg(opponent), scale)), scale};
+            ReadPicture(PictureFileAt(PortraitFile(programFolder, opponent), scale)),
+            ReadPicture(PictureFileAt(QStringLiteral(":/art/eyes%1.png").arg(opponent), scale)),
+            ReadPicture(PictureFileAt(QStringLiteral(":/art/mouth%1.png").arg(opponent), scale)), scale};
     };
     if (const int scale = PictureScale(devicePixelRatio); scale > 1) {
         PortraitPictures sharp = at(scale);

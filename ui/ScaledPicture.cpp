@@ -17,13 +17,40 @@ QString PictureFileAt(const QString& file, int scale) {
     return file.left(end) + QStringLiteral("@%1x").arg(scale) + file.mid(end);
 }
 
+namespace {
+
+// A reader that tries the file as PNG alone, and one that asks every format by the file's content.
+void AsPng(QImageReader& reader) {
+    reader.setFormat("png");
+    reader.setAutoDetectImageFormat(false);
+}
+bool OnlyPng(const QString& file) {
+    return file.endsWith(QLatin1String(".png"), Qt::CaseInsensitive);
+}
+
+} // namespace
+
 QImage ReadPicture(const QString& file) {
-    QImageReader reader(file);
-    if (file.endsWith(QLatin1String(".png"), Qt::CaseInsensitive)) {
-        reader.setFormat("png");
-        reader.setAutoDetectImageFormat(false);
-    }
-    return reader.read();
+    QImageReader png(file);
+    AsPng(png);
+    QImage picture = png.read();
+    if (!picture.isNull() || OnlyPng(file))
+        return picture;
+    QImageReader any(file);
+    any.setDecideFormatFromContent(true);
+    return any.read();
+}
+
+bool CanReadPicture(const QString& file) {
+    QImageReader png(file);
+    AsPng(png);
+    if (png.canRead())
+        return true;
+    if (OnlyPng(file))
+        return false;
+    QImageReader any(file);
+    any.setDecideFormatFromContent(true);
+    return any.canRead();
 }
 
 QImage LoadPicture(const QString& file, qreal devicePixelRatio) {

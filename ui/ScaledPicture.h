@@ -15,10 +15,12 @@ int PictureScale(qreal devicePixelRatio);
 // "Dat/13_4.dat" at scale 2 is "Dat/13_4@2x.dat"; scale 1 keeps the name.
 QString PictureFileAt(const QString& file, int scale);
 
-// The picture in `file`. Ours are PNG and named so, and are read as PNG at once: asking every image
-// plug-in first would load each of them, and the libraries behind them, on the first picture the
-// program reads. Any other file (the pictures in Dat/) is recognised by its content.
+// The picture in `file`, and whether a picture can be read from it. Every picture of ours is PNG,
+// and is tried as PNG first: asking the image plug-ins first would load each of them, and the
+// libraries behind them, with the first picture the program reads. A file that is no PNG is then
+// recognised by its content (a picture in Dat/ may be in another format), except one named .png.
 QImage ReadPicture(const QString& file);
+bool CanReadPicture(const QString& file);
 
 // The picture for a screen of the given ratio, with its device pixel ratio set to the scale it was
 // drawn at; the 1x file when the 2x one is missing or unreadable; null when the 1x one is too.

@@ -93,29 +93,35 @@ int LoadedImagePlugins() {
     return static_cast<int>(plugins.size());
 }
 
-// Guards the title screen's first paint against loading every image plug-in (and the libraries
-// behind them) to read one PNG of ours; a picture in Dat/ is still known by its content, whatever
-// its name says.
-TEST(ReadPicture, OurPngsLoadNoPluginAndDatFilesAreReadByContent) {
+// Guards the first paint and the table against loading every image plug-in (and the libraries behind
+// them) to read pictures that are PNG; a picture in Dat/ in another format is still known by its
+// content, whatever its name says.
+TEST(ReadPicture, PngsLoadNoPluginAndOtherFormatsAreReadByContent) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString pngDat = dir.filePath(QStringLiteral("13_4.dat"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(":/art/icon16.png"), pngDat)); // no image code runs before
     GTEST_FLAG_SET(death_test_style, "threadsafe"); // a fresh process: nothing read before
     EXPECT_EXIT(
         {
             const bool read = !ReadPicture(QStringLiteral(":/art/title.png")).isNull() &&
-                              !ReadPicture(QStringLiteral(":/art/pointer_title0@2x.png")).isNull();
+                              !ReadPicture(QStringLiteral(":/art/pointer_title0@2x.png")).isNull() &&
+                              ReadPicture(pngDat).size() == QSize(16, 16) && CanReadPicture(pngDat);
             std::exit(read && LoadedImagePlugins() == 0 ? 0 : 1);
         },
         testing::ExitedWithCode(0), "");
 
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    QImage bitmap(8, 6, QImage::Format_RGB32);
-    bitmap.fill(Qt::green);
-    const QString dat = dir.filePath(QStringLiteral("1_1.dat"));
-    ASSERT_TRUE(bitmap.save(dat, "BMP"));
-    EXPECT_EQ(ReadPicture(dat).pixelColor(0, 0), QColor(Qt::green));
+    QImage picture(8, 6, QImage::Format_RGB32);
+    picture.fill(Qt::green);
+    const QString bmpDat = dir.filePath(QStringLiteral("1_1.dat"));
+    ASSERT_TRUE(picture.save(bmpDat, "BMP"));
+    EXPECT_EQ(ReadPicture(bmpDat).pixelColor(0, 0), QColor(Qt::green));
+    EXPECT_TRUE(CanReadPicture(bmpDat));
     const QString misnamed = dir.filePath(QStringLiteral("card.png"));
-    ASSERT_TRUE(QFile::copy(dat, misnamed));
+    ASSERT_TRUE(QFile::copy(bmpDat, misnamed));
     EXPECT_TRUE(ReadPicture(misnamed).isNull()) << "a .png of ours that is no PNG is damaged";
+    EXPECT_FALSE(CanReadPicture(misnamed));
+    EXPECT_FALSE(CanReadPicture(dir.filePath(QStringLiteral("gone.dat"))));
 }
 
 } // namespace
