@@ -90,10 +90,12 @@ TEST(StoreFaults, EveryFailingCallLeavesTheOldFileOrTheCompleteNewOne) {
                         if (call == FileCall::Unlink) // a temporary left only when removing it failed
                             entries.removeIf([](const QString& n) { return n.startsWith("Vk.ini.tmp-"); });
                         EXPECT_EQ(entries, expectedEntries);
-                        if (!notice.keptAs.isEmpty())
+                        if (!notice.keptAs.isEmpty()) {
                             EXPECT_EQ(folder.Read(QStringLiteral("Vk/Vk.ini.bak")), fixture.bytes);
-                        if (notice.Saved() && QByteArray(fixture.name) == "damaged")
+                        }
+                        if (notice.Saved() && QByteArray(fixture.name) == "damaged") {
                             EXPECT_FALSE(notice.keptAs.isEmpty()) << "replaced without a copy";
+                        }
 
                         // Nothing of the failure is carried on: a later SAVE works and cleans up.
                         ASSERT_TRUE(folder.Store().SaveData(NewState()).Saved());
@@ -129,8 +131,9 @@ TEST(StoreFaults, EveryFailingCallInALoadIsToldAndChangesNothing) {
                     EXPECT_EQ(loaded.Money, 500);
                     const bool damaged = QByteArray(fixture.name) == "damaged";
                     EXPECT_EQ(notice.damaged, damaged);
-                    if (damaged && notice.keptAs.isEmpty())
+                    if (damaged && notice.keptAs.isEmpty()) {
                         EXPECT_TRUE(notice.failure);
+                    }
                 }
             }
         }

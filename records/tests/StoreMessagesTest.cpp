@@ -26,7 +26,7 @@ const QString kKept = QStringLiteral("/home/p/.config/Vk/Vk.ini.bak2");
 
 struct Says {
     bool damaged = false;
-    QString keptAs;
+    QString keptAs = {};
     bool unreadable = false;
     bool notSaved = false;
     bool clearing = false;

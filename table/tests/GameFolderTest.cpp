@@ -22,8 +22,9 @@ class FindGameFolderTest : public ::testing::TestWithParam<FolderCase> {};
 void Make(const QString& tree, const QString& folder, const char* kind) {
     ASSERT_TRUE(QDir(tree).mkpath(folder));
     const QString dat = tree + QLatin1Char('/') + folder + QStringLiteral("/Dat");
-    if (QLatin1String(kind) == QLatin1String("dir"))
+    if (QLatin1String(kind) == QLatin1String("dir")) {
         ASSERT_TRUE(QDir().mkdir(dat));
+    }
     if (QLatin1String(kind) == QLatin1String("file")) {
         QFile file(dat);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
