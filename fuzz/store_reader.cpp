@@ -66,7 +66,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // CLEAR: the counters only.
     StoredTexts counters;
     for (std::size_t k = 1; k < kStoredKeyCount; ++k)
-        counters[k] = "0";
+        counters[k].emplace(1, '0'); // (a string literal here trips a false -Wrestrict in GCC 12)
     const StoredValues cleared = ReadStoredValues(ParseStoreText(RewriteStoreText(bytes, counters)));
     Check(cleared.money == loaded.money, "CLEAR changed Money");
     Check(std::all_of(cleared.counters.begin(), cleared.counters.end(), [](Counter c) { return c == 0; }),
