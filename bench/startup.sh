@@ -2,9 +2,12 @@
 # First paint (process start to the first window showing painted content) and peak memory of the game
 # against a bare Qt window with one Japanese label, run in pairs in one X server so that both see the
 # same machine; the order within a pair alternates. bench_first_paint does the measuring (see there).
-# Usage: bench/startup.sh [pairs]   (from the repository, after a release build; runs in an Xvfb of its own)
+# Usage: bench/startup.sh [pairs] [another build of varnok]
+#   (from the repository, after a release build; runs in an Xvfb of its own). Another build, e.g. the
+#   game before a change, runs in every round too, between the two, and gets a line of its own.
 set -euo pipefail
 pairs=${1:-15}
+other=${2:-}
 bin=$(cd "$(dirname "$0")/.." && pwd)/build/release/bin
 if [ -z "${DISPLAY:-}" ]; then exec "$(dirname "$0")/../scripts/with_xserver.sh" 1280x1024x24 "$0" "$@"; fi
 export XDG_CONFIG_HOME=$(mktemp -d)
@@ -15,15 +18,20 @@ median() { sort -g | awk '{a[NR]=$1} END {print (NR%2 ? a[(NR+1)/2] : (a[NR/2]+a
 
 measure "$bin/varnok" >/dev/null # warm the file cache and the font cache once, for both
 measure "$bin/bench_bare_window" >/dev/null
+[ -z "$other" ] || measure "$other" >/dev/null
+other_t=(); other_m=(); other_c=()
 game_t=(); game_m=(); game_c=(); bare_t=(); bare_m=(); bare_c=(); ratio=()
 for i in $(seq "$pairs"); do
     if ((i % 2)); then
         read -r gt gm gcpu < <(measure "$bin/varnok")
+        [ -z "$other" ] || read -r ot om ocpu < <(measure "$other")
         read -r bt bm bcpu < <(measure "$bin/bench_bare_window")
     else
         read -r bt bm bcpu < <(measure "$bin/bench_bare_window")
+        [ -z "$other" ] || read -r ot om ocpu < <(measure "$other")
         read -r gt gm gcpu < <(measure "$bin/varnok")
     fi
+    [ -z "$other" ] || { other_t+=("$ot"); other_m+=("$om"); other_c+=("$ocpu"); }
     game_t+=("$gt"); game_m+=("$gm"); game_c+=("$gcpu"); bare_t+=("$bt"); bare_m+=("$bm"); bare_c+=("$bcpu")
     ratio+=("$(echo "$gt / $bt" | bc -l)")
 done
@@ -37,3 +45,9 @@ printf 'main thread CPU to first paint, median of %d pairs: game %.1f ms, bare w
     "$pairs" "$gcpu" "$bcpu" "$(echo "$gcpu / $bcpu" | bc -l)"
 printf 'peak memory, median of %d pairs: game %d kB, bare window %d kB, ratio %.2f\n' \
     "$pairs" "$gm" "$bm" "$(echo "$gm / $bm" | bc -l)"
+if [ -n "$other" ]; then
+    ot=$(printf '%s\n' "${other_t[@]}" | median); om=$(printf '%s\n' "${other_m[@]}" | median)
+    ocpu=$(printf '%s\n' "${other_c[@]}" | median)
+    printf 'the other build (%s), medians: first paint %.1f ms (%.2f of the bare window), main thread CPU %.1f ms, peak memory %d kB\n' \
+        "$other" "$ot" "$(echo "$ot / $bt" | bc -l)" "$ocpu" "$om"
+fi

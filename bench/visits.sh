@@ -37,7 +37,9 @@ rss() { # kB, once the title screen has settled
 for trip in $(seq "$trips"); do
     title=$(window 395)
     xdotool mousemove --window "$title" 185 84 click 1 # NEW
-    xdotool mousemove --window "$title" 185 84 click 1 # the first opponent, where NEW was
+    # The first opponent, where NEW was, but far enough from the first click that the two make no
+    # double-click, whose second press the game ignores.
+    xdotool mousemove --window "$title" 165 90 click 1
     table=$(window 770)
     xdotool mousemove --window "$table" 412 288 click 1 # TITLE
     [ "$trip" = "$early" ] && at_early=$(rss)
