@@ -3,7 +3,9 @@
 # The server chooses its display itself (-displayfd): it takes the first number at which every one of
 # its sockets could be made, so the command never reaches another server that already holds that number
 # (a lock file in another /tmp, a stale abstract socket), which picking a free number from the lock
-# files cannot promise.
+# files cannot promise. It never resets (-noreset): by default an X server starts afresh each time its
+# last client leaves, and a client that arrives meanwhile is turned away ("could not connect to
+# display"); the check below, the accessibility bus and each test's programs come and go one by one.
 # Usage: with_xserver.sh <width>x<height>x<depth> <command> [arguments...]
 set -euo pipefail
 screen=$1
@@ -16,7 +18,7 @@ trap 'if [ -n "$server" ]; then kill "$server" 2>/dev/null; wait "$server" 2>/de
 # can then reach it.
 start_server() {
     : >"$dir/display"
-    Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp 3>"$dir/display" 2>"$dir/log" &
+    Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp -noreset 3>"$dir/display" 2>"$dir/log" &
     server=$!
     for _ in $(seq 200); do
         grep -q . "$dir/display" && break
