@@ -3,6 +3,7 @@
 #include "title/Program.h"
 #include "ui/FontHeadStart.h"
 #include "ui/JapaneseFont.h"
+#include "ui/ScreenReaderHeadStart.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -10,6 +11,7 @@
 int main(int argc, char* argv[]) {
     const varnok::FontHeadStart fonts;
     QApplication app(argc, argv);
+    const varnok::ScreenReaderHeadStart screenReaders;
     // The desktop entry's id, which names the window on Wayland. (The application name stays "varnok":
     // screen readers announce it, and X11's window class comes from it, which the entry names.)
     QApplication::setDesktopFileName(QStringLiteral(VARNOK_APP_ID));

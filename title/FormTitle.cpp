@@ -58,29 +58,30 @@ QLabel* MakeItem(QWidget* parent, const QString& name, const QString& text, cons
     return label;
 }
 
-// One size for a whole list, so that its names stand alike: bold 18 point where every item fits
+// One size for a whole list, so that its names stand alike: bold 18 point where every name fits
 // its place, otherwise the largest size at which all of them fit. Each size measured loads a font
 // of its own, so the search starts where the widths at 18 point say the names fit and steps from
 // there, rather than trying every size on the way down.
-void FitList(const std::array<QLabel*, 3>& items) {
+QFont ListFont(const std::array<QString, 3>& names, const std::array<QRect, 3>& places) {
     constexpr int kLargest = 24; // bold 18 point, in pixels
     constexpr int kSmallest = 6;
     QFont font = ScreenFont(18, true);
-    const auto allFit = [&font, &items](int pixels) {
+    const auto allFit = [&](int pixels) {
         font.setPixelSize(pixels);
         const QFontMetrics metrics(font);
-        return std::all_of(items.begin(), items.end(), [&metrics](const QLabel* item) {
-            return metrics.horizontalAdvance(item->text()) <= item->width();
-        });
+        for (std::size_t i = 0; i < names.size(); ++i)
+            if (metrics.horizontalAdvance(names[i]) > places[i].width())
+                return false;
+        return true;
     };
     int pixels = kLargest;
     if (!allFit(kLargest)) {
         // Widths grow with the size: the narrowest ratio of place to text gives the first guess.
         const QFontMetrics metrics(font);
-        for (const QLabel* item : items) {
-            const int advance = metrics.horizontalAdvance(item->text());
-            if (advance > item->width())
-                pixels = std::min(pixels, kLargest * item->width() / advance);
+        for (std::size_t i = 0; i < names.size(); ++i) {
+            const int advance = metrics.horizontalAdvance(names[i]);
+            if (advance > places[i].width())
+                pixels = std::min(pixels, kLargest * places[i].width() / advance);
         }
         pixels = std::clamp(pixels, kSmallest, kLargest - 1);
         while (pixels < kLargest - 1 && allFit(pixels + 1))
@@ -89,8 +90,7 @@ void FitList(const std::array<QLabel*, 3>& items) {
             --pixels;
     }
     font.setPixelSize(pixels);
-    for (QLabel* item : items)
-        item->setFont(font);
+    return font;
 }
 
 } // namespace
@@ -108,24 +108,33 @@ FormTitle::FormTitle(Game& game, const std::function<void()>& loadStep, QWidget*
     setMouseTracking(true);
     setAttribute(Qt::WA_DeleteOnClose);
     setFocusPolicy(Qt::StrongFocus); // the arrow keys, Return and Space choose as the pointer does
-    setAccessibleName(QStringLiteral("Varnok タイトル画面"));
 
-    const QRect menuPlaces[] = {TwipsRect(2400, 1080, 765, 360), TwipsRect(2280, 1560, 990, 360),
-                                TwipsRect(2400, 2040, 735, 360)};
-    const QString menuTexts[] = {QStringLiteral("NEW"), QStringLiteral("LOAD"), QStringLiteral("END")};
-    const QRect listPlaces[] = {TwipsRect(2400, 1080, 765, 360), TwipsRect(2400, 1560, 765, 360),
-                                TwipsRect(2280, 2040, 1005, 360)};
-    for (int i = 0; i < 3; ++i) {
-        lbl_Menu_[i] = MakeItem(this, Name("lbl_Menu", i), menuTexts[i], menuPlaces[i]);
-        lbl_Menu2_[i] = MakeItem(this, Name("lbl_Menu2", i), Utf8(kRoster[static_cast<std::size_t>(i)].name),
-                                 listPlaces[i]);
-        lbl_Menu2_[i]->hide();
+    // The names are measured before the first of them is given to a widget: from that moment Qt
+    // speaks to screen readers, whose bus connection is still being made.
+    const std::array<QRect, 3> menuPlaces = {TwipsRect(2400, 1080, 765, 360), TwipsRect(2280, 1560, 990, 360),
+                                             TwipsRect(2400, 2040, 735, 360)};
+    const std::array<QString, 3> menuTexts = {QStringLiteral("NEW"), QStringLiteral("LOAD"),
+                                              QStringLiteral("END")};
+    const std::array<QRect, 3> listPlaces = {TwipsRect(2400, 1080, 765, 360), TwipsRect(2400, 1560, 765, 360),
+                                             TwipsRect(2280, 2040, 1005, 360)};
+    std::array<QString, 3> listTexts;
+    for (std::size_t i = 0; i < listTexts.size(); ++i)
+        listTexts[i] = Utf8(kRoster[i].name);
+    const QFont menuFont = ListFont(menuTexts, menuPlaces);
+    const QFont listFont = ListFont(listTexts, listPlaces);
+
+    setAccessibleName(QStringLiteral("Varnok タイトル画面"));
+    for (std::size_t i = 0; i < 3; ++i) {
+        const int n = static_cast<int>(i);
+        lbl_Menu_[i] = MakeItem(this, Name("lbl_Menu", n), menuTexts[i], menuPlaces[i]);
+        lbl_Menu_[i]->setFont(menuFont);
         lbl_Menu_[i]->setAccessibleName(kMenuNames[i]);
         lbl_Menu_[i]->setAccessibleDescription(kMenuHints[i]);
-        lbl_Menu2_[i]->setAccessibleDescription(Utf8(kRoster[static_cast<std::size_t>(i)].titleComment));
+        lbl_Menu2_[i] = MakeItem(this, Name("lbl_Menu2", n), listTexts[i], listPlaces[i]);
+        lbl_Menu2_[i]->setFont(listFont);
+        lbl_Menu2_[i]->hide();
+        lbl_Menu2_[i]->setAccessibleDescription(Utf8(kRoster[i].titleComment));
     }
-    FitList(lbl_Menu_);
-    FitList(lbl_Menu2_);
 
     lbl_Rank_ = new QLabel(this);
     lbl_Rank_->setObjectName(QStringLiteral("lbl_Rank"));
