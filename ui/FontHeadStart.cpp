@@ -6,8 +6,4 @@ namespace varnok {
 
 FontHeadStart::FontHeadStart() : thread_([] { FcInit(); }) {}
 
-FontHeadStart::~FontHeadStart() {
-    thread_.join();
-}
-
 } // namespace varnok

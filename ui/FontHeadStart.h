@@ -10,13 +10,10 @@ namespace varnok {
 
 class FontHeadStart {
 public:
-    FontHeadStart();  // made before the application: the thread touches no Qt object
-    ~FontHeadStart(); // waits for the reading, which ends by itself
-    FontHeadStart(const FontHeadStart&) = delete;
-    FontHeadStart& operator=(const FontHeadStart&) = delete;
+    FontHeadStart(); // made before the application: the thread touches no Qt object
 
 private:
-    std::thread thread_;
+    std::jthread thread_; // going, it waits for the reading, which ends by itself
 };
 
 } // namespace varnok

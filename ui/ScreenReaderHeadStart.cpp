@@ -22,12 +22,7 @@ bool SessionBusNamed() {
 
 ScreenReaderHeadStart::ScreenReaderHeadStart() {
     if (SessionBusNamed())
-        thread_ = std::thread([] { static_cast<void>(QDBusConnection::sessionBus().isConnected()); });
-}
-
-ScreenReaderHeadStart::~ScreenReaderHeadStart() {
-    if (thread_.joinable())
-        thread_.join();
+        thread_ = std::jthread([] { static_cast<void>(QDBusConnection::sessionBus().isConnected()); });
 }
 
 } // namespace varnok

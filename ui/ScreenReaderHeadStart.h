@@ -11,13 +11,10 @@ namespace varnok {
 
 class ScreenReaderHeadStart {
 public:
-    ScreenReaderHeadStart();  // made after the application, which the bus connection belongs to
-    ~ScreenReaderHeadStart(); // waits for the connection, which ends by itself
-    ScreenReaderHeadStart(const ScreenReaderHeadStart&) = delete;
-    ScreenReaderHeadStart& operator=(const ScreenReaderHeadStart&) = delete;
+    ScreenReaderHeadStart(); // made after the application, which the bus connection belongs to
 
 private:
-    std::thread thread_;
+    std::jthread thread_; // going, it waits for the connection, which ends by itself
 };
 
 } // namespace varnok
