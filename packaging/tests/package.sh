@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The Debian package of a release build: its name, exactly the expected files under /usr, stripped
-# programs, the control fields (section, maintainer, the dependencies the shared libraries bring and
-# the font), and no error from lintian.
+# programs built with a distribution's hardening, the control fields (section, maintainer, the
+# dependencies the shared libraries bring and the font), no error from lintian and none of its notes
+# on hardening.
 # Usage: package.sh <build folder> <application id>
 set -euo pipefail
 build=$1
@@ -36,7 +37,29 @@ for program in varnok varnok-sim; do
     file -b "$out/tree/usr/games/$program" | grep -q ', stripped' || fail "$program is not stripped"
 done
 
-lintian --fail-on error --tag-display-limit 0 "$deb" >"$out/lintian.log" 2>&1 ||
+# The hardening a distribution's build flags give, read from the programs themselves: position
+# independent, relocations read-only after start (full RELRO: GNU_RELRO and bound now), the stack
+# protector, and the C library's checked functions wherever the compiler could check (some checked
+# ones, or no unchecked one that has a checked twin).
+libc=$(ldconfig -p | awk '$1 == "libc.so.6" && /x86-64/ { print $NF; exit }')
+checked_twins=$(readelf --dyn-syms -W "$libc" | awk '$7 != "UND" { sub(/@.*/, "", $8); print $8 }' |
+    sed -n 's/^__\(.*\)_chk$/\1/p' | sort -u)
+for program in varnok varnok-sim; do
+    elf=$out/tree/usr/games/$program
+    readelf -hW "$elf" | grep -q 'Type: *DYN' && readelf -dW "$elf" | grep -q 'FLAGS_1.*PIE' ||
+        fail "$program is not position independent"
+    readelf -lW "$elf" | grep -q GNU_RELRO || fail "$program has no read-only relocations (RELRO)"
+    readelf -dW "$elf" | grep -Eq '\(FLAGS\).*BIND_NOW|\(FLAGS_1\).*NOW' || fail "$program is not bound now"
+    imports=$(readelf --dyn-syms -W "$elf" | awk '$7 == "UND" { sub(/@.*/, "", $8); print $8 }' | sort -u)
+    grep -qx '__stack_chk_fail' <<<"$imports" || fail "$program has no stack protector"
+    checked=$(grep -Ec '^__.*_chk$' <<<"$(grep -vx '__stack_chk_fail' <<<"$imports")" || true)
+    unchecked=$(comm -12 <(echo "$imports") <(echo "$checked_twins") | tr '\n' ' ')
+    [ "$checked" -gt 0 ] || [ -z "$unchecked" ] || fail "$program calls only unchecked functions: $unchecked"
+    echo "$program: PIE, full RELRO, stack protector, $checked checked functions${unchecked:+, unchecked: $unchecked}"
+done
+
+lintian -I --pedantic --fail-on error --tag-display-limit 0 "$deb" >"$out/lintian.log" 2>&1 ||
     { cat "$out/lintian.log" >&2; fail "lintian reports an error"; }
-grep -E '^[EWI]: ' "$out/lintian.log" || true # the remaining notes, for the log
+if grep -E '^[EWIP]: .*hardening' "$out/lintian.log" >&2; then fail "lintian notes missing hardening"; fi
+grep -E '^[EWIP]: ' "$out/lintian.log" || true # the remaining notes, for the log
 echo "1 passed, 0 failed"
