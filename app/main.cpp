@@ -1,6 +1,7 @@
 // Varnok: five-card draw poker against one of three opponents.
 #include "table/GameFiles.h"
 #include "title/Program.h"
+#include "ui/Desktop.h"
 #include "ui/FontHeadStart.h"
 #include "ui/JapaneseFont.h"
 #include "ui/ScreenReaderHeadStart.h"
@@ -12,9 +13,7 @@ int main(int argc, char* argv[]) {
     const varnok::FontHeadStart fonts;
     QApplication app(argc, argv);
     const varnok::ScreenReaderHeadStart screenReaders;
-    // The desktop entry's id, which names the window on Wayland. (The application name stays "varnok":
-    // screen readers announce it, and X11's window class comes from it, which the entry names.)
-    QApplication::setDesktopFileName(QStringLiteral(VARNOK_APP_ID));
+    varnok::NameApplication();
     varnok::InstallJapaneseFont();
     QApplication::setFont(varnok::ScreenFont(9, false)); // message boxes and dialogs too: one Japanese font
 

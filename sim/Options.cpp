@@ -68,7 +68,7 @@ std::string_view Usage() {
     return "usage: varnok-sim [--opponent 0|1|2|all] [--games N] [--seed S] [--money M]\n"
            "                  [--player basic|greedy] [--threads T] [--trace FILE] [--json]\n"
            "Plays N games (default 100000) against each chosen opponent with the game's own rules\n"
-           "and prints the player's odds. See the README for the output and the trace format.\n";
+           "and prints the player's odds. See man 6 varnok-sim for the figures and the trace format.\n";
 }
 
 std::optional<Options> ParseOptions(std::span<const std::string_view> args, std::string& error) {

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # An install under the default prefix, into a temporary DESTDIR: exactly the expected files, icons of
-# their folder's size, man pages and changelog compressed without name or time, and the desktop
-# entry, the metainfo and the man pages accepted by Debian's own checks.
+# their folder's size, man pages and changelog compressed without name or time, the desktop entry,
+# the metainfo and the man pages accepted by Debian's own checks, and the simulator's usage pointing
+# to its installed manual page.
 # Usage: installed_files.sh <build folder> <application id>
 set -euo pipefail
 build=$1
@@ -39,4 +40,9 @@ for page in varnok varnok-sim; do
     err=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$root/share/man/man6/$page.6.gz" 2>&1 >/dev/null)
     [ -z "$err" ] || fail "man $page: $err"
 done
+# The usage sends the reader to a manual page that the install holds, and that page has the trace.
+page=$("$root/games/varnok-sim" --help | grep -o 'man 6 [a-z-]*' | cut -d' ' -f3)
+[ -n "$page" ] && [ -f "$root/share/man/man6/$page.6.gz" ] ||
+    fail "varnok-sim --help names no installed manual page: $("$root/games/varnok-sim" --help | tail -n 1)"
+zgrep -q '^\.SH THE TRACE' "$root/share/man/man6/$page.6.gz" || fail "man 6 $page does not describe the trace"
 echo "1 passed, 0 failed"

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The installed game plays: installed into a temporary DESTDIR with prefix /usr and started with an
-# empty configuration, its title window has the class its menu entry names; NEW and the first
+# empty configuration as its menu entry would start it, it ends the startup notification and its
+# title window is named Varnok, with the class its menu entry names; NEW and the first
 # opponent open the table, SAVE writes the record, HELP finds the help file and END exits 0. Then
 # the same with the installed tree moved to another folder. (run in an X server: scripts/with_xserver.sh)
 # Usage: installed_game.sh <build folder> <application id>
@@ -9,7 +10,8 @@ build=$1
 id=$2
 stage=$(mktemp -d)
 pid=
-trap '[ -n "$pid" ] && kill "$pid" 2>/dev/null; rm -rf "$stage"' EXIT
+listener=
+trap '[ -n "$pid" ] && kill "$pid" 2>/dev/null; [ -n "$listener" ] && kill "$listener" 2>/dev/null; rm -rf "$stage"' EXIT
 unset QT_QPA_PLATFORM # a real window on the X server, whatever the caller's tests use
 fail() {
     echo "FAIL: $*" >&2
@@ -23,19 +25,39 @@ fail() {
     exit 1
 }
 
-source "$(dirname "$0")/../../tests/e2e/windows.sh"
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/../../tests/e2e/windows.sh"
 
 play() {
     local program=$1 config=$2
-    XDG_CONFIG_HOME=$config "$program" 2>"$stage/err" &
+    local entry
+    entry=$(dirname "$program")/../share/applications/$id.desktop
+    # The entry asks for startup notification: a launcher starts the program with an id, and the
+    # program's first window on show ends the notification with that id.
+    grep -qx 'StartupNotify=true' "$entry" || fail "the menu entry does not ask for startup notification"
+    "$here/../../tests/e2e/startup_messages.py" >"$stage/startup" &
+    listener=$!
+    for _ in $(seq 100); do grep -qx ready "$stage/startup" && break; sleep 0.05; done
+    grep -qx ready "$stage/startup" || fail "the listener for startup messages did not start"
+    local launch=varnok-test-$$-${RANDOM}_TIME0
+    DESKTOP_STARTUP_ID=$launch XDG_CONFIG_HOME=$config "$program" 2>"$stage/err" &
     pid=$!
     local title table help
     title=$(window 395x280) || fail "$program: no title window"
-    # The menu entry names the window's class, so the desktop ties the window to the entry and its icon.
+    for _ in $(seq 100); do kill -0 "$listener" 2>/dev/null || break; sleep 0.05; done
+    grep -qx "remove: ID=$launch" "$stage/startup" ||
+        fail "$program: the startup notification was not ended: $(cat "$stage/startup")"
+    kill "$listener" 2>/dev/null || true
+    wait "$listener" 2>/dev/null || true
+    listener=
+    # The menu entry names the window's class, so the desktop ties the window to the entry and its
+    # icon; the window that has no caption goes by the entry's name.
     local class
-    class=$(sed -n 's/^StartupWMClass=//p' "$(dirname "$program")/../share/applications/$id.desktop")
+    class=$(sed -n 's/^StartupWMClass=//p' "$entry")
     [ "$(xprop -id "$title" WM_CLASS)" = "WM_CLASS(STRING) = \"varnok\", \"$class\"" ] ||
         fail "$program: $(xprop -id "$title" WM_CLASS), not the entry's class $class"
+    [ "$(xdotool getwindowname "$title")" = "$(sed -n 's/^Name=//p' "$entry")" ] ||
+        fail "$program: the title window is named '$(xdotool getwindowname "$title")', not as the entry"
     click "$title" 185 84 0.6   # NEW, then a pause longer than the double-click interval
     click "$title" 185 84 0.8   # the first opponent, on the same spot
     table=$(window 770x493) || fail "$program: NEW and the first opponent opened no table"

@@ -19,6 +19,8 @@ run() {
     for _ in $(seq 600); do
         kill -0 "$pid" 2>/dev/null || break
         for box in $(xdotool search --onlyvisible --name '^Varnok$' 2>/dev/null); do
+            # The message, not the title screen under it (which goes by the program's name too).
+            xprop -id "$box" WM_TRANSIENT_FOR 2>/dev/null | grep -q 'window id' || continue
             xdotool windowfocus --sync "$box" key Return 2>/dev/null || true
         done
         sleep 0.1
