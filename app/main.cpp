@@ -11,6 +11,7 @@
 
 int main(int argc, char* argv[]) {
     const varnok::FontHeadStart fonts;
+    varnok::PrepareDesktopPlatform();
     QApplication app(argc, argv);
     const varnok::ScreenReaderHeadStart screenReaders;
     varnok::NameApplication();

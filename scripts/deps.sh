@@ -3,11 +3,11 @@
 set -euo pipefail
 packages=(
     cmake g++ make pkg-config
-    qt6-base-dev qt6-svg-dev libgl-dev libfontconfig-dev
+    qt6-base-dev qt6-svg-dev qt6-wayland libgl-dev libfontconfig-dev
     libgtest-dev libbenchmark-dev
     clang-14 libclang-rt-14-dev
     fonts-ipafont-gothic fonts-dejavu-core
-    xvfb xauth xdotool imagemagick x11-utils bc time libx11-dev
+    xvfb xauth xdotool imagemagick x11-utils bc time libx11-dev weston
     dbus at-spi2-core python3-pyatspi
     desktop-file-utils appstream man-db dpkg-dev file lintian
 )

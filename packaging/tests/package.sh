@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The Debian package of a release build: its name, exactly the expected files under /usr, stripped
 # programs built with a distribution's hardening, the control fields (section, maintainer, the
-# dependencies the shared libraries bring and the font), no error from lintian and none of its notes
-# on hardening.
+# dependencies the shared libraries bring and the font, Qt's Wayland plugin recommended), no error
+# from lintian and none of its notes on hardening.
 # Usage: package.sh <build folder> <application id>
 set -euo pipefail
 build=$1
@@ -30,6 +30,7 @@ depends=$(field Depends)
 for package in fonts-ipafont-gothic libqt6widgets6 libqt6gui6 libqt6core6 libc6 libstdc++6; do
     [[ ", $depends," == *", $package "* || ", $depends," == *", $package,"* ]] || fail "Depends lacks $package: $depends"
 done
+[ "$(field Recommends)" = qt6-wayland ] || fail "Recommends: $(field Recommends), not qt6-wayland"
 [ -n "$(field Description | sed -n 2p)" ] || fail "no long description"
 
 dpkg-deb -x "$deb" "$out/tree"
