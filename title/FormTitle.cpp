@@ -229,9 +229,18 @@ void FormTitle::ShowRank(const QString& caption) {
     lbl_Rank_->show();
 }
 
-void FormTitle::mouseMoveEvent(QMouseEvent*) {
-    HideTitleMsgs();
-} // over the bare picture or a balloon
+void FormTitle::mousePressEvent(QMouseEvent* event) {
+    drag_.Handle(event);
+}
+
+void FormTitle::mouseMoveEvent(QMouseEvent* event) {
+    if (!drag_.Handle(event))
+        HideTitleMsgs(); // over the bare picture or a balloon
+}
+
+void FormTitle::mouseReleaseEvent(QMouseEvent* event) {
+    drag_.Handle(event);
+}
 
 const std::array<QLabel*, 3>& FormTitle::ShownList() const {
     return lbl_Menu_[0]->isVisibleTo(this) ? lbl_Menu_ : lbl_Menu2_;
@@ -254,6 +263,8 @@ void FormTitle::Choose(int item) {
 }
 
 bool FormTitle::eventFilter(QObject* watched, QEvent* event) {
+    if (drag_.Handle(event))
+        return true; // a drag that began on an item is no click on it
     const auto& list = ShownList();
     const auto item = std::find(list.begin(), list.end(), watched);
     const int index = item == list.end() ? -1 : static_cast<int>(item - list.begin());

@@ -4,6 +4,7 @@
 
 #include "core/Game.h"
 #include "table/ClickGuard.h"
+#include "title/WindowDrag.h"
 
 #include <QWidget>
 
@@ -33,7 +34,9 @@ signals:
 protected:
     bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -64,6 +67,7 @@ private:
     std::array<QLabel*, 2> img_Msg_{};
     int highlight_ = -1; // the item lit by the arrow keys in the list on show; none at first
     ClickGuard clicks_;
+    WindowDrag drag_{this}; // the window has no frame: the player moves it by its picture
 };
 
 } // namespace varnok

@@ -4,8 +4,8 @@
 #include "title/RankTitle.h"
 
 #include "records/Help.h"
-#include "ui/JapaneseFont.h"
 #include "table/FormMain.h"
+#include "ui/JapaneseFont.h"
 
 #include <gtest/gtest.h>
 
@@ -27,6 +27,7 @@
 #include <limits>
 #include <memory>
 #include <set>
+#include <string_view>
 
 namespace varnok {
 namespace {
@@ -385,6 +386,30 @@ TEST_F(TitleScreen, DoubleClickOnNewPicksNoOpponent) {
     Settle();
     EXPECT_EQ(program->table(), nullptr);
     EXPECT_TRUE(under->isVisible());
+}
+
+// Guards the frameless window moved by a drag: it follows the pointer, whether the drag begins on
+// the picture or on an item, and a drag that ends on an item chooses nothing; a click still does.
+TEST_F(TitleScreen, DragMovesTheWindowAndChoosesNothing) {
+    Launch();
+    const auto send = [](QWidget* widget, QEvent::Type type, QPoint local, Qt::MouseButtons held) {
+        QMouseEvent event(type, local, widget->mapToGlobal(local),
+                          type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, held, {});
+        QApplication::sendEvent(widget, &event);
+    };
+    for (const char* from : {"form_Title", "lbl_Menu(0)"}) {
+        QWidget* widget = std::string_view(from) == "form_Title" ? Title() : OnTitle(from);
+        const QPoint before = Title()->pos();
+        send(widget, QEvent::MouseButtonPress, QPoint(5, 5), Qt::LeftButton);
+        send(widget, QEvent::MouseMove, QPoint(45, 35), Qt::LeftButton);
+        EXPECT_EQ(Title()->pos(), before + QPoint(40, 30)) << from;
+        // The window has moved under the pointer: the release falls where the press was.
+        send(widget, QEvent::MouseButtonRelease, QPoint(5, 5), Qt::NoButton);
+        EXPECT_TRUE(OnTitle("lbl_Menu(0)")->isVisible()) << from << ": the drag chose NEW";
+    }
+    EXPECT_EQ(program->game().state.Money, 0);
+    Click(OnTitle("lbl_Menu(0)"));
+    EXPECT_TRUE(OnTitle("lbl_Menu2(0)")->isVisible());
 }
 
 // Guards names at visibly different sizes: one font per list, every item inside its place.
