@@ -31,11 +31,15 @@ namespace {
 
 class Driver : public QObject {
 public:
-    Driver(Program& program, int holdSeconds) : program_(program), holdSeconds_(holdSeconds) {}
-
-    void Next() {
-        QTimer::singleShot(20, this, [this] { Step(); });
+    Driver(Program& program, int holdSeconds) : program_(program), holdSeconds_(holdSeconds) {
+        next_.setSingleShot(true);
+        next_.setInterval(20);
+        connect(&next_, &QTimer::timeout, this, [this] { Step(); });
     }
+
+    // Started anew (a new timer) each time, so that it also fires inside a line's own event loop
+    // that the step before is waiting in.
+    void Next() { next_.start(); }
     bool Passed() const { return failures_ == 0 && ended_; }
 
 private:
@@ -108,7 +112,7 @@ private:
                 held_.start();
             }
         }
-        if (held_.isValid() && !held_.hasExpired(holdSeconds_ * 1000))
+        if (held_.isValid() && !held_.hasExpired(qint64{holdSeconds_} * 1000))
             return;
         GameState& s = program_.game().state;
         if (Shown(table, "lbl_Msg(0)")) {
@@ -147,6 +151,7 @@ private:
     bool typed_ = false;
     bool ended_ = false;
     QElapsedTimer held_;
+    QTimer next_;
 };
 
 } // namespace
