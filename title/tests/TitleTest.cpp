@@ -311,7 +311,8 @@ TEST_F(TitleScreen, EndCloses) {
 }
 
 // Guards the title screen without a mouse: no item lit at first, the arrows light one white with its
-// balloons (wrapping round), a held key does nothing, Return takes the first item when none is lit.
+// balloons (wrapping round), a held key does nothing, Return or Space with none lit lights the first
+// and chooses nothing.
 TEST_F(TitleScreen, ArrowsLightAnItemAndReturnChoosesIt) {
     Store("[setting]\nMoney=500\n");
     Launch();
@@ -346,9 +347,16 @@ TEST_F(TitleScreen, ArrowsLightAnItemAndReturnChoosesIt) {
     Settle();
     Launch();
     Key(Qt::Key_Return);
+    EXPECT_EQ(colour("lbl_Menu(0)"), white) << "the first Return lights NEW";
+    EXPECT_TRUE(OnTitle("lbl_Menu(0)")->isVisible()) << "the first Return chose";
+    EXPECT_EQ(program->game().state.Money, 500);
+    Key(Qt::Key_Return);
+    EXPECT_EQ(program->game().state.Money, 100) << "Return on lit NEW: NEW";
+    Key(Qt::Key_Space);
+    EXPECT_EQ(colour("lbl_Menu2(0)"), white) << "Space lights the first opponent";
+    EXPECT_EQ(program->table(), nullptr);
     Key(Qt::Key_Return);
     Settle();
-    EXPECT_EQ(program->game().state.Money, 100) << "Return, Return: NEW";
     ASSERT_NE(program->table(), nullptr);
     EXPECT_EQ(program->game().state.Opponent, 0);
 }
