@@ -28,6 +28,12 @@ int KeyIndex(std::string_view key) {
     return found == kStoredKeys.end() ? -1 : static_cast<int>(found - kStoredKeys.begin());
 }
 
+bool SameButCase(std::string_view a, std::string_view b) {
+    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+    return a.size() == b.size() &&
+           std::equal(a.begin(), a.end(), b.begin(), [&](char x, char y) { return lower(x) == lower(y); });
+}
+
 void Classify(StoreLine& line) {
     const std::string_view t = Trim(line.text);
     if (t.empty()) {
@@ -85,8 +91,16 @@ StoreText ParseStoreText(std::string_view bytes) {
 StoredValues ReadStoredValues(const StoreText& text) {
     StoredValues values;
     values.noSection = text.hasContent && !text.hasSetting;
-    for (const StoreLine& line : text.lines)
+    for (const StoreLine& line : text.lines) {
         values.damagedLines += line.inSetting && line.kind == LineKind::Other ? 1 : 0;
+        if (!line.inSetting || line.kind != LineKind::KeyValue || KeyIndex(line.name) >= 0)
+            continue;
+        const bool miscased = std::any_of(kStoredKeys.begin(), kStoredKeys.end(),
+                                          [&](std::string_view key) { return SameButCase(key, line.name); });
+        if (miscased && std::find(values.miscasedKeys.begin(), values.miscasedKeys.end(), line.name) ==
+                            values.miscasedKeys.end())
+            values.miscasedKeys.emplace_back(line.name);
+    }
     for (std::size_t k = 0; k < kStoredKeyCount; ++k) {
         if (text.keyLine[k] < 0)
             continue;

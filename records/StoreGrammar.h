@@ -58,6 +58,8 @@ struct StoredValues {
     std::vector<std::string> unusableKeys;            // present, but not usable
     int damagedLines = 0;
     bool noSection = false; // content, but no [setting]
+    // Keys of [setting] that differ from ours only in case ("money"): not loaded, and kept.
+    std::vector<std::string> miscasedKeys;
 
     bool Damaged() const { return !unusableKeys.empty() || damagedLines > 0 || noSection; }
 };
