@@ -169,6 +169,13 @@ void SyncKept(FileSystem& fs, const std::string& path) {
 
 } // namespace
 
+std::string_view WholeLinesWithin(std::string_view bytes, std::size_t cap) {
+    if (bytes.size() <= cap)
+        return bytes;
+    const std::size_t lastLine = bytes.substr(0, cap).rfind('\n');
+    return bytes.substr(0, lastLine == std::string_view::npos ? 0 : lastLine + 1);
+}
+
 FileContent ReadWholeFile(FileSystem& fs, const std::string& path, std::size_t cap) {
     FileContent content;
     content.state = FileContent::State::Failed;
@@ -213,11 +220,8 @@ FileContent ReadWholeFile(FileSystem& fs, const std::string& path, std::size_t c
         return content;
     }
     if (content.bytes.size() > cap) {
-        // The whole lines within the cap: a line cut short could read as another number.
         content.oversize = true;
-        content.bytes.resize(cap);
-        const std::size_t lastLine = content.bytes.rfind('\n');
-        content.bytes.resize(lastLine == std::string::npos ? 0 : lastLine + 1);
+        content.bytes.resize(WholeLinesWithin(content.bytes, cap).size());
         content.bytes.shrink_to_fit();
     }
     return content;

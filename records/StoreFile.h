@@ -39,6 +39,10 @@ struct FileContent {
     FileOwner owner;       // of the file read
 };
 
+// What loads of a file longer than `cap`: its whole lines within the cap, for a line cut short
+// could read as another number.
+std::string_view WholeLinesWithin(std::string_view bytes, std::size_t cap);
+
 // A regular file, at most `cap` bytes of it. A missing file (or folder) is not a failure: it is a
 // new player. Anything else under the name (a pipe, a device, a socket, a folder, a link to nowhere)
 // fails without being read: opening does not wait for a writer, and nothing is read to its end.
