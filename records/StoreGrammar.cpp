@@ -61,6 +61,8 @@ StoreText ParseStoreText(std::string_view bytes) {
         text.bom = bytes.substr(0, kBom.size());
         bytes.remove_prefix(kBom.size());
     }
+    // One line each, no more: a hostile file of newlines takes its lines' worth, not twice that.
+    text.lines.reserve(static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n')) + 1);
     bool inSetting = false;
     while (!bytes.empty()) {
         StoreLine line;
