@@ -9,12 +9,13 @@
 #include <sys/file.h>
 #include <thread>
 #include <unistd.h>
+#include <utility>
 
 namespace varnok {
 namespace {
 
 constexpr int kMaxKeptNames = 1000;
-constexpr std::size_t kChunk = 64 * 1024;
+constexpr std::size_t kChunk = std::size_t{64} * 1024;
 
 std::string Folder(const std::string& path) {
     const std::size_t slash = path.rfind('/');
@@ -160,6 +161,24 @@ bool SameContent(FileSystem& fs, const std::string& a, const std::string& b) {
     return same;
 }
 
+// Gives `from` the first free name of names(1), names(2), ... without ever replacing a file there: a
+// hard link, or where the file system refuses links (FAT, exFAT), a move. Empty when none was had.
+std::string TakeFreeName(FileSystem& fs, const std::string& from, const KeptNames& names, bool& moved) {
+    for (int n = 1; n <= kMaxKeptNames; ++n) {
+        const std::string name = names(n);
+        int result = fs.Link(from.c_str(), name.c_str());
+        if (result != 0 && LinksRefused(errno)) {
+            result = MoveToFreeName(fs, from, name);
+            moved = result == 0;
+        }
+        if (result == 0)
+            return name;
+        if (errno != EEXIST)
+            break;
+    }
+    return {};
+}
+
 // The copy is in place: a folder that cannot be synced only leaves its entry off the disk a while.
 void SyncKept(FileSystem& fs, const std::string& path) {
     const int error = errno;
@@ -238,7 +257,9 @@ std::string FollowLinks(const std::string& path) {
         if (n <= 0)
             break;
         target.resize(static_cast<std::size_t>(n));
-        current = target.front() == '/' ? target : Folder(current) + '/' + target;
+        if (target.front() != '/')
+            target.insert(0, Folder(current) + '/');
+        current = std::move(target);
     }
     return current;
 }
@@ -274,24 +295,9 @@ FileKept KeepCopy(FileSystem& fs, const std::string& path, std::string_view byte
     kept.failure = WriteChecked(fs, temporary, bytes, owner);
     if (kept.failure)
         return kept;
-    // A hard link takes the first free name without ever replacing a file there. Where the file
-    // system has no hard links, the checked temporary file itself moves to that name.
+    // The checked temporary file takes the first free name: linked, or moved where links are refused.
     bool moved = false;
-    for (int n = 1; n <= kMaxKeptNames && kept.name.empty(); ++n) {
-        const std::string name = nameOf(n);
-        if (fs.Link(temporary.c_str(), name.c_str()) == 0) {
-            kept.name = name;
-        } else if (errno == EEXIST) {
-            continue;
-        } else if (!LinksRefused(errno)) {
-            break;
-        } else if (MoveToFreeName(fs, temporary, name) == 0) {
-            kept.name = name;
-            moved = true;
-        } else if (errno != EEXIST) {
-            break;
-        }
-    }
+    kept.name = TakeFreeName(fs, temporary, nameOf, moved);
     if (kept.name.empty())
         kept.failure = Failed(FileStep::Keep);
     const int error = errno;
@@ -305,19 +311,9 @@ FileKept KeepCopy(FileSystem& fs, const std::string& path, std::string_view byte
 
 FileKept KeepWholeFile(FileSystem& fs, const std::string& path) {
     FileKept kept;
-    for (int n = 1; n <= kMaxKeptNames && kept.name.empty(); ++n) {
-        const std::string name = BackupName(path, n);
-        if (fs.Link(path.c_str(), name.c_str()) == 0)
-            kept.name = name;
-        else if (errno == EEXIST)
-            continue;
-        else if (!LinksRefused(errno))
-            break;
-        else if (MoveToFreeName(fs, path, name) == 0)
-            kept.name = name;
-        else if (errno != EEXIST)
-            break;
-    }
+    bool moved = false;
+    kept.name = TakeFreeName(
+        fs, path, [&](int n) { return BackupName(path, n); }, moved);
     if (kept.name.empty())
         kept.failure = Failed(FileStep::Keep);
     else

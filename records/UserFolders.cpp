@@ -56,7 +56,7 @@ std::string JoinPath(const std::string& folder, const std::string& name) {
 
 QString DisplayPath(const std::string& bytes) {
     QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    const QString whole = decoder.decode(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
+    QString whole = decoder.decode(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
     if (!decoder.hasError())
         return whole;
     // Byte by byte: each valid sequence decoded, each stray byte written out.

@@ -258,6 +258,18 @@ INSTANTIATE_TEST_SUITE_P(
                              }}),
     [](const testing::TestParamInfo<KindCase>& info) { return info.param.name; });
 
+// Guards against a load removing another game's live temporary file: only a SAVE or CLEAR, under
+// the lock, takes them for stale.
+TEST(SettingsStore, LoadingRemovesNoTemporaryFile) {
+    const StoreFolder folder;
+    folder.WriteIni("[setting]\nMoney=5\nWin_1 5\n"); // damaged: the load makes a copy
+    folder.Write(QStringLiteral("Vk/Vk.ini.tmp-4242"), "another game's, half written");
+    GameState loaded;
+    EXPECT_TRUE(folder.Store().LoadData(loaded).damaged);
+    EXPECT_EQ(folder.Entries(), QStringList({QStringLiteral("Vk.ini"), QStringLiteral("Vk.ini.bak"),
+                                             QStringLiteral("Vk.ini.tmp-4242")}));
+}
+
 // Guards against a file far larger than any record being read whole (10 MB of newlines took 1.3 GB):
 // it is damage, set aside whole and byte for byte; the usable values of its first part load, a line
 // cut at the cap does not, and a SAVE writes a record of normal size.
@@ -335,6 +347,15 @@ TEST(SettingsStore, SaveKeepsTheRecordsModeOnItAndItsCopies) {
         EXPECT_EQ(Mode(QFile::encodeName(notice.keptPrevious).toStdString()), mode);
     }
     ::umask(mask);
+    // The owner too, where the game may set it (as root here: a record a dotfile tool owns).
+    if (::geteuid() == 0) {
+        ASSERT_EQ(::chown(Bytes(folder, "/Vk/Vk.ini").c_str(), 4321, 4322), 0);
+        ASSERT_TRUE(folder.Store().SaveData(Career()).Saved());
+        struct stat status {};
+        ASSERT_EQ(::stat(Bytes(folder, "/Vk/Vk.ini").c_str(), &status), 0);
+        EXPECT_EQ(status.st_uid, 4321u);
+        EXPECT_EQ(status.st_gid, 4322u);
+    }
 }
 
 // Guards against Return, Return (NEW) and a SAVE, or a CLEAR, wiping a career with no way back:
