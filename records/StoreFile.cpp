@@ -358,7 +358,7 @@ void RemoveTemporaries(FileSystem& fs, const std::string& path) {
 
 std::optional<StoreLock> StoreLock::Take(const std::string& path, FileFailure& failure) {
     const std::string name = path + ".lock";
-    constexpr int kWaits = 500; // of 10 ms each
+    constexpr int kWaits = 2500; // of 2 ms each: a write takes milliseconds
     for (int waits = 0; waits < kWaits;) {
         const int fd = ::open(name.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
         if (fd < 0) {
@@ -371,7 +371,7 @@ std::optional<StoreLock> StoreLock::Take(const std::string& path, FileFailure& f
                 return StoreLock(name, fd); // a file system without locks: as safe as it can be
             ::close(fd);
             ++waits;
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
             continue;
         }
         // The game that held the lock may have removed the name: only the file under it counts.
