@@ -47,6 +47,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string bytes(reinterpret_cast<const char*>(data), size);
     const StoreText text = ParseStoreText(bytes);
     const StoredValues loaded = ReadStoredValues(text);
+    const StoredValues streamed = ReadStoredValues(std::string_view(bytes));
+    Check(streamed.money == loaded.money && streamed.counters == loaded.counters &&
+              streamed.unusableKeys == loaded.unusableKeys && streamed.damagedLines == loaded.damagedLines &&
+              streamed.noSection == loaded.noSection && streamed.miscasedKeys == loaded.miscasedKeys,
+          "a load line by line differs from the table of lines");
 
     // SAVE of what loaded.
     StoredTexts all;

@@ -132,7 +132,7 @@ StoreNotice SettingsStore::LoadData(GameState& state) const {
         notice.unreadable = true;
         notice.failure = content.failure;
     } else if (content.state == FileContent::State::Read) {
-        values = ReadStoredValues(ParseStoreText(content.bytes));
+        values = ReadStoredValues(std::string_view(content.bytes));
         KeepDamaged(content, values, notice, false);
         QStringList miscased;
         for (const std::string& key : values.miscasedKeys)
@@ -224,7 +224,7 @@ StoreNotice SettingsStore::Write(const StoredTexts& texts, bool clearing, WriteM
         return notice;
     }
     if (content.state == FileContent::State::Read) {
-        const StoredValues values = ReadStoredValues(ParseStoreText(content.bytes));
+        const StoredValues values = ReadStoredValues(std::string_view(content.bytes));
         if (mode == WriteMode::AskIfChanged && seen_->IsOther(content)) {
             notice.notSaved = notice.changedElsewhere = true;
             notice.otherMoney = values.money;

@@ -65,6 +65,9 @@ struct StoredValues {
 };
 
 StoredValues ReadStoredValues(const StoreText& text);
+// The same straight from the bytes, a line at a time: memory stays that of the bytes however many
+// lines they hold.
+StoredValues ReadStoredValues(std::string_view bytes);
 
 // The new text of each key; nullopt leaves that key as it stands.
 using StoredTexts = std::array<std::optional<std::string>, kStoredKeyCount>;
