@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Plays one whole game with keys alone in a real X server: Return four times from the title (light
-# NEW, NEW, light the first opponent, choose it), S, the lines closed with Return, B, a card marked with 1, D, C, Ctrl+S. Then the
-# results with Ctrl+D closed with Escape, the help with F1 kept open through T (TITLE), and END
-# chosen with the arrows, which ends the program although the help is still open.
+# NEW, NEW, light the first opponent, choose it), S, the lines closed with Return, B, a card marked
+# with 1, D, C, Ctrl+S. Then the results with Ctrl+D closed with Escape, the help with F1 kept open
+# through T (TITLE), and END chosen with the arrows, which ends the program although the help is
+# still open.
 # Usage: play_with_keys.sh <varnok executable> [folder for screenshots]   (run in an X server: scripts/with_xserver.sh)
 set -euo pipefail
 program=$1
