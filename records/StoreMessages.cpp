@@ -43,7 +43,7 @@ QString StepText(FileStep step) {
 }
 
 // The usual reasons in Japanese; anything rarer in the system's own words.
-QString ReasonText(int error) {
+QString ReasonText(int error, FileStep step) {
     switch (error) {
     case 0:
         return QStringLiteral("読み返した内容が書き込んだ内容と違います");
@@ -61,8 +61,9 @@ QString ReasonText(int error) {
         return QStringLiteral("ディスクの入出力エラーです");
     case EISDIR:
         return QStringLiteral("同じ名前のフォルダがあります");
-    case ENOENT:
-        return QStringLiteral("リンク先のファイルがありません");
+    case ENOENT: // the record is there to be read unless it is a link to nowhere
+        return step == FileStep::Read ? QStringLiteral("リンク先のファイルがありません")
+                                      : QStringLiteral("フォルダがありません");
     case EWOULDBLOCK:
         return QStringLiteral("別のゲームが保存を終えません");
     default:
@@ -99,8 +100,8 @@ QString FailureText(const FileFailure& failure) {
     if (failure.kind != 0)
         return QStringLiteral("通常のファイルではありません（") + KindText(failure.kind) +
                QStringLiteral("）");
-    return StepText(failure.step) + QStringLiteral("に失敗しました（") + ReasonText(failure.error) +
-           QStringLiteral("）");
+    return StepText(failure.step) + QStringLiteral("に失敗しました（") +
+           ReasonText(failure.error, failure.step) + QStringLiteral("）");
 }
 
 QString DamagedText(const StoreNotice& notice) {
