@@ -9,7 +9,12 @@
 #include <QApplication>
 #include <QMessageBox>
 
+#include <csignal>
+
 int main(int argc, char* argv[]) {
+    // Before anything can write: under a file-size limit, a warning to a full standard error file
+    // must fail quietly rather than end the game (a SAVE refused so says so itself).
+    std::signal(SIGXFSZ, SIG_IGN);
     const varnok::FontHeadStart fonts;
     varnok::PrepareDesktopPlatform();
     QApplication app(argc, argv);

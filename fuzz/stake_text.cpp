@@ -2,8 +2,9 @@
 // against a recogniser written here from that grammar alone, and valued as strtod values them), and
 // a number written back reads back to the same text.
 //
-// Grammar: blank* sign? (digit+ ('.' digit*)? | '.' digit+) blank*, blank = space or tab,
-// sign = '+' or '-'. A number too large for a double is not a number.
+// Grammar: blank* sign? (digit+ ('.' digit*)? | '.' digit+) blank*, blank = space, tab or the
+// ideographic space U+3000, sign = '+', '-' or '－' (U+FF0D), digit = '0'..'9' or '０'..'９'
+// (U+FF10..U+FF19), point = '.' or '．' (U+FF0E). A number too large for a double is not a number.
 
 #include "table/StakeNumber.h"
 
@@ -20,8 +21,32 @@
 
 namespace {
 
+// The symbols of the grammar in `text`, one character each: a plain form for a full-width one, and
+// any byte that is no symbol as it is.
+std::string Symbols(std::string_view text) {
+    std::string symbols;
+    for (std::size_t i = 0; i < text.size();) {
+        const std::string_view rest = text.substr(i);
+        std::size_t used = 3;
+        if (rest.starts_with("\xE3\x80\x80"))
+            symbols += ' ';
+        else if (rest.starts_with("\xEF\xBC\x8D"))
+            symbols += '-';
+        else if (rest.starts_with("\xEF\xBC\x8E"))
+            symbols += '.';
+        else if (rest.size() >= 3 && rest.starts_with("\xEF\xBC") && rest[2] >= '\x90' && rest[2] <= '\x99')
+            symbols += static_cast<char>('0' + (rest[2] - '\x90'));
+        else
+            symbols += rest[0], used = 1;
+        i += used;
+    }
+    return symbols;
+}
+
 // The digits, point and sign of `text` when it is a number of the grammar, without the blanks.
-std::optional<std::string> Recognise(std::string_view text) {
+std::optional<std::string> Recognise(std::string_view original) {
+    const std::string symbols = Symbols(original);
+    const std::string_view text = symbols;
     std::size_t i = 0, end = text.size();
     const auto blank = [&](std::size_t at) { return text[at] == ' ' || text[at] == '\t'; };
     const auto digit = [&](std::size_t at) { return text[at] >= '0' && text[at] <= '9'; };

@@ -1,6 +1,8 @@
 // The store file's reader and writer on any bytes. Invariants: no crash; loading, saving what loaded
 // and loading again gives the same values from a file without damage, keeps every line that is not
-// ours, and saving once more changes nothing; CLEAR's write leaves Money as it stood.
+// ours, and saving once more changes nothing; CLEAR's write leaves Money as it stood. A file beyond
+// the load's cap (here a cap taken from the first byte) loads from whole lines of it only.
+#include "records/StoreFile.h"
 #include "records/StoreGrammar.h"
 
 #include <algorithm>
@@ -45,6 +47,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string bytes(reinterpret_cast<const char*>(data), size);
     const StoreText text = ParseStoreText(bytes);
     const StoredValues loaded = ReadStoredValues(text);
+    const StoredValues streamed = ReadStoredValues(std::string_view(bytes));
+    Check(streamed.money == loaded.money && streamed.counters == loaded.counters &&
+              streamed.unusableKeys == loaded.unusableKeys && streamed.damagedLines == loaded.damagedLines &&
+              streamed.noSection == loaded.noSection && streamed.miscasedKeys == loaded.miscasedKeys,
+          "a load line by line differs from the table of lines");
 
     // SAVE of what loaded.
     StoredTexts all;
@@ -71,5 +78,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Check(cleared.money == loaded.money, "CLEAR changed Money");
     Check(std::all_of(cleared.counters.begin(), cleared.counters.end(), [](Counter c) { return c == 0; }),
           "CLEAR left a counter");
+
+    // The cap: what loads of a longer file is its first lines, each whole, within the cap.
+    if (size > 0) {
+        const std::size_t cap = data[0] % size;
+        const std::string_view part = WholeLinesWithin(bytes, cap);
+        Check(part.size() <= cap && bytes.starts_with(part) && (part.empty() || part.back() == '\n'),
+              "the part within the cap is not whole lines");
+        const StoreText partText = ParseStoreText(part);
+        for (std::size_t i = 0; i < partText.lines.size(); ++i)
+            Check(partText.lines[i].text == text.lines[i].text &&
+                      partText.lines[i].ending == text.lines[i].ending,
+                  "a line within the cap reads otherwise than in the whole file");
+    }
     return 0;
 }

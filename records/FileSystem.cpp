@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <fcntl.h>
+#include <stdio.h> // renameat2
 #include <unistd.h>
 
 namespace varnok {
@@ -36,6 +37,22 @@ int FileSystem::Link(const char* from, const char* to) {
 
 int FileSystem::Unlink(const char* path) {
     return ::unlink(path);
+}
+
+int FileSystem::Stat(int fd, struct stat* status) {
+    return ::fstat(fd, status);
+}
+
+int FileSystem::ChangeMode(int fd, mode_t mode) {
+    return ::fchmod(fd, mode);
+}
+
+int FileSystem::ChangeOwner(int fd, uid_t owner, gid_t group) {
+    return ::fchown(fd, owner, group);
+}
+
+int FileSystem::RenameNoReplace(const char* from, const char* to) {
+    return ::renameat2(AT_FDCWD, from, AT_FDCWD, to, RENAME_NOREPLACE);
 }
 
 FileSystem& FileSystem::Real() {

@@ -2,6 +2,7 @@
 // The file-system calls the store makes, one virtual function each, so that a test can make any one
 // of them fail with a real errno. Each behaves as its POSIX call: -1 and errno on failure.
 
+#include <sys/stat.h>
 #include <sys/types.h>
 
 #include <cstddef>
@@ -23,6 +24,11 @@ public:
     virtual int Rename(const char* from, const char* to);
     virtual int Link(const char* from, const char* to);
     virtual int Unlink(const char* path);
+    virtual int Stat(int fd, struct stat* status);
+    virtual int ChangeMode(int fd, mode_t mode);
+    virtual int ChangeOwner(int fd, uid_t owner, gid_t group);
+    // rename(2) that fails with EEXIST rather than replace a file under `to`.
+    virtual int RenameNoReplace(const char* from, const char* to);
 
     // The real one, shared by every store that is given no other.
     static FileSystem& Real();

@@ -213,9 +213,8 @@ void form_Data::Clear() {
         state_.WinCount[i] = state_.LostCount[i] = state_.DrawCount[i] = 0;
     for (std::size_t j = 1; j <= 9; ++j)
         state_.YakuCount[j] = 0;
-    const StoreNotice notice = store_.SaveStatistics(state_);
     ShowData();
-    ShowStoreNotice(this, notice);
+    WriteAndTell(this, [this](WriteMode mode) { return store_.SaveStatistics(state_, mode); });
 }
 
 } // namespace varnok

@@ -28,6 +28,12 @@ int KeyIndex(std::string_view key) {
     return found == kStoredKeys.end() ? -1 : static_cast<int>(found - kStoredKeys.begin());
 }
 
+bool SameButCase(std::string_view a, std::string_view b) {
+    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+    return a.size() == b.size() &&
+           std::equal(a.begin(), a.end(), b.begin(), [&](char x, char y) { return lower(x) == lower(y); });
+}
+
 void Classify(StoreLine& line) {
     const std::string_view t = Trim(line.text);
     if (t.empty()) {
@@ -48,11 +54,14 @@ void Classify(StoreLine& line) {
 
 } // namespace
 
-StoreText ParseStoreText(std::string_view bytes) {
-    StoreText text;
-    text.keyLine.fill(-1);
+namespace {
+
+// Calls each(line) for every line after the byte-order mark, which it returns: its ending, its kind,
+// and whether it stands in a [setting] section.
+template <typename Each> std::string_view ScanLines(std::string_view bytes, Each&& each) {
+    std::string_view bom;
     if (bytes.starts_with(kBom)) {
-        text.bom = bytes.substr(0, kBom.size());
+        bom = bytes.substr(0, kBom.size());
         bytes.remove_prefix(kBom.size());
     }
     bool inSetting = false;
@@ -67,44 +76,94 @@ StoreText ParseStoreText(std::string_view bytes) {
         line.text = whole.substr(0, whole.size() - endingSize);
         line.ending = whole.substr(whole.size() - endingSize);
         Classify(line);
-        if (line.kind == LineKind::Section) {
+        if (line.kind == LineKind::Section)
             inSetting = line.name == kStoreSection;
-            text.hasSetting = text.hasSetting || inSetting;
-        }
         line.inSetting = inSetting && line.kind != LineKind::Section;
+        each(line);
+    }
+    return bom;
+}
+
+// What loads, gathered a line at a time: a load needs no table of lines.
+class ValuesReader {
+public:
+    void Add(const StoreLine& line) {
+        hasSetting_ = hasSetting_ || (line.kind == LineKind::Section && line.name == kStoreSection);
+        hasContent_ = hasContent_ || (line.kind != LineKind::Blank && line.kind != LineKind::Comment);
+        if (!line.inSetting)
+            return;
+        values_.damagedLines += line.kind == LineKind::Other ? 1 : 0;
+        if (line.kind != LineKind::KeyValue)
+            return;
+        if (const int k = KeyIndex(line.name); k >= 0) {
+            keyValues_[static_cast<std::size_t>(k)] = line.value; // the last one counts
+            return;
+        }
+        const bool miscased = std::any_of(kStoredKeys.begin(), kStoredKeys.end(),
+                                          [&](std::string_view key) { return SameButCase(key, line.name); });
+        std::vector<std::string>& told = values_.miscasedKeys;
+        if (miscased && std::find(told.begin(), told.end(), line.name) == told.end())
+            told.emplace_back(line.name);
+    }
+
+    StoredValues Finish() {
+        values_.noSection = hasContent_ && !hasSetting_;
+        for (std::size_t k = 0; k < kStoredKeyCount; ++k) {
+            if (!keyValues_[k])
+                continue;
+            bool usable = false;
+            if (k == 0) {
+                const std::optional<Amount> money = ParseMoney(*keyValues_[k]);
+                usable = money.has_value();
+                values_.money = money.value_or(0);
+            } else {
+                const std::optional<Counter> counter = ParseCounter(*keyValues_[k]);
+                usable = counter.has_value();
+                values_.counters[k - 1] = counter.value_or(0);
+            }
+            if (!usable)
+                values_.unusableKeys.emplace_back(kStoredKeys[k]);
+        }
+        return values_;
+    }
+
+private:
+    StoredValues values_;
+    std::array<std::optional<std::string_view>, kStoredKeyCount> keyValues_{};
+    bool hasSetting_ = false;
+    bool hasContent_ = false;
+};
+
+} // namespace
+
+StoreText ParseStoreText(std::string_view bytes) {
+    StoreText text;
+    text.keyLine.fill(-1);
+    // One line each, no more: a hostile file of newlines takes its lines' worth, not twice that.
+    text.lines.reserve(static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n')) + 1);
+    text.bom = ScanLines(bytes, [&](const StoreLine& line) {
+        text.hasSetting = text.hasSetting || (line.kind == LineKind::Section && line.name == kStoreSection);
         text.hasContent = text.hasContent || (line.kind != LineKind::Blank && line.kind != LineKind::Comment);
         if (line.inSetting && line.kind == LineKind::KeyValue) {
             if (const int k = KeyIndex(line.name); k >= 0)
-                text.keyLine[k] = static_cast<int>(text.lines.size());
+                text.keyLine[static_cast<std::size_t>(k)] = static_cast<int>(text.lines.size());
         }
         text.lines.push_back(line);
-    }
+    });
     return text;
 }
 
 StoredValues ReadStoredValues(const StoreText& text) {
-    StoredValues values;
-    values.noSection = text.hasContent && !text.hasSetting;
+    ValuesReader reader;
     for (const StoreLine& line : text.lines)
-        values.damagedLines += line.inSetting && line.kind == LineKind::Other ? 1 : 0;
-    for (std::size_t k = 0; k < kStoredKeyCount; ++k) {
-        if (text.keyLine[k] < 0)
-            continue;
-        const std::string_view value = text.lines[text.keyLine[k]].value;
-        bool usable = false;
-        if (k == 0) {
-            const std::optional<Amount> money = ParseMoney(value);
-            usable = money.has_value();
-            values.money = money.value_or(0);
-        } else {
-            const std::optional<Counter> counter = ParseCounter(value);
-            usable = counter.has_value();
-            values.counters[k - 1] = counter.value_or(0);
-        }
-        if (!usable)
-            values.unusableKeys.emplace_back(kStoredKeys[k]);
-    }
-    return values;
+        reader.Add(line);
+    return reader.Finish();
+}
+
+StoredValues ReadStoredValues(std::string_view bytes) {
+    ValuesReader reader;
+    ScanLines(bytes, [&](const StoreLine& line) { reader.Add(line); });
+    return reader.Finish();
 }
 
 std::string RewriteStoreText(std::string_view bytes, const StoredTexts& texts) {

@@ -58,11 +58,16 @@ struct StoredValues {
     std::vector<std::string> unusableKeys;            // present, but not usable
     int damagedLines = 0;
     bool noSection = false; // content, but no [setting]
+    // Keys of [setting] that differ from ours only in case ("money"): not loaded, and kept.
+    std::vector<std::string> miscasedKeys;
 
     bool Damaged() const { return !unusableKeys.empty() || damagedLines > 0 || noSection; }
 };
 
 StoredValues ReadStoredValues(const StoreText& text);
+// The same straight from the bytes, a line at a time: memory stays that of the bytes however many
+// lines they hold.
+StoredValues ReadStoredValues(std::string_view bytes);
 
 // The new text of each key; nullopt leaves that key as it stands.
 using StoredTexts = std::array<std::optional<std::string>, kStoredKeyCount>;

@@ -19,9 +19,41 @@ bool IsDigit(char c) {
 // The most a stake box shows: past it, binary fractions show their noise.
 constexpr int kSignificantDigits = 15;
 
+// What a Japanese input method types in full width, in its plain form: the digits "０".."９", "－",
+// "．" and the ideographic space. Everything else stays as it is (and is no number).
+std::string PlainForms(std::string_view text) {
+    std::string plain;
+    plain.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const std::string_view rest = text.substr(i);
+        if (rest.size() >= 3 && rest[0] == '\xEF' && rest[1] == '\xBC') {
+            const auto third = static_cast<unsigned char>(rest[2]);
+            if (third >= 0x90 && third <= 0x99) {
+                plain.push_back(static_cast<char>('0' + (third - 0x90)));
+                i += 2;
+                continue;
+            }
+            if (third == 0x8D || third == 0x8E) {
+                plain.push_back(third == 0x8D ? '-' : '.');
+                i += 2;
+                continue;
+            }
+        }
+        if (rest.starts_with("\xE3\x80\x80")) {
+            plain.push_back(' ');
+            i += 2;
+            continue;
+        }
+        plain.push_back(text[i]);
+    }
+    return plain;
+}
+
 } // namespace
 
-std::optional<double> ParseStake(std::string_view text) {
+std::optional<double> ParseStake(std::string_view original) {
+    const std::string plain = PlainForms(original);
+    std::string_view text = plain;
     while (!text.empty() && IsBlank(text.front()))
         text.remove_prefix(1);
     while (!text.empty() && IsBlank(text.back()))

@@ -7,8 +7,9 @@
 
 namespace varnok {
 
-// A decimal number with optional sign and decimal fraction, blanks allowed around it. Anything else
-// (exponents, "nan", "inf", hex, thousands separators, an empty text) is not a number.
+// A decimal number with optional sign and decimal fraction, blanks allowed around it. The full-width
+// digits, "－", "．" and the ideographic space of a Japanese input method count as their plain forms.
+// Anything else (exponents, "nan", "inf", hex, thousands separators, an empty text) is not a number.
 std::optional<double> ParseStake(std::string_view text);
 
 // The shortest plain decimal of at most 15 significant digits for the value, never an exponent, "."

@@ -293,7 +293,12 @@ void FormTitle::keyPressEvent(QKeyEvent* event) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
     case Qt::Key_Space:
-        Choose(std::max(highlight_, 0));
+        // With nothing lit, the first press only lights the first item: a stray Return must not
+        // start a NEW game, whose SAVE would replace the record.
+        if (highlight_ < 0)
+            MoveHighlight(1);
+        else
+            Choose(highlight_);
         break;
     default:
         QWidget::keyPressEvent(event);

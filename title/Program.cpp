@@ -83,7 +83,7 @@ void Program::OpenTable() {
 }
 
 void Program::Save() {
-    ShowStoreNotice(table_, store_.SaveData(game_.state));
+    WriteAndTell(table_, [this](WriteMode mode) { return store_.SaveData(game_.state, mode); });
 }
 
 void Program::Data() {

@@ -4,13 +4,17 @@
 
 #include "records/ResultsScreen.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -363,5 +367,61 @@ TEST(ResultsScreen, KeysCloseAndOnlyAChosenClearClears) {
         EXPECT_EQ(Find<QLabel>(data, "lbl_cnt_Win(0)")->text(), c.clears ? "0" : "3");
         EXPECT_EQ(QFile::exists(folder.IniFile()), c.clears) << "only CLEAR writes";
         EXPECT_EQ(data.isVisible(), !c.closes);
+    }
+}
+
+// Guards against CLEAR wiping what another game saved after this one loaded, without a word: it asks,
+// naming that record's money and games; キャンセル writes nothing (and says the file keeps its
+// counters), 置き換える writes the zeros and keeps the replaced record.
+TEST(ResultsScreen, ClearOverAnotherGamesRecordAsksFirst) {
+    for (const char* answer : {"cmd_Cancel", "cmd_Replace"}) {
+        SCOPED_TRACE(answer);
+        const StoreFolder folder;
+        folder.WriteIni("[setting]\nMoney=10\nWin_1=1\n");
+        const varnok::SettingsStore store = folder.Store();
+        GameState s;
+        store.LoadData(s);
+        GameState other;
+        other.Money = 5000;
+        other.WinCount[1] = 1;
+        other.WinCount[2] = 7;
+        other.DrawCount[3] = 2;
+        ASSERT_TRUE(folder.Store().SaveData(other).IsEmpty()); // another game's SAVE
+        const QByteArray theirs = folder.ReadIni();
+
+        form_Data data(s, store);
+        data.ShowData();
+        data.show();
+        QStringList texts;
+        QTimer answerer;
+        QObject::connect(&answerer, &QTimer::timeout, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (box == nullptr || !box->isVisible())
+                return;
+            texts << box->text();
+            auto* button = box->findChild<QAbstractButton*>(QLatin1String(answer));
+            if (button != nullptr)
+                button->click();
+            else
+                box->buttons().first()->click();
+        });
+        answerer.start(5);
+        QTest::mouseClick(Find(data, "Command2"), Qt::LeftButton);
+
+        ASSERT_GE(texts.size(), 1);
+        EXPECT_TRUE(texts[0].contains(QStringLiteral("所持金 5000円、対戦 10回"))) << texts[0].toStdString();
+        EXPECT_EQ(Find<QLabel>(data, "lbl_cnt_Win(0)")->text(), QStringLiteral("0"));
+        if (QByteArray(answer) == "cmd_Cancel") {
+            ASSERT_EQ(texts.size(), 2);
+            EXPECT_TRUE(texts[1].contains(QStringLiteral("何も保存されていません")));
+            EXPECT_EQ(folder.ReadIni(), theirs);
+        } else {
+            EXPECT_EQ(texts.size(), 1)
+                << "a successful CLEAR tells nothing more: " << texts.join("|").toStdString();
+            EXPECT_TRUE(folder.ReadIni().contains("\nMoney=5000\nWin_1=0\n"));
+            const QStringList kept = QDir(folder.Path(QStringLiteral("varnok"))).entryList(QDir::Files);
+            ASSERT_EQ(kept.size(), 1);
+            EXPECT_EQ(folder.Read(QStringLiteral("varnok/") + kept[0]), theirs);
+        }
     }
 }

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <functional>
+#include <sys/stat.h>
 
 using varnok::StoreNotice;
 
@@ -95,4 +97,57 @@ INSTANTIATE_TEST_SUITE_P(
         NoticeCase{"ClearNotSaved",
                    Notice({.notSaved = true, .clearing = true}),
                    {{kOldCounters, kNothing, kFull, kFile}}}),
+    [](const testing::TestParamInfo<NoticeCase>& info) { return info.param.name; });
+
+namespace {
+
+StoreNotice With(const Says& says, const std::function<void(StoreNotice&)>& change) {
+    StoreNotice notice = Notice(says);
+    change(notice);
+    return notice;
+}
+
+} // namespace
+
+// What lies around the record: a name that is no regular file, a link to nowhere, a lock another
+// game holds, a kept record that could not be made, keys in the wrong case, a file beyond the cap.
+INSTANTIATE_TEST_SUITE_P(
+    StoreRecordSeams, NoticeBoxes,
+    testing::Values(NoticeCase{"Fifo",
+                               With({.unreadable = true},
+                                    [](StoreNotice& n) {
+                                        n.failure = varnok::FileFailure{varnok::FileStep::Read, 0, S_IFIFO};
+                                    }),
+                               {{kUnread, QStringLiteral("通常のファイルではありません（名前付きパイプ）"),
+                                 kRefused, kFile}}},
+                    NoticeCase{"LinkToNowhere",
+                               With({.unreadable = true},
+                                    [](StoreNotice& n) {
+                                        n.failure = varnok::FileFailure{varnok::FileStep::Read, ENOENT};
+                                    }),
+                               {{kUnread, QStringLiteral("リンク先のファイルがありません"), kFile}}},
+                    NoticeCase{"LockHeld",
+                               With({.notSaved = true},
+                                    [](StoreNotice& n) {
+                                        n.failure = varnok::FileFailure{varnok::FileStep::Lock, EWOULDBLOCK};
+                                    }),
+                               {{kNothing, QStringLiteral("別のゲームが保存を終えません"), kFile}}},
+                    NoticeCase{"PreviousNotKept",
+                               With({.notSaved = true, .clearing = true},
+                                    [](StoreNotice& n) {
+                                        n.previousNotKept = true;
+                                        n.failure = varnok::FileFailure{varnok::FileStep::Keep, EROFS};
+                                    }),
+                               {{kOldCounters, QStringLiteral("控えを作れませんでした"),
+                                 QStringLiteral("読み取り専用")}}},
+                    NoticeCase{"Miscased",
+                               With({},
+                                    [](StoreNotice& n) {
+                                        n.miscasedKeys = {QStringLiteral("money"), QStringLiteral("WIN_1")};
+                                    }),
+                               {{QStringLiteral("大文字と小文字"), QStringLiteral("money, WIN_1"), kFile}}},
+                    NoticeCase{
+                        "Oversize",
+                        With({.damaged = true, .keptAs = kKept}, [](StoreNotice& n) { n.oversize = true; }),
+                        {{kDamaged, QStringLiteral("1 MiB"), kKept}}}),
     [](const testing::TestParamInfo<NoticeCase>& info) { return info.param.name; });

@@ -10,13 +10,17 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <chrono>
 #include <csignal>
+#include <cstdio>
+#include <cstdlib>
 #include <random>
 #include <string>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 using varnok::GameState;
@@ -160,4 +164,158 @@ TEST(StoreProcess, KillAtAnyMomentLeavesOneCompleteRecord) {
         ASSERT_EQ(folder.Entries(), QStringList{QStringLiteral("Vk.ini")});
     }
     std::printf("200 kills: records up to %d saved, %d kills left a temporary file\n", last, tempsLeft);
+}
+
+namespace {
+
+// A child with its standard input and output on pipes, for a game that waits to be told when to save.
+class Game {
+public:
+    Game(const std::vector<std::string>& command, const std::vector<std::string>& environment = {}) {
+        int in[2], out[2];
+        EXPECT_EQ(pipe(in), 0);
+        EXPECT_EQ(pipe(out), 0);
+        pid_ = fork();
+        if (pid_ == 0) {
+            dup2(in[0], STDIN_FILENO);
+            dup2(out[1], STDOUT_FILENO);
+            close(in[1]);
+            close(out[0]);
+            for (const std::string& setting : environment)
+                putenv(const_cast<char*>(setting.c_str()));
+            std::vector<char*> argv;
+            for (const std::string& arg : command)
+                argv.push_back(const_cast<char*>(arg.c_str()));
+            argv.push_back(nullptr);
+            execv(argv[0], argv.data());
+            _exit(127);
+        }
+        close(in[0]);
+        close(out[1]);
+        to_ = fdopen(in[1], "w");
+        from_ = fdopen(out[0], "r");
+    }
+    ~Game() {
+        if (to_ != nullptr)
+            fclose(to_);
+        fclose(from_);
+        if (pid_ > 0)
+            Wait();
+    }
+    Game(const Game&) = delete;
+    Game& operator=(const Game&) = delete;
+
+    std::string Line() {
+        char line[128] = {};
+        return fgets(line, sizeof line, from_) != nullptr ? std::string(line) : std::string();
+    }
+    void Say(const char* line) {
+        fputs(line, to_);
+        fflush(to_);
+    }
+    int Wait() {
+        if (to_ != nullptr) {
+            fclose(to_);
+            to_ = nullptr;
+        }
+        int status = 0;
+        waitpid(std::exchange(pid_, 0), &status, 0);
+        return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    }
+
+private:
+    pid_t pid_ = 0;
+    FILE* to_ = nullptr;
+    FILE* from_ = nullptr;
+};
+
+std::string Games(varnok::Amount n) { // the wins, losses and draws of record n
+    const GameState s = NumberedRecord(n);
+    varnok::Counter games = 0;
+    for (int i = 1; i <= 3; ++i)
+        games += s.WinCount[i] + s.LostCount[i] + s.DrawCount[i];
+    return std::to_string(games);
+}
+
+} // namespace
+
+// Guards against two games saving at once failing each other's saves (each SAVE removed the other's
+// live temporary file: 71 of 300 failed): under the lock every save of both succeeds, and what is
+// left is one complete record and nothing else.
+TEST(StoreProcess, TwoGamesSavingAtOnceBothSucceed) {
+    const StoreFolder folder;
+    Game a(Child({"saves", Folder(folder), "1", "150"}));
+    Game b(Child({"saves", Folder(folder), "1001", "150"}));
+    EXPECT_EQ(a.Line(), "0 failed\n");
+    EXPECT_EQ(b.Line(), "0 failed\n");
+    EXPECT_EQ(a.Wait(), 0);
+    EXPECT_EQ(b.Wait(), 0);
+    GameState loaded;
+    EXPECT_TRUE(folder.Store().LoadData(loaded).IsEmpty());
+    EXPECT_TRUE(IsNumberedRecord(loaded));
+    EXPECT_TRUE(loaded.Money == 150 || loaded.Money == 1150) << loaded.Money;
+    EXPECT_EQ(folder.Entries(), QStringList{QStringLiteral("Vk.ini")});
+}
+
+// Guards against a game that loaded before another saved two games replacing them without a word:
+// its SAVE names the other record's money and games and writes nothing; only when told to replace
+// does it write, and then the other record is kept.
+TEST(StoreProcess, AnotherGamesSaveIsNeverLostSilently) {
+    for (const bool replace : {false, true}) {
+        SCOPED_TRACE(replace ? "replace" : "cancel");
+        const StoreFolder folder;
+        ASSERT_EQ(RunCommand(Child({"save", Folder(folder), "1"})), 0);
+        Game b(Child({"game", Folder(folder), "2"})); // loads record 1, then waits
+        ASSERT_EQ(b.Line(), "ready\n");
+        ASSERT_EQ(RunCommand(Child({"save", Folder(folder), "30"})), 0); // game A: two games
+        ASSERT_EQ(RunCommand(Child({"save", Folder(folder), "31"})), 0);
+        const QByteArray theirs = folder.ReadIni();
+        b.Say("save\n");
+        EXPECT_EQ(b.Line(), "changed 31 " + Games(31) + "\n");
+        EXPECT_EQ(folder.ReadIni(), theirs) << "written before the player answered";
+        b.Say(replace ? "replace\n" : "cancel\n");
+        EXPECT_EQ(b.Wait(), replace ? 0 : 3);
+        GameState loaded;
+        folder.Store().LoadData(loaded);
+        EXPECT_EQ(loaded.Money, replace ? 2 : 31);
+        const QDir kept(folder.Path(QStringLiteral("varnok")));
+        const QStringList previous = kept.entryList(QDir::Files);
+        ASSERT_EQ(previous.size(), replace ? 1 : 0);
+        if (replace) {
+            EXPECT_EQ(folder.Read(QStringLiteral("varnok/") + previous[0]), theirs);
+        }
+    }
+}
+
+// Guards against every SAVE being refused where hard links are refused (FAT, exFAT): the copies of
+// a damaged record and of a replaced one are made by a rename that replaces nothing. The links are
+// refused by a preloaded library, in a child process.
+TEST(StoreProcess, CopiesAreMadeWhereHardLinksAreRefused) {
+    std::string sanitizer = "ASAN_OPTIONS=verify_asan_link_order=0";
+    if (const char* options = std::getenv("ASAN_OPTIONS"))
+        sanitizer += std::string(":") + options;
+    const std::vector<std::string> environment = {"LD_PRELOAD=" LINK_REFUSED, sanitizer};
+    const auto run = [&](const std::vector<std::string>& args) {
+        Game child(Child(args), environment);
+        return child.Wait();
+    };
+    const StoreFolder folder;
+    folder.Write(QStringLiteral("a"), "");
+    ASSERT_EQ(run({"link", folder.Path(QStringLiteral("a")).toStdString(),
+                   folder.Path(QStringLiteral("b")).toStdString()}),
+              EPERM)
+        << "the preloaded library did not refuse link()";
+
+    const QByteArray damaged = "[setting]\nMoney=5\nWin_1=9\nWin_2 5\n";
+    folder.WriteIni(damaged);
+    EXPECT_EQ(run({"load", Folder(folder)}), 0) << "a damaged record was not copied";
+    EXPECT_EQ(folder.Read(QStringLiteral("Vk/Vk.ini.bak")), damaged);
+    EXPECT_EQ(folder.ReadIni(), damaged);
+    EXPECT_EQ(run({"save", Folder(folder), "2"}), 0) << "SAVE over a damaged record refused";
+    EXPECT_EQ(folder.Entries(), QStringList({QStringLiteral("Vk.ini"), QStringLiteral("Vk.ini.bak")}));
+    const QByteArray record2 = folder.ReadIni();
+    EXPECT_EQ(run({"save", Folder(folder), "1"}), 0) << "SAVE that lowers the counters refused";
+    const QStringList previous = QDir(folder.Path(QStringLiteral("varnok"))).entryList(QDir::Files);
+    ASSERT_EQ(previous.size(), 1);
+    EXPECT_EQ(folder.Read(QStringLiteral("varnok/") + previous[0]), record2);
 }

@@ -4,6 +4,7 @@
 #include "table/TableKeys.h"
 
 #include <QFile>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
@@ -56,6 +57,30 @@ TEST_F(TableKeys, WholeGameWithKeys) {
     Key(Qt::Key_C);
     EXPECT_TRUE(Visible("frm_Navi(4)"));
     EXPECT_EQ(Text("txt_Money_Ba"), "0");
+}
+
+// Guards BET left disabled with no reason given when a Japanese input method commits full-width
+// digits into the stake box: they are the plain digits.
+TEST_F(TableKeys, FullWidthStakeFromAnInputMethodBets) {
+    dismisser.stop();
+    QTimer returner;
+    QObject::connect(&returner, &QTimer::timeout, [&] {
+        if (Visible("lbl_Msg(0)"))
+            Key(Find("Command4"), Qt::Key_Return);
+    });
+    returner.start(5);
+    Key(Qt::Key_S);
+    ASSERT_TRUE(Visible("frm_Navi(0)"));
+    Box(0)->setFocus();
+    Box(0)->selectAll();
+    QInputMethodEvent commit;
+    commit.setCommitString(QStringLiteral("\u3000１２"));
+    QApplication::sendEvent(Box(0), &commit);
+    EXPECT_EQ(Box(0)->text(), QStringLiteral("\u3000１２"));
+    EXPECT_TRUE(Find<QPushButton>("cmd_Bet(0)")->isEnabled());
+    Key(Box(0), Qt::Key_Return);
+    ASSERT_TRUE(Visible("frm_Navi(1)"));
+    EXPECT_EQ(Text("txt_Money_Bet"), "120");
 }
 
 // Guards keys acting where they must not: on a hidden or disabled button, a held key repeating, a

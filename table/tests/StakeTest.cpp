@@ -18,7 +18,8 @@
 namespace varnok {
 namespace {
 
-// Guards what counts as a number in the stake box: plain decimals only, blanks around allowed.
+// Guards what counts as a number in the stake box: plain decimals only, blanks around allowed; the
+// full-width digits, minus, point and space of an input method read as their plain forms.
 TEST(ParseStake, PlainDecimalsOnly) {
     const struct {
         const char* text;
@@ -45,7 +46,15 @@ TEST(ParseStake, PlainDecimalsOnly) {
         {"1.2.3", std::nullopt},
         {"1 2", std::nullopt},
         {"+-1", std::nullopt},
-        {"１２", std::nullopt},
+        {"１２", 12},
+        {"－１２．５", -12.5},
+        {"\u3000３０\u3000", 30},
+        {"1０", 10},
+        {"＋１", std::nullopt},
+        {"１，０００", std::nullopt},
+        {"\xEF\xBC", std::nullopt},
+        {"\xEF\xBC\x9A", std::nullopt},
+        {"\u3000", std::nullopt},
         {"12円", std::nullopt},
     };
     for (const auto& c : cases)

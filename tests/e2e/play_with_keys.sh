@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Plays one whole game with keys alone in a real X server: Return, Return from the title (NEW, the
-# first opponent), S, the lines closed with Return, B, a card marked with 1, D, C, Ctrl+S. Then the
-# results with Ctrl+D closed with Escape, the help with F1 kept open through T (TITLE), and END
-# chosen with the arrows, which ends the program although the help is still open.
+# Plays one whole game with keys alone in a real X server: Return four times from the title (light
+# NEW, NEW, light the first opponent, choose it), S, the lines closed with Return, B, a card marked
+# with 1, D, C, Ctrl+S. Then the results with Ctrl+D closed with Escape, the help with F1 kept open
+# through T (TITLE), and END chosen with the arrows, which ends the program although the help is
+# still open.
 # Usage: play_with_keys.sh <varnok executable> [folder for screenshots]   (run in an X server: scripts/with_xserver.sh)
 set -euo pipefail
 program=$1
@@ -19,10 +20,12 @@ shot() { if [ -n "$shots" ]; then import -window root "$shots/$1.png"; fi; }
 
 title=$(window 395x280) || fail "no title screen"
 shot title
-key "$title" Return # NEW: no item lit, so the first
+key "$title" Return # lights NEW: with no item lit, Return chooses nothing
+key "$title" Return # NEW
 shot title-opponents
+key "$title" Return # lights the first opponent
 key "$title" Return # the first opponent
-table=$(window 770x493) || fail "Return, Return did not open the table"
+table=$(window 770x493) || fail "Return four times did not open the table"
 shot ready
 
 key "$table" s 1.0 # START: the ante line

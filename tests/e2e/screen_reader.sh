@@ -13,8 +13,10 @@ key() {
     sleep "${3:-0.6}"
 }
 title=$(window 395x280) || fail "no title screen"
-key "$title" Return
-key "$title" Return
+key "$title" Return # lights NEW
+key "$title" Return # NEW
+key "$title" Return # lights the first opponent
+key "$title" Return # chooses it
 table=$(window 770x493) || fail "no table"
 key "$table" s 1.0
 key "$table" Return 1.0

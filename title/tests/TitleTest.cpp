@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QApplication>
 #include <QDialog>
@@ -260,6 +261,52 @@ TEST_F(TitleScreen, FailedSaveIsReported) {
     EXPECT_FALSE(told.isEmpty());
 }
 
+// Guards against SAVE replacing what another game saved after this one loaded, without a word: it
+// asks, naming that record's money and games; キャンセル writes nothing, 置き換える writes and keeps
+// the other record; the SAVE after that asks nothing.
+TEST_F(TitleScreen, SaveOverAnotherGamesRecordAsksFirst) {
+    Store("[setting]\nMoney=2500\nWin_1=4\n");
+    Launch();
+    Click(OnTitle("lbl_Menu(1)"));
+    Click(OnTitle("lbl_Menu2(0)"));
+    Settle();
+    ASSERT_NE(program->table(), nullptr);
+    Store("[setting]\nMoney=987654\nWin_1=150\nLost_2=50\n"); // another game's SAVE
+    const QByteArray theirs = Stored();
+
+    const char* answer = "cmd_Cancel";
+    QStringList told;
+    QTimer answerer;
+    QObject::connect(&answerer, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box == nullptr || !box->isVisible())
+            return;
+        told << box->text();
+        if (auto* button = box->findChild<QAbstractButton*>(QLatin1String(answer)))
+            button->click();
+        else
+            box->buttons().first()->click();
+    });
+    answerer.start(5);
+    Click(OnTable("Command1"));
+    ASSERT_EQ(told.size(), 1);
+    EXPECT_TRUE(told[0].contains(QStringLiteral("所持金 987654円、対戦 200回"))) << told[0].toStdString();
+    EXPECT_EQ(Stored(), theirs);
+
+    answer = "cmd_Replace";
+    Click(OnTable("Command1"));
+    EXPECT_EQ(told.size(), 2) << "SAVE told something after replacing";
+    EXPECT_TRUE(Stored().contains("Money=2500\nWin_1=4\n"));
+    const QStringList kept = QDir(config.path() + QStringLiteral("/varnok")).entryList(QDir::Files);
+    ASSERT_EQ(kept.size(), 1);
+    QFile previous(config.path() + QStringLiteral("/varnok/") + kept[0]);
+    ASSERT_TRUE(previous.open(QIODevice::ReadOnly));
+    EXPECT_EQ(previous.readAll(), theirs);
+
+    Click(OnTable("Command1"));
+    EXPECT_EQ(told.size(), 2) << "asked again over its own save";
+}
+
 // Guards the side buttons: DATA opens the results modally with the figures in memory, HELP opens
 // the help beside the program, ABOUT the version box, even while a line waits for its click.
 TEST_F(TitleScreen, SideButtonsAnswerEvenDuringALine) {
@@ -312,7 +359,8 @@ TEST_F(TitleScreen, EndCloses) {
 }
 
 // Guards the title screen without a mouse: no item lit at first, the arrows light one white with its
-// balloons (wrapping round), a held key does nothing, Return takes the first item when none is lit.
+// balloons (wrapping round), a held key does nothing, Return or Space with none lit lights the first
+// and chooses nothing.
 TEST_F(TitleScreen, ArrowsLightAnItemAndReturnChoosesIt) {
     Store("[setting]\nMoney=500\n");
     Launch();
@@ -347,9 +395,16 @@ TEST_F(TitleScreen, ArrowsLightAnItemAndReturnChoosesIt) {
     Settle();
     Launch();
     Key(Qt::Key_Return);
+    EXPECT_EQ(colour("lbl_Menu(0)"), white) << "the first Return lights NEW";
+    EXPECT_TRUE(OnTitle("lbl_Menu(0)")->isVisible()) << "the first Return chose";
+    EXPECT_EQ(program->game().state.Money, 500);
+    Key(Qt::Key_Return);
+    EXPECT_EQ(program->game().state.Money, 100) << "Return on lit NEW: NEW";
+    Key(Qt::Key_Space);
+    EXPECT_EQ(colour("lbl_Menu2(0)"), white) << "Space lights the first opponent";
+    EXPECT_EQ(program->table(), nullptr);
     Key(Qt::Key_Return);
     Settle();
-    EXPECT_EQ(program->game().state.Money, 100) << "Return, Return: NEW";
     ASSERT_NE(program->table(), nullptr);
     EXPECT_EQ(program->game().state.Opponent, 0);
 }
