@@ -1,14 +1,17 @@
 #include "records/ResultsScreen.h"
 
 #include "opponents/Roster.h"
-#include "ui/GridLines.h"
-#include "ui/JapaneseFont.h"
 #include "records/StoreMessages.h"
+#include "ui/FocusButton.h"
+#include "ui/GridLines.h"
+#include "ui/HeldKeys.h"
+#include "ui/JapaneseFont.h"
 #include "ui/Twips.h"
 #include "ui/WindowIcon.h"
 
 #include <QFontMetrics>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 
@@ -104,7 +107,7 @@ QGroupBox* Frame(QWidget* parent, const char* name, const QString& caption, cons
 }
 
 QPushButton* Button(QWidget* parent, const char* name, const QString& caption, int left, int top) {
-    auto* button = new QPushButton(caption, parent);
+    auto* button = new FocusButton(caption, parent);
     button->setObjectName(QLatin1String(name));
     button->setGeometry(TwipsRect(left, top, 1575, 495));
     button->setFont(ScreenFont(kPoints, true));
@@ -131,15 +134,49 @@ form_Data::form_Data(GameState& state, SettingsStore store, QWidget* parent)
     BuildHands(Frame(this, "frm_Data2", QStringLiteral("役"), TwipsRect(120, 2400, 4575, 4095)));
 
     // CLOSE comes first in the focus chain and is the default button, so that Return or Space on
-    // opening closes the screen. CLEAR, which cannot be undone, never becomes the default: Return
-    // closes even while it has the focus, and only a click or Space on it clears.
-    auto* close = Button(this, "Command1", QStringLiteral("CLOSE"), 3120, 6600);
-    close->setDefault(true);
-    close->setFocus();
-    connect(close, &QPushButton::clicked, this, &QDialog::accept);
+    // opening closes the screen. The default look follows the focus, so the button that looks
+    // pressed is the one Space presses; Return and Enter close whichever has it, and never clear.
+    close_ = Button(this, "Command1", QStringLiteral("CLOSE"), 3120, 6600);
+    close_->setDefault(true);
+    close_->setFocus();
+    connect(close_, &QPushButton::clicked, this, &QDialog::accept);
     auto* clear = Button(this, "Command2", QStringLiteral("CLEAR"), 120, 6600);
-    clear->setAutoDefault(false);
     connect(clear, &QPushButton::clicked, this, &form_Data::Clear);
+    HeldKeys::Watch();
+    HeldKeys::NewPhase();
+    installEventFilter(this);
+    for (QPushButton* button : {close_, clear})
+        button->installEventFilter(this);
+}
+
+bool form_Data::eventFilter(QObject* watched, QEvent* event) {
+    auto* button = qobject_cast<QPushButton*>(watched);
+    if (event->type() == QEvent::FocusIn && button) {
+        button->setDefault(true); // the look of the button Space presses now
+    } else if (event->type() == QEvent::KeyPress) {
+        const auto& key = *static_cast<QKeyEvent*>(event);
+        switch (key.key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            if (!HeldKeys::IsRepeat(key))
+                close_->click();
+            return true;
+        case Qt::Key_Space:
+            // Pressed as the key goes down, once: a held Space, whose repeats come as releases and
+            // presses, would otherwise press the button again on each.
+            if (!HeldKeys::IsRepeat(key) && button && button->isEnabled())
+                button->click();
+            return true;
+        case Qt::Key_Escape:
+            return HeldKeys::IsRepeat(key);
+        default:
+            break;
+        }
+    } else if (event->type() == QEvent::KeyRelease &&
+               static_cast<QKeyEvent*>(event)->key() == Qt::Key_Space) {
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void form_Data::BuildResults(QGroupBox* frame) {

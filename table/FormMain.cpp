@@ -2,19 +2,20 @@
 
 #include "core/HandNames.h"
 #include "opponents/Roster.h"
-#include "ui/JapaneseFont.h"
-#include "ui/PictureLabel.h"
-#include "ui/Twips.h"
-#include "ui/WindowIcon.h"
 #include "table/AccessibleText.h"
 #include "table/AmountBox.h"
 #include "table/DisplayText.h"
-#include "table/FocusButton.h"
 #include "table/GameFiles.h"
 #include "table/PortraitCompositor.h"
 #include "table/PortraitPictures.h"
 #include "table/RoundedShape.h"
 #include "table/TableKeys.h"
+#include "ui/FocusButton.h"
+#include "ui/HeldKeys.h"
+#include "ui/JapaneseFont.h"
+#include "ui/PictureLabel.h"
+#include "ui/Twips.h"
+#include "ui/WindowIcon.h"
 
 #include <QAccessible>
 #include <QCloseEvent>
@@ -24,12 +25,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPixmapCache>
 #include <QPointer>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QTimer>
 
+#include <algorithm>
 #include <vector>
 
 namespace varnok {
@@ -111,6 +114,8 @@ FormMain::FormMain(Game& game, const QString& programFolder, QWidget* parent)
 
     NameControls();
     SetTabOrder();
+    HeldKeys::Watch();
+    HeldKeys::NewPhase(); // a key held from the screen before steps nothing here
     // Labels and frames keep their own clicks: a click on the money or a card must not close the
     // balloon the way a click on the bare table does. Every control's keys pass here first.
     for (QWidget* child : findChildren<QWidget*>())
@@ -394,6 +399,26 @@ bool FormMain::event(QEvent* event) {
     return QWidget::event(event);
 }
 
+void FormMain::paintEvent(QPaintEvent*) {
+    if (!hasFocus())
+        return;
+    // The table itself holds the focus while a line is shown or between panels: a frame on the
+    // green round the middle panel, black at 6:1 against the cloth.
+    QPainter painter(this);
+    painter.setPen(QPen(Qt::black, kFocusFrameWidth, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    painter.drawRect(QRectF(shp_Navi_->geometry()).adjusted(-2, -2, 2, 2));
+}
+
+void FormMain::focusInEvent(QFocusEvent* event) {
+    update();
+    QWidget::focusInEvent(event);
+}
+
+void FormMain::focusOutEvent(QFocusEvent* event) {
+    update();
+    QWidget::focusOutEvent(event);
+}
+
 void FormMain::mousePressEvent(QMouseEvent* event) {
     clicks_.IsClick(event);
 }
@@ -416,6 +441,10 @@ bool FormMain::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
     if (type == QEvent::KeyPress)
         return HandleKey(watched, *static_cast<QKeyEvent*>(event));
+    if (type == QEvent::KeyRelease)
+        // Space presses a button as it goes down (below); the button's own press on release would
+        // click once more, and once for every repeat a held Space brings as a release and a press.
+        return static_cast<QKeyEvent*>(event)->key() == Qt::Key_Space && qobject_cast<QPushButton*>(watched);
     if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonRelease &&
         type != QEvent::MouseButtonDblClick)
         return QWidget::eventFilter(watched, event);
@@ -434,13 +463,26 @@ bool FormMain::eventFilter(QObject* watched, QEvent* event) {
 }
 
 bool FormMain::HandleKey(QObject* receiver, const QKeyEvent& event) {
-    if (event.isAutoRepeat())
-        return true; // a held key acts once
     const int key = event.key();
     const bool confirm = key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space;
+    const bool inStakeBox = std::find(txt_Bet_.begin(), txt_Bet_.end(), receiver) != txt_Bet_.end();
+    if (key == Qt::Key_Up || key == Qt::Key_Down) {
+        if (!HeldKeys::MayStep(event))
+            return true; // a held arrow steps on, but only in the phase it was pressed in
+    } else if (HeldKeys::IsRepeat(event) && key != Qt::Key_Tab && key != Qt::Key_Backtab &&
+               (confirm || IsTableKey(event) || !inStakeBox)) {
+        return true; // a held key acts once; only typing in the stake box repeats
+    }
     if (confirm && lbl_Msg_->isVisible()) {
         Dismiss(true); // while a line is shown these keys close it and do nothing else
         return true;
+    }
+    if (key == Qt::Key_Space && !(event.modifiers() & ~Qt::KeypadModifier)) {
+        if (auto* button = qobject_cast<QPushButton*>(receiver)) {
+            if (button->isVisible() && button->isEnabled())
+                button->click();
+            return true;
+        }
     }
     if (QPushButton* button = ButtonForKey(*this, event)) {
         button->click();
@@ -527,6 +569,7 @@ void FormMain::ShowMsg(const Line& line) {
     shp_Msg_->show();
     shp_Msg_->stackUnder(lbl_Msg_);
     img_Msg_->show();
+    HeldKeys::NewPhase();
     // A screen reader reads the new line as it comes: the toolkit offers no announcement of its own.
     for (const QAccessible::Event kind : {QAccessible::NameChanged, QAccessible::ObjectShow}) {
         QAccessibleEvent said(lbl_Msg_, kind);
@@ -536,6 +579,7 @@ void FormMain::ShowMsg(const Line& line) {
 }
 
 void FormMain::HideMsg() {
+    HeldKeys::NewPhase();
     lbl_Msg_->hide();
     shp_Msg_->hide();
     img_Msg_->hide();
@@ -593,15 +637,34 @@ void FormMain::SetYakuColour(int side, YakuColour colour) {
 }
 
 void FormMain::ShowPanel(int panel, const Line& hint) {
+    HeldKeys::NewPhase();
     lbl_Navi_->setText(DisplayText(LineText(hint)));
     lbl_Navi_->show();
     shp_Navi_->show();
     shp_Navi_->stackUnder(lbl_Navi_);
     frm_Navi_[panel]->show();
     frm_Navi_[panel]->raise();
+    // The focus left on the table as the last panel went goes on to this panel's first control.
+    if (!focusWidget() || focusWidget() == this)
+        if (QWidget* first = FirstControl(panel))
+            first->setFocus(Qt::OtherFocusReason);
+}
+
+QWidget* FormMain::FirstControl(int panel) const {
+    QWidget* const firsts[] = {txt_Bet_[0], frm_Navi_[1]->findChild<QWidget*>(QStringLiteral("cmd_Draw(1)")),
+                               frm_Navi_[2]->findChild<QWidget*>(QStringLiteral("cmd_Call(2)")),
+                               frm_Navi_[3]->findChild<QWidget*>(QStringLiteral("cmd_Call(3)")),
+                               frm_Navi_[4]->findChild<QWidget*>(QStringLiteral("cmd_Start(0)"))};
+    return panel >= 0 && panel < 5 ? firsts[panel] : nullptr;
 }
 
 void FormMain::HidePanels() {
+    HeldKeys::NewPhase();
+    // A hidden control hands its focus to the next in the chain, a side button the player never
+    // chose (Space would open the results). The table itself keeps it instead, framed.
+    for (QFrame* frame : frm_Navi_)
+        if (frame->isAncestorOf(focusWidget()))
+            setFocus(Qt::OtherFocusReason);
     lbl_Navi_->hide();
     shp_Navi_->hide();
     for (QFrame* frame : frm_Navi_)

@@ -4,6 +4,7 @@
 #include "table/DisplayText.h"
 #include "table/RoundedShape.h"
 #include "title/RankTitle.h"
+#include "ui/HeldKeys.h"
 #include "ui/JapaneseFont.h"
 #include "ui/PictureLabel.h"
 #include "ui/ScaledPicture.h"
@@ -108,6 +109,8 @@ FormTitle::FormTitle(Game& game, const std::function<void()>& loadStep, QWidget*
     setMouseTracking(true);
     setAttribute(Qt::WA_DeleteOnClose);
     setFocusPolicy(Qt::StrongFocus); // the arrow keys, Return and Space choose as the pointer does
+    HeldKeys::Watch();
+    HeldKeys::NewPhase();
 
     // The names are measured before the first of them is given to a widget: from that moment Qt
     // speaks to screen readers, whose bus connection is still being made.
@@ -270,8 +273,8 @@ bool FormTitle::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void FormTitle::keyPressEvent(QKeyEvent* event) {
-    if (event->isAutoRepeat())
-        return; // a held key chooses once
+    if (HeldKeys::IsRepeat(*event))
+        return; // a held key chooses once, also when the repeat comes unmarked
     switch (event->key()) {
     case Qt::Key_Down:
         MoveHighlight(1);

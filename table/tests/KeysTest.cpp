@@ -2,12 +2,15 @@
 #include "TableScreen.h"
 
 #include "table/TableKeys.h"
+#include "testing/HeldKey.h"
 
 #include <QFile>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QWindow>
+
+#include <functional>
 
 namespace varnok {
 namespace {
@@ -87,6 +90,81 @@ TEST_F(TableKeys, KeysActOnlyOnWhatIsOffered) {
     EXPECT_TRUE(Visible("frm_Navi(0)"));
     EXPECT_EQ(Box(0)->text(), "100000");
     EXPECT_FALSE(Box(0)->testAttribute(Qt::WA_InputMethodEnabled)) << "an input method would take the keys";
+}
+
+// Guards a held key acting more than once, its repeats marked by Qt or (as most come on X11) not:
+// each key by the phase it is held in. Return, Space, letters and digits act once; ↑/↓ in the stake
+// box step on, but never into a phase they were not pressed in.
+TEST_F(TableKeys, HeldKeyActsOnce) {
+    struct After {
+        bool line;       // a line is on show
+        int panel;       // the panel on show, -1 none
+        QString stake;   // the Bet panel's stake box
+        Amount bet;      // the stake on the table
+        int firstCardUp; // the first card pushed up
+    };
+    struct Case {
+        const char* name;
+        int phase;         // where the hold starts: 4 Ready, 0 Bet, 1 Draw
+        const char* focus; // given the focus first, or nullptr
+        bool fromLine;     // held from the ante line (S pressed) into what follows it
+        int key;
+        After after;
+        bool closeLineMidway = false; // a click closes the line while the key is held
+    };
+    const Case cases[] = {
+        {"Space on START", 4, "cmd_Start(0)", false, Qt::Key_Space, {true, -1, "", 0, 0}},
+        {"S in Ready", 4, nullptr, false, Qt::Key_S, {true, -1, "", 0, 0}},
+        {"Return from a line", 4, nullptr, true, Qt::Key_Return, {false, 0, "9", 0, 0}},
+        {"Space from a line", 4, nullptr, true, Qt::Key_Space, {false, 0, "9", 0, 0}},
+        {"Return in the stake box", 0, "txt_Bet(0)", false, Qt::Key_Return, {false, 1, "9", 90, 0}},
+        {"1 in Draw", 1, nullptr, false, Qt::Key_1, {false, 1, "9", 90, 1}},
+        {"Up in the stake box", 0, "txt_Bet(0)", false, Qt::Key_Up, {false, 0, "15", 0, 0}},
+        {"Up from a line", 4, nullptr, true, Qt::Key_Up, {false, 0, "9", 0, 0}, true},
+    };
+    for (const bool marked : {false, true}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (marked ? ", repeats marked" : ", repeats unmarked"));
+            form = std::make_unique<FormMain>(game, DatFolder());
+            game.state.Money = 1000;
+            form->show();
+            form->flow().Load();
+            dismisser.start();
+            if (c.phase != 4)
+                Click("cmd_Start(0)");
+            if (c.phase == 1)
+                Click("cmd_Bet(0)");
+            dismisser.stop();
+            ASSERT_TRUE(Visible(c.phase == 1 ? "frm_Navi(1)" : c.phase == 0 ? "frm_Navi(0)" : "frm_Navi(4)"));
+            if (c.focus)
+                Find(c.focus)->setFocus();
+            After seen{};
+            bool finished = false;
+            testing::Hold hold{c.key, 5, marked};
+            if (c.closeLineMidway)
+                hold.during = [this](int k) {
+                    if (k == 1)
+                        QTest::mouseClick(form.get(), Qt::LeftButton, {}, kBareTable);
+                };
+            testing::StartHold(
+                hold, [this] { return testing::KeyTarget(form.get()); },
+                [&] {
+                    seen = {Visible("lbl_Msg(0)"), form->flow().VisiblePanel(), Box(0)->text(),
+                            game.state.BetMoney, game.state.CardUp[kPlayerSide][0]};
+                    finished = true;
+                    dismisser.start(); // whatever is still waiting goes on
+                });
+            if (c.fromLine)
+                Key(Qt::Key_S);
+            ASSERT_TRUE(QTest::qWaitFor([&] { return finished; }, 10000));
+            EXPECT_EQ(seen.line, c.after.line);
+            EXPECT_EQ(seen.panel, c.after.panel);
+            EXPECT_EQ(seen.stake.toStdString(), c.after.stake.toStdString());
+            EXPECT_EQ(seen.bet, c.after.bet);
+            EXPECT_EQ(seen.firstCardUp, c.after.firstCardUp);
+            QTest::qWait(20);
+        }
+    }
 }
 
 // What the window hands a widget for the second press of a double-click and its release.
