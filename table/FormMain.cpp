@@ -110,6 +110,7 @@ FormMain::FormMain(Game& game, const QString& programFolder, QWidget* parent)
     timer_Next_ = new QTimer(this);
     timer_Next_->setObjectName(QStringLiteral("timer_Next"));
     timer_Next_->setInterval(10000);
+    timer_Next_->setTimerType(Qt::PreciseTimer); // a coarse timer may fire half a second early
     connect(timer_Next_, &QTimer::timeout, this, &FormMain::OnTimer);
 
     NameControls();
