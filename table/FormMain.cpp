@@ -11,6 +11,7 @@
 #include "table/RoundedShape.h"
 #include "table/TableKeys.h"
 #include "ui/FocusButton.h"
+#include "ui/FocusLineEdit.h"
 #include "ui/HeldKeys.h"
 #include "ui/JapaneseFont.h"
 #include "ui/PictureLabel.h"
@@ -200,7 +201,7 @@ void FormMain::BuildPanels() {
             const int top = i == 0 ? 0 : 600; // the stake row sits under CALL in the raise panels
             QLabel* amount = MakeAmountBox(frame, Name("Label4", i), TwipsRect(0, top, 2175, 495), 14.25);
             amount->setText(QStringLiteral("0"));
-            auto* box = new QLineEdit(frame);
+            auto* box = new FocusLineEdit(frame);
             txt_Bet_[i] = box;
             box->setObjectName(Name("txt_Bet", i));
             box->setGeometry(TwipsRect(20, top + 30, 1935, 400));

@@ -41,6 +41,7 @@ const QString kMenuNames[] = {QStringLiteral("NEW 新しく始める"), QStringL
 
 constexpr QColor kItemGrey(224, 224, 224);
 constexpr QColor kItemLit(255, 255, 255);
+constexpr QColor kItemRing(255, 200, 0);
 
 void SetTextColour(QWidget* widget, const QColor& colour) {
     QPalette palette = widget->palette();
@@ -56,6 +57,7 @@ QLabel* MakeItem(QWidget* parent, const QString& name, const QString& text, cons
     SetTextColour(label, kItemGrey);
     label->setCursor(Qt::PointingHandCursor);
     label->setMouseTracking(true);
+    label->setFocusPolicy(Qt::ClickFocus); // lit by the arrows, it holds the focus (never a Tab stop)
     return label;
 }
 
@@ -202,6 +204,13 @@ void FormTitle::paintEvent(QPaintEvent*) {
         picture = LoadPicture(kPicture, scale);
     QPainter painter(this);
     painter.drawImage(QPointF(0, 0), picture);
+    if (highlight_ >= 0) {
+        // The lit item in a gold ring: over 10:1 against the dark plate the items stand on, where the
+        // white of its letters alone is hardly told from the others' light grey.
+        painter.setPen(QPen(kItemRing, 2, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+        painter.drawRect(
+            QRectF(ShownList()[static_cast<std::size_t>(highlight_)]->geometry()).adjusted(-4, -2, 4, 2));
+    }
     if (std::exchange(iconPending_, false)) // the first paint needs no icon
         QMetaObject::invokeMethod(this, "SetIcon", Qt::QueuedConnection);
 }
@@ -304,6 +313,13 @@ void FormTitle::PaintHighlight() {
         for (int i = 0; i < 3; ++i)
             SetTextColour((*list)[static_cast<std::size_t>(i)],
                           list == &ShownList() && i == highlight_ ? kItemLit : kItemGrey);
+    // The lit item takes the keyboard focus, so a screen reader follows the arrows and reads it;
+    // its keys come on to this screen.
+    if (highlight_ >= 0)
+        ShownList()[static_cast<std::size_t>(highlight_)]->setFocus(Qt::OtherFocusReason);
+    else if (focusWidget() && focusWidget() != this)
+        setFocus(Qt::OtherFocusReason);
+    update();
 }
 
 void FormTitle::ShowOpponentList() {

@@ -2,6 +2,7 @@
 #include "TableScreen.h"
 
 #include "table/TableKeys.h"
+#include "testing/FocusRing.h"
 #include "testing/HeldKey.h"
 
 #include <QFile>
@@ -165,6 +166,81 @@ TEST_F(TableKeys, HeldKeyActsOnce) {
             QTest::qWait(20);
         }
     }
+}
+
+// Guards the focus hidden with the control that had it: it went on to DATA, which Space then
+// pressed, and a screen reader said "DATA" as the line came. Each phase in turn, played with the keys
+// on whatever has the focus; a control the player chose keeps it.
+TEST_F(TableKeys, FocusFollowsThePhases) {
+    dismisser.stop();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    QStringList duringLines; // where the focus was while each line was shown
+    QTimer lines;
+    QObject::connect(&lines, &QTimer::timeout, [&] {
+        if (Visible("lbl_Msg(0)")) {
+            duringLines << QApplication::focusWidget()->objectName();
+            QTest::mouseClick(form.get(), Qt::LeftButton, {}, kBareTable);
+        }
+    });
+    lines.start(5);
+    const auto focus = [] { return QApplication::focusWidget()->objectName().toStdString(); };
+    const auto press = [](int key) {
+        QTest::keyClick(QApplication::focusWidget(), static_cast<Qt::Key>(key));
+    };
+    EXPECT_EQ(focus(), "cmd_Start(0)") << "as the table opens";
+    press(Qt::Key_Space); // START
+    EXPECT_EQ(duringLines, QStringList{"form_Main"});
+    EXPECT_EQ(focus(), "txt_Bet(0)") << "Bet";
+    press(Qt::Key_Return); // BET
+    EXPECT_EQ(focus(), "cmd_Draw(1)") << "Draw";
+    duringLines.clear();
+    press(Qt::Key_Space); // DRAW
+    EXPECT_FALSE(duringLines.isEmpty());
+    EXPECT_EQ(duringLines.filter(QStringLiteral("form_Main")), duringLines);
+    ASSERT_TRUE(focus() == "cmd_Call(2)" || focus() == "cmd_Call(3)") << "Second bet or Answer raise";
+    duringLines.clear();
+    press(Qt::Key_Space); // CALL
+    EXPECT_EQ(duringLines.filter(QStringLiteral("form_Main")), duringLines);
+    EXPECT_EQ(focus(), "cmd_Start(0)") << "Ready again";
+
+    press(Qt::Key_S);
+    EXPECT_EQ(focus(), "txt_Bet(0)") << "the table took the focus for the line";
+    Find("Command3")->setFocus(); // the player moved to HELP: that choice stays
+    press(Qt::Key_B);
+    EXPECT_EQ(focus(), "Command3");
+    EXPECT_TRUE(Visible("frm_Navi(1)"));
+}
+
+// Guards a focus nobody can see: every control that can take it, in each phase, shows a ring at
+// least 2 pixels thick at 3:1 against itself without the focus; so does the table itself, round the
+// middle panel, while it holds the focus.
+TEST_F(TableKeys, FocusShowsOnEveryControl) {
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    const auto checkPanel = [&](int panel) {
+        std::vector<QWidget*> controls;
+        for (QWidget* w : Find(QStringLiteral("frm_Navi(%1)").arg(panel).toUtf8())->findChildren<QWidget*>())
+            if (w->focusPolicy() != Qt::NoFocus && w->isVisible())
+                controls.push_back(w);
+        for (QWidget* w : Find("Frame1")->findChildren<QPushButton*>())
+            if (w->isEnabled())
+                controls.push_back(w);
+        EXPECT_GE(controls.size(), 5u);
+        for (QWidget* w : controls)
+            EXPECT_GE(testing::FocusRingWidth(w, form.get()), 2) << w->objectName().toStdString();
+    };
+    checkPanel(4);
+    Click("cmd_Start(0)");
+    checkPanel(0);
+    Click("cmd_Bet(0)");
+    checkPanel(1);
+
+    QWidget* draw = Find("cmd_Draw(1)");
+    draw->setFocus();
+    const QImage without = form->grab().toImage();
+    form->setFocus();
+    const QImage with = form->grab().toImage();
+    const QRect around = Find("shp_Navi")->geometry().adjusted(-4, -4, 4, 4);
+    EXPECT_GE(testing::RingWidth(without, with, around), 2) << "the table's own focus";
 }
 
 // What the window hands a widget for the second press of a double-click and its release.

@@ -5,6 +5,7 @@
 
 #include "records/Help.h"
 #include "table/FormMain.h"
+#include "testing/FocusRing.h"
 #include "testing/HeldKey.h"
 #include "ui/JapaneseFont.h"
 
@@ -427,6 +428,23 @@ TEST_F(TitleScreen, HeldKeyActsOnce) {
             watch.stop();
             TearDown();
         }
+    }
+}
+
+// Guards a lit item told from the others by its white alone (1.3:1 against their light grey): it
+// stands in a ring at least 2 pixels thick at 3:1 against the picture, and holds the keyboard focus,
+// which a screen reader follows.
+TEST_F(TitleScreen, LitItemStandsOutAndHoldsTheFocus) {
+    Launch();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Title()));
+    for (const char* item : {"lbl_Menu(0)", "lbl_Menu(1)"}) {
+        SCOPED_TRACE(item);
+        const QImage without = Title()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        Key(Qt::Key_Down);
+        const QImage with = Title()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QRect around = OnTitle(item)->geometry().adjusted(-7, -5, 7, 5);
+        EXPECT_GE(testing::RingWidth(without, with, around), 2);
+        EXPECT_EQ(QApplication::focusWidget(), OnTitle(item));
     }
 }
 
