@@ -38,6 +38,8 @@ HelpViewer::HelpViewer(QWidget* parent) : QDialog(parent), browser_(new QTextBro
     browser_->setFont(ScreenFont(10.5, false));
     browser_->setOpenLinks(true);
     browser_->setOpenExternalLinks(false);
+    browser_->setAccessibleName(QStringLiteral("ヘルプ"));
+    browser_->viewport()->setAccessibleName(QStringLiteral("ヘルプ"));
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     buttons->button(QDialogButtonBox::Close)->setText(QStringLiteral("閉じる"));
@@ -67,6 +69,7 @@ HelpViewer* OpenHelp(QWidget* parent, const QString& programFolder) {
     viewer->show();
     viewer->raise();
     viewer->activateWindow();
+    viewer->Browser()->setFocus(Qt::OtherFocusReason); // the text, to be read and scrolled at once
     return viewer;
 }
 

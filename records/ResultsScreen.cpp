@@ -2,6 +2,7 @@
 
 #include "opponents/Roster.h"
 #include "records/StoreMessages.h"
+#include "ui/AccessibleTree.h"
 #include "ui/FocusButton.h"
 #include "ui/GridLines.h"
 #include "ui/HeldKeys.h"
@@ -96,7 +97,9 @@ QLine VLine(int left, int top, int bottom) {
 // green; the contents keep their places from the frame's outer corner.
 QGroupBox* Frame(QWidget* parent, const char* name, const QString& caption, const QRect& place) {
     auto* frame = new QGroupBox(caption, parent);
+    SetAccessibleRole(frame, QAccessible::Grouping); // its grid lines left out
     frame->setObjectName(QLatin1String(name));
+    frame->setAccessibleName(caption);
     frame->setGeometry(place);
     frame->setFont(ScreenFont(kPoints, true));
     frame->setStyleSheet(
@@ -180,9 +183,10 @@ bool form_Data::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void form_Data::BuildResults(QGroupBox* frame) {
-    new GridLines(frame, kSilver,
-                  {HLine(720, 240, 4320), HLine(1200, 240, 4320), HLine(1680, 240, 4320),
-                   VLine(1320, 360, 2040), VLine(2280, 360, 2040), VLine(3240, 360, 2040)});
+    auto* grid = new GridLines(frame, kSilver,
+                               {HLine(720, 240, 4320), HLine(1200, 240, 4320), HLine(1680, 240, 4320),
+                                VLine(1320, 360, 2040), VLine(2280, 360, 2040), VLine(3240, 360, 2040)});
+    SetDecorative(grid);
     Caption(frame, QStringLiteral("対戦相手"), 240, 360, 1035, kWhite);
     Caption(frame, QStringLiteral("勝ち"), 1560, 360, 600, QColor(192, 0, 0));
     Caption(frame, QStringLiteral("負け"), 2520, 360, 600, QColor(0, 0, 192));
@@ -204,7 +208,7 @@ void form_Data::BuildHands(QGroupBox* frame) {
         lines.push_back(HLine(top, 240, 4320));
     lines.push_back(VLine(3360, 360, 2520));
     lines.push_back(VLine(2280, 2760, 3960));
-    new GridLines(frame, kSilver, std::move(lines));
+    SetDecorative(new GridLines(frame, kSilver, std::move(lines)));
 
     Caption(frame, QStringLiteral("役の名前"), 240, 360, 1800, kWhite);
     Caption(frame, QStringLiteral("回数"), 3600, 360, 720, kWhite);
@@ -220,6 +224,7 @@ void form_Data::BuildHands(QGroupBox* frame) {
                                 {"幼なじみ", QColor(128, 255, 128)}};
     for (std::size_t j = 0; j < 4; ++j) {
         Caption(frame, QString::fromUtf8(specials[j].name), 240, kRowTops[j], 3000, specials[j].colour);
+        handNames_[j] = QString::fromUtf8(specials[j].name);
         lbl_cnt_Yaku_[j] = Count(frame, Indexed("lbl_cnt_Yaku", j), 3480, kRowTops[j]);
     }
 
@@ -230,6 +235,7 @@ void form_Data::BuildHands(QGroupBox* frame) {
         const int top = kRowTops[4 + (j - 4) / 2];
         Caption(frame, QString::fromUtf8(standard[j - 4]), right ? 2400 : 240, top, right ? 1080 : 1200,
                 kLightBlue, kStandardHandPoints);
+        handNames_[j] = QString::fromUtf8(standard[j - 4]);
         lbl_cnt_Yaku_[j] = Count(frame, Indexed("lbl_cnt_Yaku", j), right ? 3480 : 1440, top);
     }
 }
@@ -242,6 +248,19 @@ void form_Data::ShowData() {
     }
     for (std::size_t j = 1; j <= 9; ++j)
         ShowCount(lbl_cnt_Yaku_[j - 1], state_.YakuCount[j]);
+    // A screen reader reads a count with its row and its column: "ミルハ 勝ち 3", "ワンペア 回数 40".
+    for (std::size_t k = 0; k < kRoster.size(); ++k) {
+        const QString name =
+            QString::fromUtf8(kRoster[k].name.data(), static_cast<qsizetype>(kRoster[k].name.size()));
+        const std::pair<QLabel*, const char*> columns[] = {
+            {lbl_cnt_Win_[k], "勝ち"}, {lbl_cnt_Lost_[k], "負け"}, {lbl_cnt_Draw_[k], "引き分け"}};
+        for (const auto& [label, column] : columns)
+            label->setAccessibleName(name + QLatin1Char(' ') + QString::fromUtf8(column) + QLatin1Char(' ') +
+                                     label->text());
+    }
+    for (std::size_t j = 0; j < 9; ++j)
+        lbl_cnt_Yaku_[j]->setAccessibleName(handNames_[j] + QStringLiteral(" 回数 ") +
+                                            lbl_cnt_Yaku_[j]->text());
 }
 
 // CLEAR: zero the statistics in memory and store the zeros at once; Money and index 0 stay.

@@ -6,6 +6,7 @@
 #include "records/SettingsStore.h"
 
 #include <QDialog>
+#include <QString>
 
 #include <array>
 
@@ -41,6 +42,7 @@ private:
     std::array<QLabel*, 3> lbl_cnt_Draw_{};
     std::array<QLabel*, 9> lbl_cnt_Yaku_{};
     QPushButton* close_ = nullptr;
+    std::array<QString, 9> handNames_; // as the screen writes them, for the counts' names
 };
 
 } // namespace varnok

@@ -10,6 +10,8 @@
 #include "table/PortraitPictures.h"
 #include "table/RoundedShape.h"
 #include "table/TableKeys.h"
+#include "ui/AccessibleTree.h"
+#include "ui/Announcement.h"
 #include "ui/FocusButton.h"
 #include "ui/FocusLineEdit.h"
 #include "ui/HeldKeys.h"
@@ -94,6 +96,7 @@ QPushButton* MakeButton(QWidget* parent, const QString& name, const QString& cap
 
 FormMain::FormMain(Game& game, const QString& programFolder, QWidget* parent)
     : QWidget(parent), game_(game), folder_(programFolder), flow_(game, *this) {
+    SetAccessibleRole(this, QAccessible::Window); // before anything speaks of it: its shapes left out
     setObjectName(QStringLiteral("form_Main"));
     setWindowTitle(QStringLiteral("Varnok"));
     setFixedSize(770, 493);
@@ -133,11 +136,14 @@ FormMain::~FormMain() {
 }
 
 void FormMain::BuildTable() {
+    // The opponent's row, then the player's, each from the left: the order a screen reader reads.
     for (int k = 0; k < kSlots; ++k) {
         img_Card1_[k] = new QLabel(this);
         img_Card1_[k]->setObjectName(Name("img_Card1", k));
         img_Card1_[k]->setGeometry(TwipsRect(1560 * k, 0, 1500, 2100));
         img_Card1_[k]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    }
+    for (int k = 0; k < kSlots; ++k) {
         img_Card2_[k] = new QLabel(this);
         img_Card2_[k]->setObjectName(Name("img_Card2", k));
         img_Card2_[k]->setGeometry(TwipsRect(1560 * k, 5280, 1500, 2100));
@@ -163,6 +169,7 @@ void FormMain::BuildTable() {
     shp_Navi_->setObjectName(QStringLiteral("shp_Navi"));
     shp_Navi_->setGeometry(TwipsRect(2760, 2760, 4695, 1935));
     shp_Navi_->hide();
+    SetDecorative(shp_Navi_);
     lbl_Navi_ = MakeLabel(this, "lbl_Navi", TwipsRect(2880, 2880, 4425, 1080), {}, 12, Qt::black);
     lbl_Navi_->setWordWrap(true);
     lbl_Navi_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -172,6 +179,7 @@ void FormMain::BuildTable() {
     shp_Msg_->setObjectName(QStringLiteral("shp_Msg(0)"));
     shp_Msg_->setGeometry(TwipsRect(2760, 2760, 4695, 1935));
     shp_Msg_->hide();
+    SetDecorative(shp_Msg_);
     lbl_Msg_ = MakeLabel(this, "lbl_Msg(0)", TwipsRect(2880, 2880, 4425, 1680), {}, 12, Qt::black);
     lbl_Msg_->setWordWrap(true);
     lbl_Msg_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -181,6 +189,7 @@ void FormMain::BuildTable() {
     img_Msg_->setGeometry(TwipsRect(7440, 3000, 240, 180));
     ShowPicture(img_Msg_, QStringLiteral(":/art/pointer_table.png"));
     img_Msg_->hide();
+    SetDecorative(img_Msg_);
 }
 
 void FormMain::BuildPanels() {
@@ -188,6 +197,7 @@ void FormMain::BuildPanels() {
         auto* frame = new QFrame(this);
         frm_Navi_[i] = frame;
         frame->setObjectName(Name("frm_Navi", i));
+        SetAccessibleRole(frame, QAccessible::Grouping); // a panel of the table, not a window
         frame->setGeometry(i == 2 || i == 3 ? TwipsRect(2880, 3480, 4455, 1095)
                                             : TwipsRect(2880, 4080, 4455, 495));
         frame->setFrameShape(QFrame::NoFrame);
@@ -201,6 +211,7 @@ void FormMain::BuildPanels() {
             const int top = i == 0 ? 0 : 600; // the stake row sits under CALL in the raise panels
             QLabel* amount = MakeAmountBox(frame, Name("Label4", i), TwipsRect(0, top, 2175, 495), 14.25);
             amount->setText(QStringLiteral("0"));
+            SetDecorative(amount); // the "0" that reads on from the box's tens: the box says the stake
             auto* box = new FocusLineEdit(frame);
             txt_Bet_[i] = box;
             box->setObjectName(Name("txt_Bet", i));
@@ -254,6 +265,7 @@ void FormMain::BuildPanels() {
 void FormMain::BuildSidePanel() {
     auto* side = new QFrame(this);
     side->setObjectName(QStringLiteral("Frame1"));
+    SetAccessibleRole(side, QAccessible::Grouping);
     side->setGeometry(TwipsRect(7800, 0, 3855, 7455));
     side->setFrameShape(QFrame::NoFrame);
     side->setAutoFillBackground(true);
@@ -328,8 +340,15 @@ void FormMain::NameControls() {
             box->setAccessibleDescription(QStringLiteral("↑で増やす、↓で減らす、Enter で BET または RAISE"));
         }
     lbl_Navi_->setAccessibleDescription(QStringLiteral("ヒント"));
-    lbl_Msg_->setAccessibleDescription(QStringLiteral("相手のせりふ"));
-    img_Msg_->setAccessibleName(QStringLiteral("吹き出し"));
+    lbl_Msg_->setAccessibleDescription(QStringLiteral("相手のせりふ（Enter か Space で閉じる）"));
+    static const char* const panels[] = {"掛け金を賭ける", "カードの交換", "二度目の賭け", "レイズへの答え",
+                                         "ゲームの開始"};
+    for (int i = 0; i < 5; ++i)
+        frm_Navi_[i]->setAccessibleName(QString::fromUtf8(panels[i]));
+    findChild<QWidget*>(QStringLiteral("Frame1"))->setAccessibleName(QStringLiteral("所持金とメニュー"));
+    for (int k = 0; k < kSlots; ++k)
+        img_Card2_[k]->setAccessibleDescription(
+            QStringLiteral("キー: %1（交換するカードを前に出す、戻す）").arg(k + 1));
     pic_Main_->setAccessibleDescription(QStringLiteral("対戦相手"));
     for (int side = 0; side < 2; ++side) {
         lbl_Yaku_[side]->setAccessibleDescription(side == kOpponentSide ? QStringLiteral("相手の役")
@@ -374,6 +393,7 @@ void FormMain::NameCards(int side) {
                                                                     : CardName(rank, suit);
         }
         row[k]->setAccessibleName(name);
+        SetDecorative(row[k], !rowShown_[side]); // no card is there to be read
     }
 }
 
@@ -577,6 +597,16 @@ void FormMain::ShowMsg(const Line& line) {
         QAccessibleEvent said(lbl_Msg_, kind);
         QAccessible::updateAccessibility(&said);
     }
+    // With the line, the amounts the player's own action did not change (an ante, a raise, a
+    // settlement): everything since the last panel.
+    QString said = lbl_Msg_->accessibleName();
+    QLabel* const amounts[] = {txt_Money_, txt_Money_Ba_, txt_Money_Bet_};
+    for (int which = 0; which < 3; ++which) {
+        if (amounts[which]->text() != moneySeen_[which])
+            said += QLatin1Char(' ') + amounts[which]->accessibleName();
+        moneySeen_[which] = amounts[which]->text();
+    }
+    Announce(this, said);
     timer_Next_->start(); // every line gets its full ten seconds
 }
 
@@ -611,6 +641,10 @@ void FormMain::HideCard(int side) {
 void FormMain::MoveCard(int slot, int dy) {
     img_Card2_[slot]->move(img_Card2_[slot]->x(), img_Card2_[slot]->y() + dy);
     NameCards(kPlayerSide);
+    const GameState& s = game_.state;
+    const int rank = s.CardRank[kPlayerSide][slot], suit = s.CardSuit[kPlayerSide][slot];
+    Announce(this, img_Card2_[slot]->y() < kCardRowTop ? MarkedCardName(rank, suit)
+                                                       : CardName(rank, suit) + QStringLiteral("（戻す）"));
 }
 
 void FormMain::ResetCardRow() {
@@ -627,6 +661,8 @@ void FormMain::ShowYaku(int opponentCode, int playerCode) {
         lbl_Yaku_[side]->setAccessibleName(name.isEmpty() ? QStringLiteral("役なし") : name);
         lbl_Yaku_[side]->show();
     }
+    Announce(this, QStringLiteral("相手の役 ") + lbl_Yaku_[0]->accessibleName() +
+                       QStringLiteral("、自分の役 ") + lbl_Yaku_[1]->accessibleName());
 }
 
 void FormMain::HideYaku() {
@@ -646,6 +682,10 @@ void FormMain::ShowPanel(int panel, const Line& hint) {
     shp_Navi_->stackUnder(lbl_Navi_);
     frm_Navi_[panel]->show();
     frm_Navi_[panel]->raise();
+    // What the amounts show now is what the player's action made them.
+    QLabel* const amounts[] = {txt_Money_, txt_Money_Ba_, txt_Money_Bet_};
+    for (int which = 0; which < 3; ++which)
+        moneySeen_[which] = amounts[which]->text();
     // The focus left on the table as the last panel went goes on to this panel's first control.
     if (!focusWidget() || focusWidget() == this)
         if (QWidget* first = FirstControl(panel))

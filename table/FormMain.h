@@ -96,6 +96,7 @@ private:
     ClickGuard clicks_;
     std::array<bool, 2> faceDown_{}; // how each row was last shown
     std::array<bool, 2> rowShown_{};
+    std::array<QString, 3> moneySeen_; // the amounts as the player last saw a panel with them
 
     std::array<QLabel*, 5> img_Card1_{};
     std::array<QLabel*, 5> img_Card2_{};
