@@ -2,12 +2,15 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QTimer>
+#include <QVariant>
 #include <QWidget>
 
 namespace varnok {
 namespace {
 
 const QString kName = QStringLiteral("announcement");
+const char* const kPending = "varnokPendingAnnouncement";
 
 // The notification itself: a widget of one pixel that paints nothing.
 class Notice : public QWidget {
@@ -36,13 +39,22 @@ void Announce(QWidget* window, const QString& text) {
         return true;
     }();
     (void)installed;
-    auto* notice = window->findChild<Notice*>(kName, Qt::FindDirectChildrenOnly);
-    if (!notice)
-        notice = new Notice(window);
-    notice->hide(); // shown afresh, so the same words can be said twice
-    notice->setAccessibleName(text);
-    notice->show();
-    notice->raise();
+    // What is said in one go is said together: a notification that gave way at once to the next
+    // would be gone before the screen reader read it.
+    const QString pending = window->property(kPending).toString();
+    window->setProperty(kPending, pending.isEmpty() ? text : pending + QLatin1Char(' ') + text);
+    if (!pending.isEmpty())
+        return;
+    QTimer::singleShot(0, window, [window] {
+        const QString said = window->property(kPending).toString();
+        window->setProperty(kPending, QVariant());
+        // A new object each time: a screen reader's library keeps the name of an object it has
+        // read, and hears of a new name only if it asked to; a new object is read afresh.
+        delete window->findChild<Notice*>(kName, Qt::FindDirectChildrenOnly);
+        auto* notice = new Notice(window);
+        notice->setAccessibleName(said);
+        notice->show();
+    });
 }
 
 } // namespace varnok

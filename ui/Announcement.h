@@ -9,8 +9,9 @@ class QWidget;
 
 namespace varnok {
 
-// Says `text` on `window`'s behalf: a small invisible notification of the window, named with the
-// text, is shown afresh. Nothing is drawn and no click is taken.
+// Says `text` on `window`'s behalf, as soon as the event loop runs: a small invisible notification
+// of the window, named with the text, is shown in place of the last one; what is said before that
+// is said with it. Nothing is drawn and no click is taken.
 void Announce(QWidget* window, const QString& text);
 
 } // namespace varnok
