@@ -4,6 +4,7 @@
 #include "table/DisplayText.h"
 #include "table/RoundedShape.h"
 #include "title/RankTitle.h"
+#include "ui/AccessibleTree.h"
 #include "ui/HeldKeys.h"
 #include "ui/JapaneseFont.h"
 #include "ui/PictureLabel.h"
@@ -100,6 +101,7 @@ QFont ListFont(const std::array<QString, 3>& names, const std::array<QRect, 3>& 
 
 FormTitle::FormTitle(Game& game, const std::function<void()>& loadStep, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), game_(game) {
+    SetAccessibleRole(this, QAccessible::Window); // before anything speaks of it: its shapes left out
     // The picture at the ratio of the screen the window will most likely open on, decoded on another
     // core while the screen is built; the first paint takes it from there.
     pictureAheadScale_ = PictureScale(devicePixelRatioF());
@@ -159,6 +161,7 @@ FormTitle::FormTitle(Game& game, const std::function<void()>& loadStep, QWidget*
         shp_Msg_[i]->setObjectName(Name("shp_Msg", i));
         shp_Msg_[i]->setGeometry(shapes[i]);
         shp_Msg_[i]->hide();
+        SetDecorative(shp_Msg_[i]);
         lbl_Msg_[i] = new QLabel(this);
         lbl_Msg_[i]->setObjectName(Name("lbl_Msg", i));
         lbl_Msg_[i]->setGeometry(texts[i]);
@@ -174,6 +177,7 @@ FormTitle::FormTitle(Game& game, const std::function<void()>& loadStep, QWidget*
         img_Msg_[i]->setGeometry(pointers[i]);
         ShowPicture(img_Msg_[i], QStringLiteral(":/art/pointer_title%1.png").arg(i));
         img_Msg_[i]->hide();
+        SetDecorative(img_Msg_[i]);
     }
     // Every label takes its own pointer events; only the items answer them.
     for (QLabel* label : findChildren<QLabel*>()) {
@@ -231,7 +235,9 @@ void FormTitle::HideTitleMsgs() {
     for (int i = 0; i < 2; ++i) {
         lbl_Msg_[i]->hide();
         shp_Msg_[i]->hide();
+        SetDecorative(shp_Msg_[i]);
         img_Msg_[i]->hide();
+        SetDecorative(img_Msg_[i]);
     }
 }
 

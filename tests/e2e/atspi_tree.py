@@ -1,5 +1,7 @@
 #!/usr/bin/python3
 """Checks the running program's accessible tree as a screen reader walks it, on one screen:
+  atspi_tree.py title    the title screen with a balloon up: no shape, no pointer, nothing shown
+                         without a name
   atspi_tree.py ready    the table before a deal: no card, no shape, no stray label; the panel on
                          show is a named group; nothing shown goes without a name
   atspi_tree.py bet      the table after the deal: the opponent's five cards, then the player's
@@ -86,6 +88,16 @@ def check_table(app, failures, dealt):
         failures.append(f"the start panel not a named group: {panels}")
 
 
+def check_title(app, failures):
+    title = window(app, "Varnok タイトル画面")
+    if title is None:
+        failures.append("no title window")
+        return
+    for n in list(walk(title))[1:]:
+        if showing(n) and not n.name:
+            failures.append(f"a {n.getRoleName()} on show without a name")
+
+
 def check_results(app, failures):
     results = window(app, "対戦結果")
     if results is None:
@@ -121,7 +133,9 @@ def main():
         print("FAIL: the program is not on the accessibility bus")
         return 1
     failures = []
-    if screen in ("ready", "bet"):
+    if screen == "title":
+        check_title(app, failures)
+    elif screen in ("ready", "bet"):
         check_table(app, failures, screen == "bet")
     elif screen == "results":
         check_results(app, failures)

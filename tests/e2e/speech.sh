@@ -31,6 +31,7 @@ key "$title" Down
 key "$title" Up
 heard "object:state-changed:focused" label "NEW 新しく始める"
 heard "object:state-changed:focused" label "LOAD 続きから始める"
+tree title
 key "$title" Return # NEW
 key "$title" Down
 key "$title" Return # the first opponent
