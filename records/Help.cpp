@@ -46,6 +46,16 @@ public:
     }
 
 protected:
+    // The browser repaints only the link's own rectangle as Tab moves on; the ring lies round it.
+    bool focusNextPrevChild(bool next) override {
+        const bool moved = QTextBrowser::focusNextPrevChild(next);
+        viewport()->update();
+        return moved;
+    }
+    void focusOutEvent(QFocusEvent* event) override {
+        QTextBrowser::focusOutEvent(event);
+        viewport()->update();
+    }
     void paintEvent(QPaintEvent* event) override {
         QTextBrowser::paintEvent(event);
         const QRect link = LinkRect();
