@@ -1,10 +1,12 @@
 #include "records/Help.h"
 
+#include "ui/FocusButton.h"
 #include "ui/JapaneseFont.h"
 #include "ui/WindowIcon.h"
 
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QPainter>
 #include <QPushButton>
 #include <QTextBrowser>
 #include <QUrl>
@@ -24,9 +26,50 @@ bool HoldsHelpFile(const QString& folder) {
     return dir.entryList().contains(kHelpName);
 }
 
+// A text browser that rings the link Tab has reached in black, 2 pixels wide: Qt's own mark is a
+// dotted line of one pixel.
+class LinkBrowser : public QTextBrowser {
+public:
+    using QTextBrowser::QTextBrowser;
+
+    // The link reached, in the viewport; empty when none is or it runs over more than one line.
+    QRect LinkRect() const {
+        const QTextCursor link = textCursor();
+        if (!hasFocus() || !link.hasSelection())
+            return {};
+        QTextCursor edge = link;
+        edge.setPosition(link.selectionStart());
+        const QRect start = cursorRect(edge);
+        edge.setPosition(link.selectionEnd());
+        const QRect end = cursorRect(edge);
+        return start.top() == end.top() ? QRect(start.topLeft(), end.bottomRight()) : QRect();
+    }
+
+protected:
+    // The browser repaints only the link's own rectangle as Tab moves on; the ring lies round it.
+    bool focusNextPrevChild(bool next) override {
+        const bool moved = QTextBrowser::focusNextPrevChild(next);
+        viewport()->update();
+        return moved;
+    }
+    void focusOutEvent(QFocusEvent* event) override {
+        QTextBrowser::focusOutEvent(event);
+        viewport()->update();
+    }
+    void paintEvent(QPaintEvent* event) override {
+        QTextBrowser::paintEvent(event);
+        const QRect link = LinkRect();
+        if (link.isEmpty())
+            return;
+        QPainter painter(viewport());
+        painter.setPen(QPen(Qt::black, kFocusFrameWidth, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+        painter.drawRect(QRectF(link).adjusted(-3, -2, 3, 2));
+    }
+};
+
 } // namespace
 
-HelpViewer::HelpViewer(QWidget* parent) : QDialog(parent), browser_(new QTextBrowser(this)) {
+HelpViewer::HelpViewer(QWidget* parent) : QDialog(parent), browser_(new LinkBrowser(this)) {
     setObjectName(QStringLiteral("HelpViewer"));
     setWindowTitle(QStringLiteral("Varnok ヘルプ"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -38,6 +81,8 @@ HelpViewer::HelpViewer(QWidget* parent) : QDialog(parent), browser_(new QTextBro
     browser_->setFont(ScreenFont(10.5, false));
     browser_->setOpenLinks(true);
     browser_->setOpenExternalLinks(false);
+    browser_->setAccessibleName(QStringLiteral("ヘルプ"));
+    browser_->viewport()->setAccessibleName(QStringLiteral("ヘルプ"));
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     buttons->button(QDialogButtonBox::Close)->setText(QStringLiteral("閉じる"));
@@ -67,6 +112,7 @@ HelpViewer* OpenHelp(QWidget* parent, const QString& programFolder) {
     viewer->show();
     viewer->raise();
     viewer->activateWindow();
+    viewer->Browser()->setFocus(Qt::OtherFocusReason); // the text, to be read and scrolled at once
     return viewer;
 }
 

@@ -1,14 +1,18 @@
 #include "records/ResultsScreen.h"
 
 #include "opponents/Roster.h"
-#include "ui/GridLines.h"
-#include "ui/JapaneseFont.h"
 #include "records/StoreMessages.h"
+#include "ui/AccessibleTree.h"
+#include "ui/FocusButton.h"
+#include "ui/GridLines.h"
+#include "ui/HeldKeys.h"
+#include "ui/JapaneseFont.h"
 #include "ui/Twips.h"
 #include "ui/WindowIcon.h"
 
 #include <QFontMetrics>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 
@@ -93,7 +97,9 @@ QLine VLine(int left, int top, int bottom) {
 // green; the contents keep their places from the frame's outer corner.
 QGroupBox* Frame(QWidget* parent, const char* name, const QString& caption, const QRect& place) {
     auto* frame = new QGroupBox(caption, parent);
+    SetAccessibleRole(frame, QAccessible::Grouping); // its grid lines left out
     frame->setObjectName(QLatin1String(name));
+    frame->setAccessibleName(caption);
     frame->setGeometry(place);
     frame->setFont(ScreenFont(kPoints, true));
     frame->setStyleSheet(
@@ -104,7 +110,7 @@ QGroupBox* Frame(QWidget* parent, const char* name, const QString& caption, cons
 }
 
 QPushButton* Button(QWidget* parent, const char* name, const QString& caption, int left, int top) {
-    auto* button = new QPushButton(caption, parent);
+    auto* button = new FocusButton(caption, parent);
     button->setObjectName(QLatin1String(name));
     button->setGeometry(TwipsRect(left, top, 1575, 495));
     button->setFont(ScreenFont(kPoints, true));
@@ -131,21 +137,56 @@ form_Data::form_Data(GameState& state, SettingsStore store, QWidget* parent)
     BuildHands(Frame(this, "frm_Data2", QStringLiteral("役"), TwipsRect(120, 2400, 4575, 4095)));
 
     // CLOSE comes first in the focus chain and is the default button, so that Return or Space on
-    // opening closes the screen. CLEAR, which cannot be undone, never becomes the default: Return
-    // closes even while it has the focus, and only a click or Space on it clears.
-    auto* close = Button(this, "Command1", QStringLiteral("CLOSE"), 3120, 6600);
-    close->setDefault(true);
-    close->setFocus();
-    connect(close, &QPushButton::clicked, this, &QDialog::accept);
+    // opening closes the screen. The default look follows the focus, so the button that looks
+    // pressed is the one Space presses; Return and Enter close whichever has it, and never clear.
+    close_ = Button(this, "Command1", QStringLiteral("CLOSE"), 3120, 6600);
+    close_->setDefault(true);
+    close_->setFocus();
+    connect(close_, &QPushButton::clicked, this, &QDialog::accept);
     auto* clear = Button(this, "Command2", QStringLiteral("CLEAR"), 120, 6600);
-    clear->setAutoDefault(false);
     connect(clear, &QPushButton::clicked, this, &form_Data::Clear);
+    HeldKeys::Watch();
+    HeldKeys::NewPhase();
+    installEventFilter(this);
+    for (QPushButton* button : {close_, clear})
+        button->installEventFilter(this);
+}
+
+bool form_Data::eventFilter(QObject* watched, QEvent* event) {
+    auto* button = qobject_cast<QPushButton*>(watched);
+    if (event->type() == QEvent::FocusIn && button) {
+        button->setDefault(true); // the look of the button Space presses now
+    } else if (event->type() == QEvent::KeyPress) {
+        const auto& key = *static_cast<QKeyEvent*>(event);
+        switch (key.key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            if (!HeldKeys::IsRepeat(key))
+                close_->click();
+            return true;
+        case Qt::Key_Space:
+            // Pressed as the key goes down, once: a held Space, whose repeats come as releases and
+            // presses, would otherwise press the button again on each.
+            if (!HeldKeys::IsRepeat(key) && button && button->isEnabled())
+                button->click();
+            return true;
+        case Qt::Key_Escape:
+            return HeldKeys::IsRepeat(key);
+        default:
+            break;
+        }
+    } else if (event->type() == QEvent::KeyRelease &&
+               static_cast<QKeyEvent*>(event)->key() == Qt::Key_Space) {
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void form_Data::BuildResults(QGroupBox* frame) {
-    new GridLines(frame, kSilver,
-                  {HLine(720, 240, 4320), HLine(1200, 240, 4320), HLine(1680, 240, 4320),
-                   VLine(1320, 360, 2040), VLine(2280, 360, 2040), VLine(3240, 360, 2040)});
+    auto* grid = new GridLines(frame, kSilver,
+                               {HLine(720, 240, 4320), HLine(1200, 240, 4320), HLine(1680, 240, 4320),
+                                VLine(1320, 360, 2040), VLine(2280, 360, 2040), VLine(3240, 360, 2040)});
+    SetDecorative(grid);
     Caption(frame, QStringLiteral("対戦相手"), 240, 360, 1035, kWhite);
     Caption(frame, QStringLiteral("勝ち"), 1560, 360, 600, QColor(192, 0, 0));
     Caption(frame, QStringLiteral("負け"), 2520, 360, 600, QColor(0, 0, 192));
@@ -167,7 +208,7 @@ void form_Data::BuildHands(QGroupBox* frame) {
         lines.push_back(HLine(top, 240, 4320));
     lines.push_back(VLine(3360, 360, 2520));
     lines.push_back(VLine(2280, 2760, 3960));
-    new GridLines(frame, kSilver, std::move(lines));
+    SetDecorative(new GridLines(frame, kSilver, std::move(lines)));
 
     Caption(frame, QStringLiteral("役の名前"), 240, 360, 1800, kWhite);
     Caption(frame, QStringLiteral("回数"), 3600, 360, 720, kWhite);
@@ -183,6 +224,7 @@ void form_Data::BuildHands(QGroupBox* frame) {
                                 {"幼なじみ", QColor(128, 255, 128)}};
     for (std::size_t j = 0; j < 4; ++j) {
         Caption(frame, QString::fromUtf8(specials[j].name), 240, kRowTops[j], 3000, specials[j].colour);
+        handNames_[j] = QString::fromUtf8(specials[j].name);
         lbl_cnt_Yaku_[j] = Count(frame, Indexed("lbl_cnt_Yaku", j), 3480, kRowTops[j]);
     }
 
@@ -193,6 +235,7 @@ void form_Data::BuildHands(QGroupBox* frame) {
         const int top = kRowTops[4 + (j - 4) / 2];
         Caption(frame, QString::fromUtf8(standard[j - 4]), right ? 2400 : 240, top, right ? 1080 : 1200,
                 kLightBlue, kStandardHandPoints);
+        handNames_[j] = QString::fromUtf8(standard[j - 4]);
         lbl_cnt_Yaku_[j] = Count(frame, Indexed("lbl_cnt_Yaku", j), right ? 3480 : 1440, top);
     }
 }
@@ -205,6 +248,19 @@ void form_Data::ShowData() {
     }
     for (std::size_t j = 1; j <= 9; ++j)
         ShowCount(lbl_cnt_Yaku_[j - 1], state_.YakuCount[j]);
+    // A screen reader reads a count with its row and its column: "ミルハ 勝ち 3", "ワンペア 回数 40".
+    for (std::size_t k = 0; k < kRoster.size(); ++k) {
+        const QString name =
+            QString::fromUtf8(kRoster[k].name.data(), static_cast<qsizetype>(kRoster[k].name.size()));
+        const std::pair<QLabel*, const char*> columns[] = {
+            {lbl_cnt_Win_[k], "勝ち"}, {lbl_cnt_Lost_[k], "負け"}, {lbl_cnt_Draw_[k], "引き分け"}};
+        for (const auto& [label, column] : columns)
+            label->setAccessibleName(name + QLatin1Char(' ') + QString::fromUtf8(column) + QLatin1Char(' ') +
+                                     label->text());
+    }
+    for (std::size_t j = 0; j < 9; ++j)
+        lbl_cnt_Yaku_[j]->setAccessibleName(handNames_[j] + QStringLiteral(" 回数 ") +
+                                            lbl_cnt_Yaku_[j]->text());
 }
 
 // CLEAR: zero the statistics in memory and store the zeros at once; Money and index 0 stay.

@@ -6,11 +6,13 @@
 #include "records/SettingsStore.h"
 
 #include <QDialog>
+#include <QString>
 
 #include <array>
 
 class QGroupBox;
 class QLabel;
+class QPushButton;
 
 namespace varnok {
 
@@ -24,6 +26,10 @@ public:
     // The 18 counters of the game state into their labels.
     void ShowData();
 
+protected:
+    // The keys: Return and Enter close, Space presses the focused button once, a held key acts once.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void BuildResults(QGroupBox* frame);
     void BuildHands(QGroupBox* frame);
@@ -35,6 +41,8 @@ private:
     std::array<QLabel*, 3> lbl_cnt_Lost_{};
     std::array<QLabel*, 3> lbl_cnt_Draw_{};
     std::array<QLabel*, 9> lbl_cnt_Yaku_{};
+    QPushButton* close_ = nullptr;
+    std::array<QString, 9> handNames_; // as the screen writes them, for the counts' names
 };
 
 } // namespace varnok

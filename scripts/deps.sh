@@ -8,7 +8,7 @@ packages=(
     clang-14 libclang-rt-14-dev
     fonts-ipafont-gothic fonts-dejavu-core
     xvfb xauth xdotool imagemagick x11-utils bc time libx11-dev weston
-    dbus at-spi2-core python3-pyatspi
+    dbus at-spi2-core python3-pyatspi orca
     desktop-file-utils appstream man-db dpkg-dev file lintian
 )
 missing=()

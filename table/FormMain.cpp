@@ -2,19 +2,23 @@
 
 #include "core/HandNames.h"
 #include "opponents/Roster.h"
-#include "ui/JapaneseFont.h"
-#include "ui/PictureLabel.h"
-#include "ui/Twips.h"
-#include "ui/WindowIcon.h"
 #include "table/AccessibleText.h"
 #include "table/AmountBox.h"
 #include "table/DisplayText.h"
-#include "table/FocusButton.h"
 #include "table/GameFiles.h"
 #include "table/PortraitCompositor.h"
 #include "table/PortraitPictures.h"
 #include "table/RoundedShape.h"
 #include "table/TableKeys.h"
+#include "ui/AccessibleTree.h"
+#include "ui/Announcement.h"
+#include "ui/FocusButton.h"
+#include "ui/FocusLineEdit.h"
+#include "ui/HeldKeys.h"
+#include "ui/JapaneseFont.h"
+#include "ui/PictureLabel.h"
+#include "ui/Twips.h"
+#include "ui/WindowIcon.h"
 
 #include <QAccessible>
 #include <QCloseEvent>
@@ -24,12 +28,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPixmapCache>
 #include <QPointer>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QTimer>
 
+#include <algorithm>
 #include <vector>
 
 namespace varnok {
@@ -90,6 +96,7 @@ QPushButton* MakeButton(QWidget* parent, const QString& name, const QString& cap
 
 FormMain::FormMain(Game& game, const QString& programFolder, QWidget* parent)
     : QWidget(parent), game_(game), folder_(programFolder), flow_(game, *this) {
+    SetAccessibleRole(this, QAccessible::Window); // before anything speaks of it: its shapes left out
     setObjectName(QStringLiteral("form_Main"));
     setWindowTitle(QStringLiteral("Varnok"));
     setFixedSize(770, 493);
@@ -107,10 +114,13 @@ FormMain::FormMain(Game& game, const QString& programFolder, QWidget* parent)
     timer_Next_ = new QTimer(this);
     timer_Next_->setObjectName(QStringLiteral("timer_Next"));
     timer_Next_->setInterval(10000);
+    timer_Next_->setTimerType(Qt::PreciseTimer); // a coarse timer may fire half a second early
     connect(timer_Next_, &QTimer::timeout, this, &FormMain::OnTimer);
 
     NameControls();
     SetTabOrder();
+    HeldKeys::Watch();
+    HeldKeys::NewPhase(); // a key held from the screen before steps nothing here
     // Labels and frames keep their own clicks: a click on the money or a card must not close the
     // balloon the way a click on the bare table does. Every control's keys pass here first.
     for (QWidget* child : findChildren<QWidget*>())
@@ -126,11 +136,14 @@ FormMain::~FormMain() {
 }
 
 void FormMain::BuildTable() {
+    // The opponent's row, then the player's, each from the left: the order a screen reader reads.
     for (int k = 0; k < kSlots; ++k) {
         img_Card1_[k] = new QLabel(this);
         img_Card1_[k]->setObjectName(Name("img_Card1", k));
         img_Card1_[k]->setGeometry(TwipsRect(1560 * k, 0, 1500, 2100));
         img_Card1_[k]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    }
+    for (int k = 0; k < kSlots; ++k) {
         img_Card2_[k] = new QLabel(this);
         img_Card2_[k]->setObjectName(Name("img_Card2", k));
         img_Card2_[k]->setGeometry(TwipsRect(1560 * k, 5280, 1500, 2100));
@@ -156,6 +169,7 @@ void FormMain::BuildTable() {
     shp_Navi_->setObjectName(QStringLiteral("shp_Navi"));
     shp_Navi_->setGeometry(TwipsRect(2760, 2760, 4695, 1935));
     shp_Navi_->hide();
+    SetDecorative(shp_Navi_);
     lbl_Navi_ = MakeLabel(this, "lbl_Navi", TwipsRect(2880, 2880, 4425, 1080), {}, 12, Qt::black);
     lbl_Navi_->setWordWrap(true);
     lbl_Navi_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -165,6 +179,7 @@ void FormMain::BuildTable() {
     shp_Msg_->setObjectName(QStringLiteral("shp_Msg(0)"));
     shp_Msg_->setGeometry(TwipsRect(2760, 2760, 4695, 1935));
     shp_Msg_->hide();
+    SetDecorative(shp_Msg_);
     lbl_Msg_ = MakeLabel(this, "lbl_Msg(0)", TwipsRect(2880, 2880, 4425, 1680), {}, 12, Qt::black);
     lbl_Msg_->setWordWrap(true);
     lbl_Msg_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -174,6 +189,7 @@ void FormMain::BuildTable() {
     img_Msg_->setGeometry(TwipsRect(7440, 3000, 240, 180));
     ShowPicture(img_Msg_, QStringLiteral(":/art/pointer_table.png"));
     img_Msg_->hide();
+    SetDecorative(img_Msg_);
 }
 
 void FormMain::BuildPanels() {
@@ -181,6 +197,7 @@ void FormMain::BuildPanels() {
         auto* frame = new QFrame(this);
         frm_Navi_[i] = frame;
         frame->setObjectName(Name("frm_Navi", i));
+        SetAccessibleRole(frame, QAccessible::Grouping); // a panel of the table, not a window
         frame->setGeometry(i == 2 || i == 3 ? TwipsRect(2880, 3480, 4455, 1095)
                                             : TwipsRect(2880, 4080, 4455, 495));
         frame->setFrameShape(QFrame::NoFrame);
@@ -194,7 +211,8 @@ void FormMain::BuildPanels() {
             const int top = i == 0 ? 0 : 600; // the stake row sits under CALL in the raise panels
             QLabel* amount = MakeAmountBox(frame, Name("Label4", i), TwipsRect(0, top, 2175, 495), 14.25);
             amount->setText(QStringLiteral("0"));
-            auto* box = new QLineEdit(frame);
+            SetDecorative(amount); // the "0" that reads on from the box's tens: the box says the stake
+            auto* box = new FocusLineEdit(frame);
             txt_Bet_[i] = box;
             box->setObjectName(Name("txt_Bet", i));
             box->setGeometry(TwipsRect(20, top + 30, 1935, 400));
@@ -247,6 +265,7 @@ void FormMain::BuildPanels() {
 void FormMain::BuildSidePanel() {
     auto* side = new QFrame(this);
     side->setObjectName(QStringLiteral("Frame1"));
+    SetAccessibleRole(side, QAccessible::Grouping);
     side->setGeometry(TwipsRect(7800, 0, 3855, 7455));
     side->setFrameShape(QFrame::NoFrame);
     side->setAutoFillBackground(true);
@@ -321,8 +340,15 @@ void FormMain::NameControls() {
             box->setAccessibleDescription(QStringLiteral("↑で増やす、↓で減らす、Enter で BET または RAISE"));
         }
     lbl_Navi_->setAccessibleDescription(QStringLiteral("ヒント"));
-    lbl_Msg_->setAccessibleDescription(QStringLiteral("相手のせりふ"));
-    img_Msg_->setAccessibleName(QStringLiteral("吹き出し"));
+    lbl_Msg_->setAccessibleDescription(QStringLiteral("相手のせりふ（Enter か Space で閉じる）"));
+    static const char* const panels[] = {"掛け金を賭ける", "カードの交換", "二度目の賭け", "レイズへの答え",
+                                         "ゲームの開始"};
+    for (int i = 0; i < 5; ++i)
+        frm_Navi_[i]->setAccessibleName(QString::fromUtf8(panels[i]));
+    findChild<QWidget*>(QStringLiteral("Frame1"))->setAccessibleName(QStringLiteral("所持金とメニュー"));
+    for (int k = 0; k < kSlots; ++k)
+        img_Card2_[k]->setAccessibleDescription(
+            QStringLiteral("キー: %1（交換するカードを前に出す、戻す）").arg(k + 1));
     pic_Main_->setAccessibleDescription(QStringLiteral("対戦相手"));
     for (int side = 0; side < 2; ++side) {
         lbl_Yaku_[side]->setAccessibleDescription(side == kOpponentSide ? QStringLiteral("相手の役")
@@ -367,6 +393,7 @@ void FormMain::NameCards(int side) {
                                                                     : CardName(rank, suit);
         }
         row[k]->setAccessibleName(name);
+        SetDecorative(row[k], !rowShown_[side]); // no card is there to be read
     }
 }
 
@@ -394,6 +421,26 @@ bool FormMain::event(QEvent* event) {
     return QWidget::event(event);
 }
 
+void FormMain::paintEvent(QPaintEvent*) {
+    if (!hasFocus())
+        return;
+    // The table itself holds the focus while a line is shown or between panels: a frame on the
+    // green round the middle panel, black at 6:1 against the cloth.
+    QPainter painter(this);
+    painter.setPen(QPen(Qt::black, kFocusFrameWidth, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    painter.drawRect(QRectF(shp_Navi_->geometry()).adjusted(-2, -2, 2, 2));
+}
+
+void FormMain::focusInEvent(QFocusEvent* event) {
+    update();
+    QWidget::focusInEvent(event);
+}
+
+void FormMain::focusOutEvent(QFocusEvent* event) {
+    update();
+    QWidget::focusOutEvent(event);
+}
+
 void FormMain::mousePressEvent(QMouseEvent* event) {
     clicks_.IsClick(event);
 }
@@ -416,6 +463,10 @@ bool FormMain::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
     if (type == QEvent::KeyPress)
         return HandleKey(watched, *static_cast<QKeyEvent*>(event));
+    if (type == QEvent::KeyRelease)
+        // Space presses a button as it goes down (below); the button's own press on release would
+        // click once more, and once for every repeat a held Space brings as a release and a press.
+        return static_cast<QKeyEvent*>(event)->key() == Qt::Key_Space && qobject_cast<QPushButton*>(watched);
     if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonRelease &&
         type != QEvent::MouseButtonDblClick)
         return QWidget::eventFilter(watched, event);
@@ -434,13 +485,26 @@ bool FormMain::eventFilter(QObject* watched, QEvent* event) {
 }
 
 bool FormMain::HandleKey(QObject* receiver, const QKeyEvent& event) {
-    if (event.isAutoRepeat())
-        return true; // a held key acts once
     const int key = event.key();
     const bool confirm = key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space;
+    const bool inStakeBox = std::find(txt_Bet_.begin(), txt_Bet_.end(), receiver) != txt_Bet_.end();
+    if (key == Qt::Key_Up || key == Qt::Key_Down) {
+        if (!HeldKeys::MayStep(event))
+            return true; // a held arrow steps on, but only in the phase it was pressed in
+    } else if (HeldKeys::IsRepeat(event) && key != Qt::Key_Tab && key != Qt::Key_Backtab &&
+               (confirm || IsTableKey(event) || !inStakeBox)) {
+        return true; // a held key acts once; only typing in the stake box repeats
+    }
     if (confirm && lbl_Msg_->isVisible()) {
         Dismiss(true); // while a line is shown these keys close it and do nothing else
         return true;
+    }
+    if (key == Qt::Key_Space && !(event.modifiers() & ~Qt::KeypadModifier)) {
+        if (auto* button = qobject_cast<QPushButton*>(receiver)) {
+            if (button->isVisible() && button->isEnabled())
+                button->click();
+            return true;
+        }
     }
     if (QPushButton* button = ButtonForKey(*this, event)) {
         button->click();
@@ -527,15 +591,27 @@ void FormMain::ShowMsg(const Line& line) {
     shp_Msg_->show();
     shp_Msg_->stackUnder(lbl_Msg_);
     img_Msg_->show();
+    HeldKeys::NewPhase();
     // A screen reader reads the new line as it comes: the toolkit offers no announcement of its own.
     for (const QAccessible::Event kind : {QAccessible::NameChanged, QAccessible::ObjectShow}) {
         QAccessibleEvent said(lbl_Msg_, kind);
         QAccessible::updateAccessibility(&said);
     }
+    // With the line, the amounts the player's own action did not change (an ante, a raise, a
+    // settlement): everything since the last panel.
+    QString said = lbl_Msg_->accessibleName();
+    QLabel* const amounts[] = {txt_Money_, txt_Money_Ba_, txt_Money_Bet_};
+    for (int which = 0; which < 3; ++which) {
+        if (amounts[which]->text() != moneySeen_[which])
+            said += QLatin1Char(' ') + amounts[which]->accessibleName();
+        moneySeen_[which] = amounts[which]->text();
+    }
+    Announce(this, said);
     timer_Next_->start(); // every line gets its full ten seconds
 }
 
 void FormMain::HideMsg() {
+    HeldKeys::NewPhase();
     lbl_Msg_->hide();
     shp_Msg_->hide();
     img_Msg_->hide();
@@ -565,6 +641,10 @@ void FormMain::HideCard(int side) {
 void FormMain::MoveCard(int slot, int dy) {
     img_Card2_[slot]->move(img_Card2_[slot]->x(), img_Card2_[slot]->y() + dy);
     NameCards(kPlayerSide);
+    const GameState& s = game_.state;
+    const int rank = s.CardRank[kPlayerSide][slot], suit = s.CardSuit[kPlayerSide][slot];
+    Announce(this, img_Card2_[slot]->y() < kCardRowTop ? MarkedCardName(rank, suit)
+                                                       : CardName(rank, suit) + QStringLiteral("（戻す）"));
 }
 
 void FormMain::ResetCardRow() {
@@ -581,6 +661,8 @@ void FormMain::ShowYaku(int opponentCode, int playerCode) {
         lbl_Yaku_[side]->setAccessibleName(name.isEmpty() ? QStringLiteral("役なし") : name);
         lbl_Yaku_[side]->show();
     }
+    Announce(this, QStringLiteral("相手の役 ") + lbl_Yaku_[0]->accessibleName() +
+                       QStringLiteral("、自分の役 ") + lbl_Yaku_[1]->accessibleName());
 }
 
 void FormMain::HideYaku() {
@@ -593,15 +675,38 @@ void FormMain::SetYakuColour(int side, YakuColour colour) {
 }
 
 void FormMain::ShowPanel(int panel, const Line& hint) {
+    HeldKeys::NewPhase();
     lbl_Navi_->setText(DisplayText(LineText(hint)));
     lbl_Navi_->show();
     shp_Navi_->show();
     shp_Navi_->stackUnder(lbl_Navi_);
     frm_Navi_[panel]->show();
     frm_Navi_[panel]->raise();
+    // What the amounts show now is what the player's action made them.
+    QLabel* const amounts[] = {txt_Money_, txt_Money_Ba_, txt_Money_Bet_};
+    for (int which = 0; which < 3; ++which)
+        moneySeen_[which] = amounts[which]->text();
+    // The focus left on the table as the last panel went goes on to this panel's first control.
+    if (!focusWidget() || focusWidget() == this)
+        if (QWidget* first = FirstControl(panel))
+            first->setFocus(Qt::OtherFocusReason);
+}
+
+QWidget* FormMain::FirstControl(int panel) const {
+    QWidget* const firsts[] = {txt_Bet_[0], frm_Navi_[1]->findChild<QWidget*>(QStringLiteral("cmd_Draw(1)")),
+                               frm_Navi_[2]->findChild<QWidget*>(QStringLiteral("cmd_Call(2)")),
+                               frm_Navi_[3]->findChild<QWidget*>(QStringLiteral("cmd_Call(3)")),
+                               frm_Navi_[4]->findChild<QWidget*>(QStringLiteral("cmd_Start(0)"))};
+    return panel >= 0 && panel < 5 ? firsts[panel] : nullptr;
 }
 
 void FormMain::HidePanels() {
+    HeldKeys::NewPhase();
+    // A hidden control hands its focus to the next in the chain, a side button the player never
+    // chose (Space would open the results). The table itself keeps it instead, framed.
+    for (QFrame* frame : frm_Navi_)
+        if (frame->isAncestorOf(focusWidget()))
+            setFocus(Qt::OtherFocusReason);
     lbl_Navi_->hide();
     shp_Navi_->hide();
     for (QFrame* frame : frm_Navi_)

@@ -63,6 +63,9 @@ signals:
 
 protected:
     bool event(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -83,6 +86,8 @@ private:
     bool HandleKey(QObject* receiver, const QKeyEvent& event);
     // The player's cards' names for a screen reader, from the state and their places on screen.
     void NameCards(int side);
+    // The control the focus takes when panel `panel` shows: the first in its Tab order.
+    QWidget* FirstControl(int panel) const;
 
     Game& game_;
     QString folder_;
@@ -91,6 +96,7 @@ private:
     ClickGuard clicks_;
     std::array<bool, 2> faceDown_{}; // how each row was last shown
     std::array<bool, 2> rowShown_{};
+    std::array<QString, 3> moneySeen_; // the amounts as the player last saw a panel with them
 
     std::array<QLabel*, 5> img_Card1_{};
     std::array<QLabel*, 5> img_Card2_{};

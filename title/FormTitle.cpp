@@ -4,6 +4,8 @@
 #include "table/DisplayText.h"
 #include "table/RoundedShape.h"
 #include "title/RankTitle.h"
+#include "ui/AccessibleTree.h"
+#include "ui/HeldKeys.h"
 #include "ui/JapaneseFont.h"
 #include "ui/PictureLabel.h"
 #include "ui/ScaledPicture.h"
@@ -40,6 +42,7 @@ const QString kMenuNames[] = {QStringLiteral("NEW 新しく始める"), QStringL
 
 constexpr QColor kItemGrey(224, 224, 224);
 constexpr QColor kItemLit(255, 255, 255);
+constexpr QColor kItemRing(255, 200, 0);
 
 void SetTextColour(QWidget* widget, const QColor& colour) {
     QPalette palette = widget->palette();
@@ -55,6 +58,7 @@ QLabel* MakeItem(QWidget* parent, const QString& name, const QString& text, cons
     SetTextColour(label, kItemGrey);
     label->setCursor(Qt::PointingHandCursor);
     label->setMouseTracking(true);
+    label->setFocusPolicy(Qt::ClickFocus); // lit by the arrows, it holds the focus (never a Tab stop)
     return label;
 }
 
@@ -97,6 +101,7 @@ QFont ListFont(const std::array<QString, 3>& names, const std::array<QRect, 3>& 
 
 FormTitle::FormTitle(Game& game, const std::function<void()>& loadStep, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), game_(game) {
+    SetAccessibleRole(this, QAccessible::Window); // before anything speaks of it: its shapes left out
     // The picture at the ratio of the screen the window will most likely open on, decoded on another
     // core while the screen is built; the first paint takes it from there.
     pictureAheadScale_ = PictureScale(devicePixelRatioF());
@@ -108,6 +113,8 @@ FormTitle::FormTitle(Game& game, const std::function<void()>& loadStep, QWidget*
     setMouseTracking(true);
     setAttribute(Qt::WA_DeleteOnClose);
     setFocusPolicy(Qt::StrongFocus); // the arrow keys, Return and Space choose as the pointer does
+    HeldKeys::Watch();
+    HeldKeys::NewPhase();
 
     // The names are measured before the first of them is given to a widget: from that moment Qt
     // speaks to screen readers, whose bus connection is still being made.
@@ -154,6 +161,7 @@ FormTitle::FormTitle(Game& game, const std::function<void()>& loadStep, QWidget*
         shp_Msg_[i]->setObjectName(Name("shp_Msg", i));
         shp_Msg_[i]->setGeometry(shapes[i]);
         shp_Msg_[i]->hide();
+        SetDecorative(shp_Msg_[i]);
         lbl_Msg_[i] = new QLabel(this);
         lbl_Msg_[i]->setObjectName(Name("lbl_Msg", i));
         lbl_Msg_[i]->setGeometry(texts[i]);
@@ -169,6 +177,7 @@ FormTitle::FormTitle(Game& game, const std::function<void()>& loadStep, QWidget*
         img_Msg_[i]->setGeometry(pointers[i]);
         ShowPicture(img_Msg_[i], QStringLiteral(":/art/pointer_title%1.png").arg(i));
         img_Msg_[i]->hide();
+        SetDecorative(img_Msg_[i]);
     }
     // Every label takes its own pointer events; only the items answer them.
     for (QLabel* label : findChildren<QLabel*>()) {
@@ -199,6 +208,13 @@ void FormTitle::paintEvent(QPaintEvent*) {
         picture = LoadPicture(kPicture, scale);
     QPainter painter(this);
     painter.drawImage(QPointF(0, 0), picture);
+    if (highlight_ >= 0) {
+        // The lit item in a gold ring: over 10:1 against the dark plate the items stand on, where the
+        // white of its letters alone is hardly told from the others' light grey.
+        painter.setPen(QPen(kItemRing, 2, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+        painter.drawRect(
+            QRectF(ShownList()[static_cast<std::size_t>(highlight_)]->geometry()).adjusted(-4, -2, 4, 2));
+    }
     if (std::exchange(iconPending_, false)) // the first paint needs no icon
         QMetaObject::invokeMethod(this, "SetIcon", Qt::QueuedConnection);
 }
@@ -219,7 +235,9 @@ void FormTitle::HideTitleMsgs() {
     for (int i = 0; i < 2; ++i) {
         lbl_Msg_[i]->hide();
         shp_Msg_[i]->hide();
+        SetDecorative(shp_Msg_[i]);
         img_Msg_[i]->hide();
+        SetDecorative(img_Msg_[i]);
     }
 }
 
@@ -281,8 +299,8 @@ bool FormTitle::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void FormTitle::keyPressEvent(QKeyEvent* event) {
-    if (event->isAutoRepeat())
-        return; // a held key chooses once
+    if (HeldKeys::IsRepeat(*event))
+        return; // a held key chooses once, also when the repeat comes unmarked
     switch (event->key()) {
     case Qt::Key_Down:
         MoveHighlight(1);
@@ -317,6 +335,13 @@ void FormTitle::PaintHighlight() {
         for (int i = 0; i < 3; ++i)
             SetTextColour((*list)[static_cast<std::size_t>(i)],
                           list == &ShownList() && i == highlight_ ? kItemLit : kItemGrey);
+    // The lit item takes the keyboard focus, so a screen reader follows the arrows and reads it;
+    // its keys come on to this screen.
+    if (highlight_ >= 0)
+        ShownList()[static_cast<std::size_t>(highlight_)]->setFocus(Qt::OtherFocusReason);
+    else if (focusWidget() && focusWidget() != this)
+        setFocus(Qt::OtherFocusReason);
+    update();
 }
 
 void FormTitle::ShowOpponentList() {

@@ -4,11 +4,13 @@
 #include "core/HandNames.h"
 #include "opponents/Roster.h"
 #include "records/Help.h"
+#include "testing/FocusRing.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QScrollBar>
+#include <QTest>
 #include <QTextBlock>
 #include <QTextBrowser>
 
@@ -139,5 +141,30 @@ TEST(Help, ShippedHelpOpensBesideTheProgramWithWorkingContents) {
          {"START", "BET", "DRAW", "CALL", "RAISE", "FAULT", "SAVE", "LOAD", "DATA", "CLEAR"})
         EXPECT_TRUE(text.contains(QLatin1String(word))) << word;
     EXPECT_FALSE(text.contains(QChar::ReplacementCharacter)) << "not read as UTF-8";
+    viewer->close();
+}
+
+// Guards help that opened with the focus on an unnamed viewport, and a link reached with Tab shown
+// by a pale selection: the focus is on the text, named, and a link taken with Tab stands out at
+// 3:1 and more against the page, over the whole height of its line.
+TEST(Help, OpensWithTheFocusOnItsTextAndShowsTheLinkReached) {
+    QWidget table;
+    table.show();
+    varnok::HelpViewer* viewer = varnok::OpenHelp(&table, QCoreApplication::applicationDirPath());
+    ASSERT_NE(viewer, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(viewer));
+    QTextBrowser* browser = viewer->Browser();
+    EXPECT_EQ(QApplication::focusWidget(), browser);
+    EXPECT_EQ(browser->accessibleName(), QStringLiteral("ヘルプ"));
+    const QImage before = browser->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QTest::keyClick(browser, Qt::Key_Tab);
+    QTextCursor link = browser->textCursor();
+    ASSERT_TRUE(link.hasSelection()) << "Tab reached no link";
+    const QImage after = browser->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    link.setPosition(link.selectionStart());
+    const QPoint start = browser->cursorRect(link).topLeft();
+    link.setPosition(browser->textCursor().selectionEnd());
+    const QRect around = QRect(start, browser->cursorRect(link).bottomRight()).adjusted(-6, -5, 6, 5);
+    EXPECT_GE(varnok::testing::RingWidth(before, after, around), 2);
     viewer->close();
 }

@@ -3,6 +3,7 @@
 #include "StoreFolder.h"
 
 #include "records/ResultsScreen.h"
+#include "testing/FocusRing.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -312,6 +313,30 @@ TEST(ResultsScreen, EscapeClosesAndReturnNeverClears) {
     data.show();
     QTest::keyClick(&data, Qt::Key_Escape);
     EXPECT_FALSE(data.isVisible());
+}
+
+// Guards a look that lies about the keys: Tab put the focus on CLEAR with a 1-pixel outline while
+// CLOSE kept the default look, and Space then cleared everything. The default look follows the focus,
+// and each button shows its focus in a ring at least 2 pixels thick at 3:1.
+TEST(ResultsScreen, FocusShowsWhereSpaceActs) {
+    const StoreFolder folder;
+    GameState s;
+    form_Data data(s, folder.Store());
+    data.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&data));
+    auto* close = Find<QPushButton>(data, "Command1");
+    auto* clear = Find<QPushButton>(data, "Command2");
+    for (const auto& [focused, other] :
+         {std::pair{close, clear}, std::pair{clear, close}, std::pair{close, clear}}) {
+        SCOPED_TRACE(focused->objectName().toStdString());
+        EXPECT_EQ(QApplication::focusWidget(), focused);
+        EXPECT_TRUE(focused->isDefault());
+        EXPECT_FALSE(other->isDefault());
+        QTest::keyClick(focused, Qt::Key_Tab);
+    }
+    EXPECT_GE(varnok::testing::FocusRingWidth(clear, close), 2);
+    EXPECT_GE(varnok::testing::FocusRingWidth(close, clear), 2);
+    EXPECT_EQ(s.WinCount[1], 0u);
 }
 
 // Guards against CLOSE leaving the screen open.

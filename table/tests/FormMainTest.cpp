@@ -1,7 +1,7 @@
 #include "TableScreen.h"
 
-#include "ui/JapaneseFont.h"
 #include "table/GameFiles.h"
+#include "ui/JapaneseFont.h"
 
 #include <gtest/gtest.h>
 
@@ -153,6 +153,9 @@ TEST_F(TableScreen, BalloonClosesOnTheTableOrItsTimer) {
     EXPECT_EQ(game.state.MsgClosed, -1);
     EXPECT_TRUE(Visible("frm_Navi(0)"));
 
+    // Ten seconds by a precise timer: a coarse one may fire up to 5% early (a line closed after 9.6 s).
+    EXPECT_EQ(Find<QTimer>("timer_Next")->interval(), 10000);
+    EXPECT_EQ(Find<QTimer>("timer_Next")->timerType(), Qt::PreciseTimer);
     // The timer: made short rather than waited for.
     Find<QTimer>("timer_Next")->setInterval(1);
     bool textStayed = false;

@@ -2,6 +2,8 @@
 #include "TableScreen.h"
 
 #include "table/TableKeys.h"
+#include "testing/FocusRing.h"
+#include "testing/HeldKey.h"
 
 #include <QFile>
 #include <QInputMethodEvent>
@@ -9,6 +11,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QWindow>
+
+#include <functional>
 
 namespace varnok {
 namespace {
@@ -112,6 +116,156 @@ TEST_F(TableKeys, KeysActOnlyOnWhatIsOffered) {
     EXPECT_TRUE(Visible("frm_Navi(0)"));
     EXPECT_EQ(Box(0)->text(), "100000");
     EXPECT_FALSE(Box(0)->testAttribute(Qt::WA_InputMethodEnabled)) << "an input method would take the keys";
+}
+
+// Guards a held key acting more than once, its repeats marked by Qt or (as most come on X11) not:
+// each key by the phase it is held in. Return, Space, letters and digits act once; ↑/↓ in the stake
+// box step on, but never into a phase they were not pressed in.
+TEST_F(TableKeys, HeldKeyActsOnce) {
+    struct After {
+        bool line;       // a line is on show
+        int panel;       // the panel on show, -1 none
+        QString stake;   // the Bet panel's stake box
+        Amount bet;      // the stake on the table
+        int firstCardUp; // the first card pushed up
+    };
+    struct Case {
+        const char* name;
+        int phase;         // where the hold starts: 4 Ready, 0 Bet, 1 Draw
+        const char* focus; // given the focus first, or nullptr
+        bool fromLine;     // held from the ante line (S pressed) into what follows it
+        int key;
+        After after;
+        bool closeLineMidway = false; // a click closes the line while the key is held
+    };
+    const Case cases[] = {
+        {"Space on START", 4, "cmd_Start(0)", false, Qt::Key_Space, {true, -1, "", 0, 0}},
+        {"S in Ready", 4, nullptr, false, Qt::Key_S, {true, -1, "", 0, 0}},
+        {"Return from a line", 4, nullptr, true, Qt::Key_Return, {false, 0, "9", 0, 0}},
+        {"Space from a line", 4, nullptr, true, Qt::Key_Space, {false, 0, "9", 0, 0}},
+        {"Return in the stake box", 0, "txt_Bet(0)", false, Qt::Key_Return, {false, 1, "9", 90, 0}},
+        {"1 in Draw", 1, nullptr, false, Qt::Key_1, {false, 1, "9", 90, 1}},
+        {"Up in the stake box", 0, "txt_Bet(0)", false, Qt::Key_Up, {false, 0, "15", 0, 0}},
+        {"Up from a line", 4, nullptr, true, Qt::Key_Up, {false, 0, "9", 0, 0}, true},
+    };
+    for (const bool marked : {false, true}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (marked ? ", repeats marked" : ", repeats unmarked"));
+            form = std::make_unique<FormMain>(game, DatFolder());
+            game.state.Money = 1000;
+            form->show();
+            form->flow().Load();
+            dismisser.start();
+            if (c.phase != 4)
+                Click("cmd_Start(0)");
+            if (c.phase == 1)
+                Click("cmd_Bet(0)");
+            dismisser.stop();
+            ASSERT_TRUE(Visible(c.phase == 1 ? "frm_Navi(1)" : c.phase == 0 ? "frm_Navi(0)" : "frm_Navi(4)"));
+            if (c.focus)
+                Find(c.focus)->setFocus();
+            After seen{};
+            bool finished = false;
+            testing::Hold hold{c.key, 5, marked};
+            if (c.closeLineMidway)
+                hold.during = [this](int k) {
+                    if (k == 1)
+                        QTest::mouseClick(form.get(), Qt::LeftButton, {}, kBareTable);
+                };
+            testing::StartHold(
+                hold, [this] { return testing::KeyTarget(form.get()); },
+                [&] {
+                    seen = {Visible("lbl_Msg(0)"), form->flow().VisiblePanel(), Box(0)->text(),
+                            game.state.BetMoney, game.state.CardUp[kPlayerSide][0]};
+                    finished = true;
+                    dismisser.start(); // whatever is still waiting goes on
+                });
+            if (c.fromLine)
+                Key(Qt::Key_S);
+            ASSERT_TRUE(QTest::qWaitFor([&] { return finished; }, 10000));
+            EXPECT_EQ(seen.line, c.after.line);
+            EXPECT_EQ(seen.panel, c.after.panel);
+            EXPECT_EQ(seen.stake.toStdString(), c.after.stake.toStdString());
+            EXPECT_EQ(seen.bet, c.after.bet);
+            EXPECT_EQ(seen.firstCardUp, c.after.firstCardUp);
+            QTest::qWait(20);
+        }
+    }
+}
+
+// Guards the focus hidden with the control that had it: it went on to DATA, which Space then
+// pressed, and a screen reader said "DATA" as the line came. Each phase in turn, played with the keys
+// on whatever has the focus; a control the player chose keeps it.
+TEST_F(TableKeys, FocusFollowsThePhases) {
+    dismisser.stop();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    QStringList duringLines; // where the focus was while each line was shown
+    QTimer lines;
+    QObject::connect(&lines, &QTimer::timeout, [&] {
+        if (Visible("lbl_Msg(0)")) {
+            duringLines << QApplication::focusWidget()->objectName();
+            QTest::mouseClick(form.get(), Qt::LeftButton, {}, kBareTable);
+        }
+    });
+    lines.start(5);
+    const auto focus = [] { return QApplication::focusWidget()->objectName().toStdString(); };
+    const auto press = [](int key) {
+        QTest::keyClick(QApplication::focusWidget(), static_cast<Qt::Key>(key));
+    };
+    EXPECT_EQ(focus(), "cmd_Start(0)") << "as the table opens";
+    press(Qt::Key_Space); // START
+    EXPECT_EQ(duringLines, QStringList{"form_Main"});
+    EXPECT_EQ(focus(), "txt_Bet(0)") << "Bet";
+    press(Qt::Key_Return); // BET
+    EXPECT_EQ(focus(), "cmd_Draw(1)") << "Draw";
+    duringLines.clear();
+    press(Qt::Key_Space); // DRAW
+    EXPECT_FALSE(duringLines.isEmpty());
+    EXPECT_EQ(duringLines.filter(QStringLiteral("form_Main")), duringLines);
+    ASSERT_TRUE(focus() == "cmd_Call(2)" || focus() == "cmd_Call(3)") << "Second bet or Answer raise";
+    duringLines.clear();
+    press(Qt::Key_Space); // CALL
+    EXPECT_EQ(duringLines.filter(QStringLiteral("form_Main")), duringLines);
+    EXPECT_EQ(focus(), "cmd_Start(0)") << "Ready again";
+
+    press(Qt::Key_S);
+    EXPECT_EQ(focus(), "txt_Bet(0)") << "the table took the focus for the line";
+    Find("Command3")->setFocus(); // the player moved to HELP: that choice stays
+    press(Qt::Key_B);
+    EXPECT_EQ(focus(), "Command3");
+    EXPECT_TRUE(Visible("frm_Navi(1)"));
+}
+
+// Guards a focus nobody can see: every control that can take it, in each phase, shows a ring at
+// least 2 pixels thick at 3:1 against itself without the focus; so does the table itself, round the
+// middle panel, while it holds the focus.
+TEST_F(TableKeys, FocusShowsOnEveryControl) {
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    const auto checkPanel = [&](int panel) {
+        std::vector<QWidget*> controls;
+        for (QWidget* w : Find(QStringLiteral("frm_Navi(%1)").arg(panel).toUtf8())->findChildren<QWidget*>())
+            if (w->focusPolicy() != Qt::NoFocus && w->isVisible())
+                controls.push_back(w);
+        for (QWidget* w : Find("Frame1")->findChildren<QPushButton*>())
+            if (w->isEnabled())
+                controls.push_back(w);
+        EXPECT_GE(controls.size(), 5u);
+        for (QWidget* w : controls)
+            EXPECT_GE(testing::FocusRingWidth(w, form.get()), 2) << w->objectName().toStdString();
+    };
+    checkPanel(4);
+    Click("cmd_Start(0)");
+    checkPanel(0);
+    Click("cmd_Bet(0)");
+    checkPanel(1);
+
+    QWidget* draw = Find("cmd_Draw(1)");
+    draw->setFocus();
+    const QImage without = form->grab().toImage();
+    form->setFocus();
+    const QImage with = form->grab().toImage();
+    const QRect around = Find("shp_Navi")->geometry().adjusted(-4, -4, 4, 4);
+    EXPECT_GE(testing::RingWidth(without, with, around), 2) << "the table's own focus";
 }
 
 // What the window hands a widget for the second press of a double-click and its release.

@@ -5,6 +5,8 @@
 
 #include "records/Help.h"
 #include "table/FormMain.h"
+#include "testing/FocusRing.h"
+#include "testing/HeldKey.h"
 #include "ui/JapaneseFont.h"
 
 #include <gtest/gtest.h>
@@ -407,6 +409,99 @@ TEST_F(TitleScreen, ArrowsLightAnItemAndReturnChoosesIt) {
     Settle();
     ASSERT_NE(program->table(), nullptr);
     EXPECT_EQ(program->game().state.Opponent, 0);
+}
+
+// Guards a held key acting more than once on the title screen and on the results screen, its
+// repeats unmarked (as most come on X11) or marked: Return and Space choose once, a held arrow lights
+// one item, Space held on DATA opens the results once and does not close them.
+TEST_F(TitleScreen, HeldKeyActsOnce) {
+    struct Case {
+        const char* name;
+        int key;
+        bool lightFirst; // ↓ pressed and released first
+        bool onData;     // held on the table's DATA
+    };
+    const Case cases[] = {
+        {"Return on NEW", Qt::Key_Return, true, false},
+        {"Space on NEW", Qt::Key_Space, true, false},
+        {"Down", Qt::Key_Down, false, false},
+        {"Space on DATA", Qt::Key_Space, false, true},
+    };
+    for (const bool marked : {false, true}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (marked ? ", repeats marked" : ", repeats unmarked"));
+            Launch();
+            QWidget* window = Title();
+            if (c.lightFirst)
+                Key(Qt::Key_Down);
+            if (c.onData) {
+                Click(OnTitle("lbl_Menu(0)"));
+                Click(OnTitle("lbl_Menu2(0)"));
+                Settle();
+                window = program->table();
+                OnTable("Command7")->setFocus();
+            }
+            int resultsShown = 0;
+            QPointer<QWidget> results;
+            bool finished = false, tableOpened = false, listShown = false, resultsOpen = false;
+            QStringList lit;
+            QTimer watch; // counts each results screen that comes up
+            QObject::connect(&watch, &QTimer::timeout, [&] {
+                QWidget* modal = QApplication::activeModalWidget();
+                if (modal && modal != results) {
+                    results = modal;
+                    ++resultsShown;
+                }
+            });
+            watch.start(1);
+            testing::StartHold(
+                {c.key, 5, marked}, [window] { return testing::KeyTarget(window); },
+                [&] {
+                    tableOpened = program->table() != nullptr;
+                    if (!c.onData && Title()) {
+                        listShown = OnTitle("lbl_Menu2(0)")->isVisible();
+                        for (QLabel* item : Title()->findChildren<QLabel*>())
+                            if (item->isVisible() && item->palette().color(QPalette::WindowText) == Qt::white)
+                                lit << item->objectName();
+                    }
+                    resultsOpen = results && results->isVisible();
+                    if (results)
+                        results->close(); // lets the table's wait for it end
+                    finished = true;
+                });
+            ASSERT_TRUE(QTest::qWaitFor([&] { return finished; }, 10000));
+            if (c.onData) {
+                EXPECT_EQ(resultsShown, 1);
+                EXPECT_TRUE(resultsOpen) << "the repeats closed the results";
+                QTest::qWait(20);
+            } else {
+                EXPECT_FALSE(tableOpened);
+                EXPECT_EQ(listShown, c.key != Qt::Key_Down);
+                if (c.key == Qt::Key_Down) {
+                    EXPECT_EQ(lit, QStringList{QStringLiteral("lbl_Menu(0)")});
+                }
+            }
+            watch.stop();
+            TearDown();
+        }
+    }
+}
+
+// Guards a lit item told from the others by its white alone (1.3:1 against their light grey): it
+// stands in a ring at least 2 pixels thick at 3:1 against the picture, and holds the keyboard focus,
+// which a screen reader follows.
+TEST_F(TitleScreen, LitItemStandsOutAndHoldsTheFocus) {
+    Launch();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Title()));
+    for (const char* item : {"lbl_Menu(0)", "lbl_Menu(1)"}) {
+        SCOPED_TRACE(item);
+        const QImage without = Title()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        Key(Qt::Key_Down);
+        const QImage with = Title()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QRect around = OnTitle(item)->geometry().adjusted(-7, -5, 7, 5);
+        EXPECT_GE(testing::RingWidth(without, with, around), 2);
+        EXPECT_EQ(QApplication::focusWidget(), OnTitle(item));
+    }
 }
 
 // Guards a title screen that tells a screen reader nothing: the items by Japanese name with their

@@ -1,0 +1,49 @@
+#!/usr/bin/python3
+"""Prints what the table shows now, read over AT-SPI, one fact a line: line (1 while the opponent
+speaks), panel (the name of the panel on show), stake (the text of the stake box on show) and card1
+(the name of the player's first card)."""
+import sys
+import time
+
+import pyatspi
+
+
+def walk(node, depth=0):
+    if node is None or depth > 40:
+        return
+    yield node
+    for i in range(node.childCount):
+        try:
+            yield from walk(node.getChildAtIndex(i), depth + 1)
+        except Exception:
+            continue
+
+
+def main():
+    for _ in range(100):
+        desktop = pyatspi.Registry.getDesktop(0)
+        apps = [desktop.getChildAtIndex(i) for i in range(desktop.childCount)]
+        app = next((a for a in apps if a is not None and a.name == "varnok"), None)
+        if app:
+            break
+        time.sleep(0.1)
+    else:
+        return 1
+    line, panel, stake, card1 = 0, "", "", ""
+    for n in walk(app):
+        showing = n.getState().contains(pyatspi.STATE_SHOWING)
+        role = n.getRoleName()
+        if showing and (n.description or "").startswith("相手のせりふ") and n.name:
+            line = 1
+        if showing and role == "panel" and n.name != "所持金とメニュー":
+            panel = n.name
+        if showing and role == "text" and n.name.startswith("掛け金"):
+            stake = n.queryText().getText(0, -1)
+        if (n.description or "").startswith("キー: 1") and not card1:
+            card1 = n.name
+    print(f"line={line}\npanel={panel}\nstake={stake}\ncard1={card1}")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
