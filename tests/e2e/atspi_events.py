@@ -1,6 +1,6 @@
 #!/usr/bin/python3
 """Listens on the accessibility bus as a screen reader does and writes one line per event of the
-program named varnok: type, detail1, role, name, separated by tabs. Runs until killed."""
+program named Varnok: type, detail1, role, name, separated by tabs. Runs until killed."""
 import sys
 
 import pyatspi
@@ -12,7 +12,7 @@ KINDS = ["object:state-changed:showing", "object:state-changed:focused", "focus:
 def heard(event):
     try:
         app = event.source.getApplication()
-        if app is None or app.name != "varnok":
+        if app is None or app.name != "Varnok":
             return
         role = event.source.getRoleName()
         name = event.source.name or ""

@@ -23,7 +23,7 @@ def main():
     for _ in range(100):
         desktop = pyatspi.Registry.getDesktop(0)
         apps = [desktop.getChildAtIndex(i) for i in range(desktop.childCount)]
-        app = next((a for a in apps if a is not None and a.name == "varnok"), None)
+        app = next((a for a in apps if a is not None and a.name == "Varnok"), None)
         if app:
             break
         time.sleep(0.1)

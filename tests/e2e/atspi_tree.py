@@ -34,7 +34,7 @@ def program():
         desktop = pyatspi.Registry.getDesktop(0)
         for i in range(desktop.childCount):
             app = desktop.getChildAtIndex(i)
-            if app is not None and app.name == "varnok":
+            if app is not None and app.name == "Varnok":
                 return app
         time.sleep(0.1)
     return None

@@ -21,6 +21,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 #include <QWindow>
 
@@ -65,6 +66,9 @@ private:
         const QString text = printable               ? QString(QChar(key)).toLower()
                              : key == Qt::Key_Return ? QStringLiteral("\r")
                                                      : QString();
+        // Two presses in one millisecond would share a timestamp, which the game takes for a held key's
+        // repeat (as X11 sends those); a player's presses are never that close.
+        QThread::msleep(2);
         for (const auto type : {QEvent::KeyPress, QEvent::KeyRelease})
             if (handle) // the press may have closed the window
                 qt_handleKeyEvent(handle, type, key, Qt::NoModifier, text);
