@@ -122,7 +122,7 @@ std::vector<Figures> HistoryReader::PlayerFigures() {
     {
         Statement st(db_, "SELECT opponent, COUNT(*), SUM(outcome = 2), SUM(outcome = 1), SUM(outcome = 3),"
                           " SUM(outcome = 4), SUM(after - before),"
-                          " MAX(2 * (ante + stake + opponent_raise + player_raise))"
+                          " MAX(2 * (ante + stake + opponent_raise + player_raise)), SUM(kept = 1)"
                           " FROM games GROUP BY opponent ORDER BY opponent");
         while (st.Row()) {
             Figures& f = Row(rows, static_cast<int>(st.Int(0)));
@@ -133,6 +133,7 @@ std::vector<Figures> HistoryReader::PlayerFigures() {
             f.folds = st.Int(5);
             f.net = st.Int(6);
             f.biggestPot = st.Int(7);
+            f.kept = st.Int(8);
         }
     }
     {
@@ -167,6 +168,7 @@ std::vector<Figures> HistoryReader::PlayerFigures() {
         all.draws += f.draws;
         all.folds += f.folds;
         all.net += f.net;
+        all.kept += f.kept;
         all.biggestPot = std::max(all.biggestPot, f.biggestPot);
         if (f.bestScore > all.bestScore) {
             all.bestScore = f.bestScore;

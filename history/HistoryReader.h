@@ -17,6 +17,7 @@ namespace varnok::history {
 struct Figures {
     int opponent = -1; // -1: all opponents together
     std::int64_t games = 0, wins = 0, losses = 0, draws = 0, folds = 0;
+    std::int64_t kept = 0;       // games a SAVE kept
     std::int64_t net = 0;        // yen won less yen lost
     std::int64_t biggestPot = 0; // the most yen on the table at a game's end
     std::int64_t longestRun = 0; // wins in a row

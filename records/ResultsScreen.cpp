@@ -140,6 +140,15 @@ form_Data::form_Data(GameState& state, SettingsStore store, QWidget* parent)
     auto* clear = Button(this, "Command2", QStringLiteral("CLEAR"), 120, 6600);
     clear->setAutoDefault(false);
     connect(clear, &QPushButton::clicked, this, &form_Data::Clear);
+    auto* history = new QPushButton(QStringLiteral("HISTORY"), this);
+    history->setObjectName(QStringLiteral("cmd_History"));
+    history->setGeometry(TwipsRect(1800, 6600, 1215, 495));
+    history->setFont(ScreenFont(kPoints, true));
+    history->setAutoDefault(false);
+    connect(history, &QPushButton::clicked, this, &form_Data::historyClicked);
+    // Tab goes along the row: CLEAR, HISTORY, CLOSE.
+    setTabOrder(clear, history);
+    setTabOrder(history, close);
 }
 
 void form_Data::BuildResults(QGroupBox* frame) {
@@ -215,6 +224,7 @@ void form_Data::Clear() {
         state_.YakuCount[j] = 0;
     ShowData();
     WriteAndTell(this, [this](WriteMode mode) { return store_.SaveStatistics(state_, mode); });
+    emit cleared();
 }
 
 } // namespace varnok

@@ -24,6 +24,11 @@ public:
     // The 18 counters of the game state into their labels.
     void ShowData();
 
+signals:
+    // HISTORY: the history window is wanted. CLEAR zeroed the statistics.
+    void historyClicked();
+    void cleared();
+
 private:
     void BuildResults(QGroupBox* frame);
     void BuildHands(QGroupBox* frame);

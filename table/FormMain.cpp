@@ -442,6 +442,12 @@ bool FormMain::HandleKey(QObject* receiver, const QKeyEvent& event) {
         Dismiss(true); // while a line is shown these keys close it and do nothing else
         return true;
     }
+    if (IsHistoryKey(event)) {
+        const auto* data = findChild<QPushButton*>(QLatin1String(kHistoryKey.button));
+        if (data && data->isVisible() && data->isEnabled())
+            emit historyRequested();
+        return true;
+    }
     if (QPushButton* button = ButtonForKey(*this, event)) {
         button->click();
         return true;

@@ -4,6 +4,7 @@
 //   hold <journal> <ms>                                     holds the write lock; prints "held"
 //   loop <data>                                             games until killed; prints each one written
 #include "history/Journal.h"
+#include "history/JournalLog.h"
 #include "records/SettingsStore.h"
 #include "table/Controller.h"
 
@@ -21,15 +22,6 @@ using namespace varnok;
 using namespace varnok::history;
 
 namespace {
-
-struct JournalLog final : GameLog {
-    explicit JournalLog(Journal& j) : journal(j) {}
-    void GameEnded(const EndedGame& game) override { journal.AddGame(game); }
-    void Shortage(int opponent, Amount, Amount after) override {
-        journal.AddMoment(MomentKind::Shortage, opponent, after);
-    }
-    Journal& journal;
-};
 
 // One game by a plain policy: the least stake, no exchange, every other raise folded.
 class Player {

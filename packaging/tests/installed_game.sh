@@ -27,7 +27,7 @@ source "$(dirname "$0")/../../tests/e2e/windows.sh"
 
 play() {
     local program=$1 config=$2
-    XDG_CONFIG_HOME=$config "$program" 2>"$stage/err" &
+    XDG_CONFIG_HOME=$config XDG_DATA_HOME=$config/data "$program" 2>"$stage/err" &
     pid=$!
     local title table help
     title=$(window 395x280) || fail "$program: no title window"
