@@ -108,6 +108,11 @@ HistoryReader::HistoryReader(const std::string& path) {
     }
 }
 
+void HistoryReader::Interrupt() {
+    if (db_)
+        sqlite3_interrupt(db_);
+}
+
 HistoryReader::~HistoryReader() {
     sqlite3_close_v2(db_);
 }
@@ -117,7 +122,7 @@ std::int64_t HistoryReader::GameCount() {
     return st.Row() ? st.Int(0) : 0;
 }
 
-std::vector<Figures> HistoryReader::PlayerFigures() {
+std::pair<std::vector<Figures>, Chart> HistoryReader::CountAll(int columns) {
     std::vector<Figures> rows;
     {
         Statement st(db_, "SELECT opponent, COUNT(*), SUM(outcome = 2), SUM(outcome = 1), SUM(outcome = 3),"
@@ -136,32 +141,88 @@ std::vector<Figures> HistoryReader::PlayerFigures() {
             f.kept = st.Int(8);
         }
     }
-    {
-        // With one MAX, SQLite takes the other columns from the row that holds it.
-        Statement st(db_, "SELECT opponent, MAX(score), code, hand FROM games WHERE score IS NOT NULL"
-                          " GROUP BY opponent");
-        while (st.Row()) {
-            Figures& f = Row(rows, static_cast<int>(st.Int(0)));
-            f.bestScore = static_cast<int>(st.Int(1));
-            f.bestCode = static_cast<int>(st.Int(2));
-            f.bestHand = st.HandAt(3);
+    for (Figures& f : rows) {
+        // The top of the figures index for this opponent: found, not searched for.
+        Statement st(db_, "SELECT score, code, hand FROM games WHERE opponent = ?1 AND score IS NOT NULL"
+                          " ORDER BY score DESC LIMIT 1");
+        st.Bind(1, f.opponent);
+        if (st.Row()) {
+            f.bestScore = static_cast<int>(st.Int(0));
+            f.bestCode = static_cast<int>(st.Int(1));
+            f.bestHand = st.HandAt(2);
         }
     }
-    const char* runs =
-        "WITH r AS (SELECT opponent, outcome = 2 AS win,"
-        " ROW_NUMBER() OVER (PARTITION BY opponent ORDER BY id)"
-        " - ROW_NUMBER() OVER (PARTITION BY opponent, outcome = 2 ORDER BY id) AS grp FROM games)"
-        " SELECT opponent, MAX(n) FROM (SELECT opponent, COUNT(*) AS n FROM r WHERE win"
-        " GROUP BY opponent, grp) GROUP BY opponent";
+
+    // The games in order: the chart's columns (the extremes of each kept) and the runs of wins.
+    Chart chart;
+    for (const Figures& f : rows)
+        chart.games += f.games;
+    const std::int64_t n = chart.games;
+    const std::int64_t width = std::min<std::int64_t>(std::max(columns, 0), n);
+    chart.columns.resize(static_cast<std::size_t>(width));
+    std::int64_t firstId = 0;
     {
-        Statement st(db_, runs);
-        while (st.Row())
-            Row(rows, static_cast<int>(st.Int(0))).longestRun = st.Int(1);
+        Statement first(db_, "SELECT MIN(id) FROM games");
+        if (first.Row())
+            firstId = first.Int(0);
     }
+    constexpr int kOpponents = 3;
+    std::int64_t run[kOpponents + 1] = {}, longest[kOpponents + 1] = {};
+    Statement st(db_, "SELECT before, after, opponent, kept, outcome FROM games ORDER BY id");
+    std::int64_t i = 0;
+    Amount previous = 0;
+    while (st.Row() && i < n) {
+        const auto before = static_cast<Amount>(st.Int(0));
+        const auto after = static_cast<Amount>(st.Int(1));
+        const int opponent = static_cast<int>(st.Int(2));
+        const bool won = st.Int(4) == 2;
+        for (const int who : {opponent, kOpponents}) {
+            if (who < 0 || who > kOpponents)
+                continue;
+            run[who] = won ? run[who] + 1 : 0;
+            longest[who] = std::max(longest[who], run[who]);
+        }
+        if (width > 0) {
+            ChartColumn& c = chart.columns[static_cast<std::size_t>(i * width / n)];
+            if (c.lastGame == 0) {
+                c.open = before;
+                c.low = c.high = before;
+                c.firstGame = i + 1;
+                c.jump = i > 0 && before != previous;
+            } else if (before != previous) {
+                c.jump = true;
+            }
+            c.low = std::min({c.low, before, after});
+            c.high = std::max({c.high, before, after});
+            c.close = after;
+            c.lastGame = i + 1;
+            c.opponent = opponent;
+            c.kept = static_cast<int>(st.Int(3));
+            if (i == 0 || c.low < chart.low)
+                chart.low = c.low;
+            if (i == 0 || c.high > chart.high)
+                chart.high = c.high;
+        }
+        previous = after;
+        ++i;
+    }
+    if (width > 0) {
+        Statement marks(db_, "SELECT kind, game FROM moments WHERE kind IN (1, 2, 7) ORDER BY id");
+        while (marks.Row()) {
+            const std::int64_t played = marks.Null(1) ? 0 : marks.Int(1) - firstId + 1; // games before it
+            if (played < 0 || played >= n)
+                continue; // nothing played after it (yet)
+            chart.marks.push_back(
+                {static_cast<int>(marks.Int(0)), static_cast<std::size_t>(played * width / n)});
+        }
+    }
+
     if (rows.empty())
-        return rows;
+        return {rows, chart};
     Figures all;
-    for (const Figures& f : rows) {
+    for (Figures& f : rows) {
+        if (f.opponent >= 0 && f.opponent < kOpponents)
+            f.longestRun = longest[f.opponent];
         all.games += f.games;
         all.wins += f.wins;
         all.losses += f.losses;
@@ -176,65 +237,9 @@ std::vector<Figures> HistoryReader::PlayerFigures() {
             all.bestHand = f.bestHand;
         }
     }
-    Statement st(db_, "WITH r AS (SELECT outcome = 2 AS win, ROW_NUMBER() OVER (ORDER BY id)"
-                      " - ROW_NUMBER() OVER (PARTITION BY outcome = 2 ORDER BY id) AS grp FROM games)"
-                      " SELECT MAX(n) FROM (SELECT COUNT(*) AS n FROM r WHERE win GROUP BY grp)");
-    if (st.Row())
-        all.longestRun = st.Int(0);
+    all.longestRun = longest[kOpponents];
     rows.push_back(all);
-    return rows;
-}
-
-Chart HistoryReader::MoneyChart(int columns) {
-    Chart chart;
-    chart.games = GameCount();
-    if (chart.games == 0 || columns <= 0)
-        return chart;
-    const std::int64_t n = chart.games;
-    const std::int64_t width = std::min<std::int64_t>(columns, n);
-    chart.columns.resize(static_cast<std::size_t>(width));
-    std::int64_t firstId = 0;
-    {
-        Statement first(db_, "SELECT MIN(id) FROM games");
-        if (first.Row())
-            firstId = first.Int(0);
-    }
-    Statement st(db_, "SELECT before, after, opponent, kept FROM games ORDER BY id");
-    std::int64_t i = 0;
-    Amount previous = 0;
-    while (st.Row() && i < n) {
-        const auto before = static_cast<Amount>(st.Int(0));
-        const auto after = static_cast<Amount>(st.Int(1));
-        ChartColumn& c = chart.columns[static_cast<std::size_t>(i * width / n)];
-        if (c.lastGame == 0) {
-            c.open = before;
-            c.low = c.high = before;
-            c.firstGame = i + 1;
-            c.jump = i > 0 && before != previous;
-        } else if (before != previous) {
-            c.jump = true;
-        }
-        c.low = std::min({c.low, before, after});
-        c.high = std::max({c.high, before, after});
-        c.close = after;
-        c.lastGame = i + 1;
-        c.opponent = static_cast<int>(st.Int(2));
-        c.kept = static_cast<int>(st.Int(3));
-        if (i == 0 || c.low < chart.low)
-            chart.low = c.low;
-        if (i == 0 || c.high > chart.high)
-            chart.high = c.high;
-        previous = after;
-        ++i;
-    }
-    Statement marks(db_, "SELECT kind, game FROM moments WHERE kind IN (1, 2, 7) ORDER BY id");
-    while (marks.Row()) {
-        const std::int64_t after = marks.Null(1) ? 0 : marks.Int(1) - firstId + 1; // games before it
-        if (after < 0 || after >= n)
-            continue; // nothing played after it (yet)
-        chart.marks.push_back({static_cast<int>(marks.Int(0)), static_cast<std::size_t>(after * width / n)});
-    }
-    return chart;
+    return {rows, chart};
 }
 
 std::vector<GameRow> HistoryReader::LastGames(int opponent, int limit) {

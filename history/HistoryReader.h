@@ -69,12 +69,17 @@ public:
 
     std::int64_t GameCount();
     // One row per opponent played, then the row of all together.
-    std::vector<Figures> PlayerFigures();
-    Chart MoneyChart(int columns);
+    std::vector<Figures> PlayerFigures() { return CountAll(0).first; }
+    Chart MoneyChart(int columns) { return CountAll(columns).second; }
+    // Both at once: the counts from the database's GROUP BY, the chart's columns and the winning runs
+    // from one pass over the games in order.
+    std::pair<std::vector<Figures>, Chart> CountAll(int columns);
     // The newest first; `opponent` -1 for all.
     std::vector<GameRow> LastGames(int opponent, int limit);
     // Every game (of `opponent`, or all), oldest first, to `path` (bytes). Empty, or what failed.
     std::string ExportCsv(const std::string& path, int opponent);
+    // Ends a query running on another thread at once (it returns what it had); thread-safe.
+    void Interrupt();
 
 private:
     bool Query(const char* sql);

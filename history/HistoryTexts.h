@@ -156,6 +156,9 @@ inline QString Clubs() {
 }
 
 // The chart as text, for a screen reader and for anyone who wants the numbers.
+inline QString Counting() {
+    return QStringLiteral("集計しています…");
+}
 inline QString ChartEmpty() {
     return QStringLiteral("まだ記録された対戦はありません。");
 }

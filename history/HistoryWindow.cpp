@@ -49,7 +49,7 @@ HistoryWindow::HistoryWindow(Journal* journal, std::string path, QWidget* parent
     setWindowTitle(texts::WindowTitle());
     SetWindowIcon(this);
     setFont(ScreenFont(9, false));
-    resize(1000, 640);
+    resize(1100, 720);
 
     lbl_Status_ = new QLabel(this);
     lbl_Status_->setObjectName(QStringLiteral("lbl_Status"));
@@ -64,6 +64,7 @@ HistoryWindow::HistoryWindow(Journal* journal, std::string path, QWidget* parent
     lbl_ChartText_->setWordWrap(true);
     lbl_ChartText_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     lbl_ChartText_->setFocusPolicy(Qt::StrongFocus);
+    lbl_ChartText_->setText(texts::Counting());
     auto* legend = new QLabel(texts::ChartLegend(), this);
     legend->setObjectName(QStringLiteral("lbl_Legend"));
 
@@ -141,11 +142,18 @@ HistoryWindow::HistoryWindow(Journal* journal, std::string path, QWidget* parent
     setTabOrder(forget, close);
     setTabOrder(close, tbl_Games_);
 
-    pic_Chart_->SetSource([this](int columns) {
-        HistoryReader reader(path_);
-        return reader.MoneyChart(columns);
-    });
+    connect(pic_Chart_, &MoneyChartView::columnsChanged, this, [this] { Count(); });
     Refresh();
+}
+
+HistoryWindow::~HistoryWindow() {
+    {
+        const std::lock_guard lock(counting_);
+        if (countingReader_)
+            countingReader_->Interrupt();
+    }
+    if (counter_.joinable())
+        counter_.join();
 }
 
 int HistoryWindow::Filter() const {
@@ -155,14 +163,50 @@ int HistoryWindow::Filter() const {
 void HistoryWindow::Refresh() {
     HistoryReader reader(path_);
     ShowStatus(reader);
-    const std::vector<Figures> figures = reader.PlayerFigures();
-    ShowFigures(figures);
     ShowGames(reader);
-    pic_Chart_->Reload();
-    const Chart& chart = pic_Chart_->CurrentChart();
+    Count();
+}
+
+void HistoryWindow::Count() {
+    ++generation_;
+    counted_ = false;
+    if (counter_.joinable()) {
+        countAgain_ = true; // one at a time: the next starts when this one is in
+        return;
+    }
+    const std::uint64_t generation = generation_;
+    const int columns = pic_Chart_->Columns();
+    counter_ = std::jthread([this, generation, columns, path = path_] {
+        HistoryReader reader(path);
+        {
+            const std::lock_guard lock(counting_);
+            countingReader_ = &reader;
+        }
+        auto [figures, chart] = reader.CountAll(columns);
+        Counts counts{generation, std::move(figures), std::move(chart)};
+        {
+            const std::lock_guard lock(counting_);
+            countingReader_ = nullptr;
+        }
+        // Posted to this window: the destructor joins this thread first, so the window is there.
+        QMetaObject::invokeMethod(
+            this, [this, counts = std::move(counts)]() mutable { ShowCounts(std::move(counts)); },
+            Qt::QueuedConnection);
+    });
+}
+
+void HistoryWindow::ShowCounts(Counts counts) {
+    counter_.join();
+    if (countAgain_ || counts.generation != generation_) {
+        countAgain_ = false;
+        Count();
+        return;
+    }
+    ShowFigures(counts.figures);
+    const Chart& chart = counts.chart;
     QString text = texts::ChartEmpty();
-    if (!chart.columns.empty() && !figures.empty()) {
-        const Figures& all = figures.back();
+    if (!chart.columns.empty() && !counts.figures.empty()) {
+        const Figures& all = counts.figures.back();
         text = texts::ChartSummary()
                    .arg(chart.games)
                    .arg(chart.columns.front().open)
@@ -172,8 +216,10 @@ void HistoryWindow::Refresh() {
                    .arg(all.kept)
                    .arg(all.games - all.kept);
     }
+    pic_Chart_->SetChart(std::move(counts.chart));
     lbl_ChartText_->setText(text);
     pic_Chart_->setAccessibleDescription(text);
+    counted_ = true;
 }
 
 void HistoryWindow::ShowStatus(const HistoryReader& reader) {

@@ -9,8 +9,11 @@
 
 #include <QWidget>
 
+#include <cstdint>
 #include <memory>
+#include <mutex>
 #include <string>
+#include <thread>
 
 class QComboBox;
 class QLabel;
@@ -26,9 +29,13 @@ class HistoryWindow : public QWidget {
 public:
     // `journal` may be null (no home folder: nothing is kept); `path` is its file, as bytes.
     HistoryWindow(Journal* journal, std::string path, QWidget* parent = nullptr);
+    ~HistoryWindow() override;
 
-    // Reads the file again: figures, chart, games, and what is wrong with it.
+    // Reads the file again: what is wrong with it and the last games at once, the figures and the
+    // chart (which read every game) on a thread of their own, shown when they are in.
     void Refresh();
+    // Whether the figures and the chart of the last Refresh are shown.
+    bool Counted() const { return counted_; }
     // Asks first; on yes every game and moment is forgotten.
     void Forget();
     // CSV of the games shown by the filter, to a file the player picks (or `path`, as tests pass).
@@ -41,6 +48,13 @@ private:
     void ShowFigures(const std::vector<Figures>& figures);
     void ShowGames(HistoryReader& reader);
     int Filter() const;
+    struct Counts {
+        std::uint64_t generation = 0;
+        std::vector<Figures> figures;
+        Chart chart;
+    };
+    void Count();
+    void ShowCounts(Counts counts);
 
     Journal* journal_;
     std::string path_;
@@ -51,6 +65,13 @@ private:
     QComboBox* cmb_Opponent_ = nullptr;
     QTableView* tbl_Games_ = nullptr;
     GamesModel* games_ = nullptr;
+    // The counting thread, the reader it uses (to interrupt it) and which Refresh it answers.
+    std::jthread counter_;
+    std::mutex counting_;
+    HistoryReader* countingReader_ = nullptr;
+    std::uint64_t generation_ = 0;
+    bool countAgain_ = false;
+    bool counted_ = false;
 };
 
 } // namespace varnok::history

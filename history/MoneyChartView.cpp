@@ -47,26 +47,30 @@ MoneyChartView::MoneyChartView(QWidget* parent) : QWidget(parent) {
     setAccessibleName(texts::ChartName());
 }
 
-void MoneyChartView::SetSource(std::function<Chart(int)> source) {
-    source_ = std::move(source);
-    Reload();
+void MoneyChartView::SetChart(Chart chart) {
+    chart_ = std::move(chart);
+    counting_ = false;
+    update();
+}
+
+void MoneyChartView::SetCounting(bool counting) {
+    counting_ = counting;
+    update();
+}
+
+int MoneyChartView::Columns() const {
+    return std::max(1, static_cast<int>(PlotArea().width() * devicePixelRatioF()));
 }
 
 QRect MoneyChartView::PlotArea() const {
     return rect().adjusted(kMarginLeft, kMarginTop, -kMarginRight, -kMarginBottom);
 }
 
-void MoneyChartView::Reload() {
-    // As many columns as the plot has device pixels: crisp at any scale.
-    const int columns = std::max(1, static_cast<int>(PlotArea().width() * devicePixelRatioF()));
-    chart_ = source_ ? source_(columns) : Chart{};
-    loadedColumns_ = columns;
-    update();
-}
-
 void MoneyChartView::resizeEvent(QResizeEvent*) {
-    if (static_cast<int>(PlotArea().width() * devicePixelRatioF()) != loadedColumns_)
-        Reload();
+    if (Columns() != columns_) {
+        columns_ = Columns();
+        emit columnsChanged(columns_);
+    }
 }
 
 void MoneyChartView::paintEvent(QPaintEvent*) {
@@ -79,7 +83,7 @@ void MoneyChartView::paintEvent(QPaintEvent*) {
     p.setFont(small);
     p.setPen(QColor(200, 200, 200));
     if (chart_.columns.empty()) {
-        p.drawText(rect(), Qt::AlignCenter, texts::ChartEmpty());
+        p.drawText(rect(), Qt::AlignCenter, counting_ ? texts::Counting() : texts::ChartEmpty());
         return;
     }
     const double low = chart_.low, high = chart_.high == chart_.low ? chart_.low + 1.0 : chart_.high;

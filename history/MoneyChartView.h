@@ -24,11 +24,19 @@ class MoneyChartView : public QWidget {
 
 public:
     explicit MoneyChartView(QWidget* parent = nullptr);
-    // How the chart gets its columns: called with the width in columns it has.
-    void SetSource(std::function<Chart(int columns)> source);
-    // The columns are read again (a game ended, the history was forgotten).
-    void Reload();
+    // The columns to draw, read for Columns() columns (or another width: they are spread out).
+    void SetChart(Chart chart);
     const Chart& CurrentChart() const { return chart_; }
+    // As many columns as the plot has device pixels: crisp at any scale.
+    int Columns() const;
+    // Until the first chart arrives the chart says it is counting.
+    void SetCounting(bool counting);
+
+signals:
+    // The plot's width in device pixels changed: the columns are to be read again.
+    void columnsChanged(int columns);
+
+public:
     QSize sizeHint() const override { return {560, 260}; }
 
 protected:
@@ -37,9 +45,9 @@ protected:
 
 private:
     QRect PlotArea() const;
-    std::function<Chart(int)> source_;
     Chart chart_;
-    int loadedColumns_ = -1;
+    int columns_ = -1;
+    bool counting_ = true;
 };
 
 } // namespace varnok::history

@@ -25,6 +25,10 @@ constexpr const char* kSteps[] = {
     // for SAVE or the title found without reading them all.
     "ALTER TABLE games ADD COLUMN score INTEGER;"
     "CREATE INDEX games_pending ON games(session) WHERE kept = 0;",
+    // 3: the figures per opponent read from this index alone, in its order: no sorting of every
+    // game, and the best hand per opponent found where the highest score is.
+    "CREATE INDEX games_figures ON games(opponent, score, code, hand, outcome, kept, before, after,"
+    " ante, stake, opponent_raise, player_raise);",
 };
 static_assert(sizeof kSteps / sizeof *kSteps == kSchemaVersion);
 

@@ -7,7 +7,7 @@
 
 namespace varnok::history {
 
-inline constexpr int kSchemaVersion = 2;
+inline constexpr int kSchemaVersion = 3;
 
 // The file's version, or -1 when it cannot be read (not a database, damaged).
 int SchemaVersion(sqlite3* db);

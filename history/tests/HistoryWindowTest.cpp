@@ -2,6 +2,7 @@
 // clicks, some saved and some not, appear with their marks.
 #include "HistoryFolder.h"
 
+#include "history/HistoryGenerator.h"
 #include "history/HistoryTexts.h"
 #include "history/HistoryWindow.h"
 #include "history/MoneyChartView.h"
@@ -24,6 +25,8 @@
 #include <QTimer>
 
 #include <chrono>
+#include <cstdio>
+#include <filesystem>
 
 using namespace varnok;
 using namespace varnok::history;
@@ -96,6 +99,7 @@ TEST(HistoryWindow, ShowsFiguresGamesChartAndForgetsOnlyWhenAsked) {
     HistoryWindow window(&journal, folder.Journal());
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.Counted(); }));
     Shot(&window, "history.png");
 
     auto* figures = window.findChild<QTableWidget*>(QStringLiteral("tbl_Figures"));
@@ -119,6 +123,7 @@ TEST(HistoryWindow, ShowsFiguresGamesChartAndForgetsOnlyWhenAsked) {
     auto* filter = window.findChild<QComboBox*>(QStringLiteral("cmb_Opponent"));
     filter->setCurrentIndex(2); // タイガ
     EXPECT_EQ(games->model()->rowCount(), 15);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.Counted(); }));
     const QString csv = QString::fromStdString(folder.Path("games.csv"));
     window.ExportTo(csv);
     const std::string written = HistoryFolder::Read(folder.Path("games.csv"));
@@ -131,6 +136,7 @@ TEST(HistoryWindow, ShowsFiguresGamesChartAndForgetsOnlyWhenAsked) {
     window.findChild<QPushButton*>(QStringLiteral("cmd_Forget"))->click();
     EXPECT_EQ(HistoryFolder::Number(folder.Journal(), "SELECT COUNT(*) FROM games"), 0);
     EXPECT_EQ(games->model()->rowCount(), 0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.Counted(); }));
     EXPECT_EQ(chartText->text(), texts::ChartEmpty());
 }
 
@@ -228,6 +234,10 @@ TEST(HistoryRound, TenGamesPlayedAppearWithTheirMarks) {
         marks << games->model()->index(r, kKept).data().toString();
     const QString y = texts::KeptYes(), n = texts::KeptNo(), o = texts::KeptOpen();
     EXPECT_EQ(marks, (QStringList{y, y, y, n, n, y, y, y, o, o}));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->Counted(); }));
+    auto* figures = window->findChild<QTableWidget*>(QStringLiteral("tbl_Figures"));
+    ASSERT_EQ(figures->columnCount(), 3); // ミルハ, タイガ, all
+    EXPECT_EQ(figures->item(0, 2)->text(), QStringLiteral("10"));
     EXPECT_EQ(games->model()->index(0, kOpponent).data().toString(), QStringLiteral("タイガ"));
     Shot(window, "history_round.png");
 
@@ -244,6 +254,34 @@ TEST(HistoryRound, TenGamesPlayedAppearWithTheirMarks) {
     EXPECT_EQ(ini.readAll(), saved) << "only SAVE writes the record";
     for (QWidget* w : QApplication::topLevelWidgets())
         w->close();
+}
+
+// Guards against a journal that grows beyond its budget, or a window that cannot open a long history:
+// ten thousand games take at most 200 bytes each, and the window shows them all.
+TEST(HistoryScale, TenThousandGamesFitAndTheWindowOpens) {
+    const HistoryFolder folder;
+    ASSERT_EQ(GenerateHistory(folder.Journal(), 10000, 5), "");
+    const auto bytes = std::filesystem::file_size(folder.Journal()) +
+                       (std::filesystem::exists(folder.Journal() + "-wal")
+                            ? std::filesystem::file_size(folder.Journal() + "-wal")
+                            : 0);
+    const long long games = HistoryFolder::Number(folder.Journal(), "SELECT COUNT(*) FROM games");
+    ASSERT_EQ(games, 10000);
+    std::printf("%.1f bytes per game\n", static_cast<double>(bytes) / static_cast<double>(games));
+    EXPECT_LE(bytes, 200u * static_cast<unsigned long long>(games));
+
+    HistoryWindow window(nullptr, folder.Journal());
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    EXPECT_EQ(window.findChild<QTableView*>(QStringLiteral("tbl_Games"))->model()->rowCount(),
+              HistoryWindow::kShownGames);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.Counted(); }, 60000));
+    auto* figures = window.findChild<QTableWidget*>(QStringLiteral("tbl_Figures"));
+    EXPECT_EQ(figures->item(0, figures->columnCount() - 1)->text(), QStringLiteral("10000"));
+    const Chart& chart = window.findChild<MoneyChartView*>(QStringLiteral("pic_Chart"))->CurrentChart();
+    EXPECT_EQ(chart.games, 10000);
+    EXPECT_LE(static_cast<int>(chart.columns.size()), window.findChild<MoneyChartView*>()->Columns());
+    Shot(&window, "history_10000.png");
 }
 
 int main(int argc, char** argv) {
