@@ -12,6 +12,7 @@
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -154,6 +155,13 @@ HistoryWindow::~HistoryWindow() {
     }
     if (counter_.joinable())
         counter_.join();
+}
+
+void HistoryWindow::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier)
+        close(); // as every window of the game
+    else
+        QWidget::keyPressEvent(event);
 }
 
 int HistoryWindow::Filter() const {

@@ -43,6 +43,9 @@ public:
 
     static constexpr int kShownGames = 200;
 
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     void ShowStatus(const HistoryReader& reader);
     void ShowFigures(const std::vector<Figures>& figures);

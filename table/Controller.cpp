@@ -120,10 +120,12 @@ template <class View> void BasicController<View>::Start() {
     HideNavi();
     screen_.ShowFace(who, 1, 2);
     const Amount ante = Ante(who, s_.Money);
-    played_ = EndedGame{};
-    played_.opponent = who;
-    played_.before = s_.Money;
-    played_.ante = ante;
+    if (log_) { // the odds tool plays without a log: it pays nothing for one
+        played_ = EndedGame{};
+        played_.opponent = who;
+        played_.before = s_.Money;
+        played_.ante = ante;
+    }
     if (s_.Money < ante) {
         if (log_)
             log_->Shortage(who, s_.Money, s_.Money);
@@ -147,8 +149,10 @@ template <class View> void BasicController<View>::Start() {
     screen_.ShowCard(kPlayerSide, false);
     EvaluateHand(s_, kOpponentSide);
     EvaluateHand(s_, kPlayerSide);
-    played_.dealt = HandOf(s_, kPlayerSide);
-    played_.dealtCode = s_.HandCode[kPlayerSide];
+    if (log_) {
+        played_.dealt = HandOf(s_, kPlayerSide);
+        played_.dealtCode = s_.HandCode[kPlayerSide];
+    }
     UpdateExpression(game_, screen_);
     ShowNavi(0);
 }

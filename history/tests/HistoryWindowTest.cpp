@@ -241,6 +241,13 @@ TEST(HistoryRound, TenGamesPlayedAppearWithTheirMarks) {
     EXPECT_EQ(games->model()->index(0, kOpponent).data().toString(), QStringLiteral("タイガ"));
     Shot(window, "history_round.png");
 
+    // The window follows the table: one more game, and it is there.
+    dismisser.start();
+    playOne();
+    dismisser.stop();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return games->model()->rowCount() == 11 && window->Counted(); }));
+    EXPECT_EQ(games->model()->index(0, kKept).data().toString(), o);
+
     // HISTORY on the results screen closes them and brings the same window up.
     QTimer::singleShot(50, [] {
         if (QWidget* results = QApplication::activeModalWidget())
