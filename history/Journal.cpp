@@ -298,7 +298,7 @@ void Journal::Push(Op op) {
             ++status_.dropped;
             return;
         }
-        queue_.push_back(std::move(op));
+        queue_.push_back(op);
         status_.waiting = queue_.size();
     }
     wake_.notify_all();
@@ -308,7 +308,7 @@ void Journal::AddGame(const EndedGame& game) {
     Op op;
     op.type = Op::Type::Game;
     op.game = game;
-    Push(std::move(op));
+    Push(op);
 }
 
 void Journal::AddMoment(MomentKind kind, int opponent, Amount money) {
@@ -317,7 +317,7 @@ void Journal::AddMoment(MomentKind kind, int opponent, Amount money) {
     op.kind = kind;
     op.opponent = opponent;
     op.money = money;
-    Push(std::move(op));
+    Push(op);
 }
 
 void Journal::MarkKept(Amount money) {
@@ -325,7 +325,7 @@ void Journal::MarkKept(Amount money) {
     op.type = Op::Type::Kept;
     op.kind = MomentKind::Save;
     op.money = money;
-    Push(std::move(op));
+    Push(op);
 }
 
 void Journal::MarkDiscarded(MomentKind kind, Amount money) {
@@ -333,13 +333,13 @@ void Journal::MarkDiscarded(MomentKind kind, Amount money) {
     op.type = Op::Type::Discarded;
     op.kind = kind;
     op.money = money;
-    Push(std::move(op));
+    Push(op);
 }
 
 void Journal::Forget() {
     Op op;
     op.type = Op::Type::Forget;
-    Push(std::move(op));
+    Push(op);
 }
 
 bool Journal::WaitIdle(std::chrono::milliseconds timeout) {
