@@ -24,7 +24,11 @@ public:
             " VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)",
             -1, &insert_, nullptr);
     }
-    ~Writer() override { sqlite3_finalize(insert_); }
+    ~Writer() override { Finish(); }
+    void Finish() {
+        sqlite3_finalize(insert_);
+        insert_ = nullptr;
+    }
 
     void GameEnded(const EndedGame& g) override {
         sqlite3_stmt* st = insert_;
@@ -121,6 +125,8 @@ std::string GenerateHistory(const std::string& path, std::int64_t games, std::ui
         if (writer.written % 100000 == 0)
             sqlite3_exec(db, "COMMIT; BEGIN", nullptr, nullptr, nullptr);
     }
+    flow.reset();
+    writer.Finish(); // its statement goes before the connection closes
     int rc = sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
     if (rc == SQLITE_OK) // everything into the file itself, as a game that ended would leave it
         rc = sqlite3_exec(db, "PRAGMA wal_checkpoint(TRUNCATE)", nullptr, nullptr, nullptr);
