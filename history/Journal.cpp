@@ -123,6 +123,8 @@ public:
 
     int Execute(const JournalOp& op, std::int64_t session) {
         switch (op.type) {
+        case JournalOp::Type::Open:
+            return SQLITE_OK;
         case JournalOp::Type::Game:
             return InsertGame(op, session);
         case JournalOp::Type::Moment:
@@ -266,6 +268,11 @@ std::string SetAside(const std::string& path) {
     return aside;
 }
 
+// The rows in memory: the opening, which writes none, is not one.
+std::size_t Waiting(const std::deque<JournalOp>& queue) {
+    return queue.size() - (!queue.empty() && queue.front().type == JournalOp::Type::Open ? 1 : 0);
+}
+
 std::int64_t Now() {
     return static_cast<std::int64_t>(std::time(nullptr));
 }
@@ -281,6 +288,9 @@ Journal::Journal(std::string path, JournalOptions options)
     : path_(std::move(path)), options_(std::move(options)) {
     std::random_device device;
     session_ = static_cast<std::int64_t>(device() & 0x7fffffff) + 1;
+    Op open;
+    open.type = Op::Type::Open;
+    queue_.push_back(open);
     writer_ = std::jthread([this](const std::stop_token& stop) { Run(stop); });
 }
 
@@ -299,7 +309,7 @@ void Journal::Push(Op op) {
             return;
         }
         queue_.push_back(op);
-        status_.waiting = queue_.size();
+        status_.waiting = Waiting(queue_);
     }
     wake_.notify_all();
 }
@@ -412,11 +422,13 @@ void Journal::Run(const std::stop_token& stop) {
             const std::lock_guard lock(mutex_);
             if (connection.readOnly && connection.IsOpen()) {
                 status_.state = JournalState::NewerVersion;
-                status_.dropped += queue_.size();
+                for (const Op& dropped : queue_)
+                    status_.dropped += dropped.type == Op::Type::Open ? 0 : 1;
                 queue_.clear();
             } else if (done) {
+                if (queue_.front().type != Op::Type::Open)
+                    ++status_.written;
                 queue_.pop_front();
-                ++status_.written;
                 status_.state = JournalState::Ready;
                 status_.errorCode = 0;
                 status_.failure.clear();
@@ -425,11 +437,12 @@ void Journal::Run(const std::stop_token& stop) {
                 status_.errorCode = rc;
                 status_.failure = sqlite3_errstr(rc);
                 if (last) { // given up: the program is ending
-                    status_.dropped += queue_.size();
+                    for (const Op& dropped : queue_)
+                        status_.dropped += dropped.type == Op::Type::Open ? 0 : 1;
                     queue_.clear();
                 }
             }
-            status_.waiting = queue_.size();
+            status_.waiting = Waiting(queue_);
             busy_ = false;
             // A damaged file moved aside is tried again at once, in a new file.
             retryLater = !done && !(IsDamage(rc) && !setAside.empty());

@@ -57,7 +57,8 @@ struct JournalOptions {
 
 // One write the journal owes the file, in the order the table asked for it.
 struct JournalOp {
-    enum class Type { Game, Moment, Kept, Discarded, Forget } type = Type::Game;
+    // Open: nothing to write; the file is opened (and brought up to date) before the first game.
+    enum class Type { Open, Game, Moment, Kept, Discarded, Forget } type = Type::Game;
     EndedGame game;
     MomentKind kind = MomentKind::New;
     int opponent = -1; // -1: none

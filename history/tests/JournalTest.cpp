@@ -140,10 +140,13 @@ TEST(Journal, FileOfVersionOneIsMigratedKeepingItsRows) {
     sqlite3_close(db);
     {
         Journal journal(folder.Journal());
+        ASSERT_TRUE(journal.WaitIdle(5s));
+        // Opening brings it up to date at once, so that the window can read it before any game.
+        EXPECT_EQ(HistoryFolder::Number(folder.Journal(), "PRAGMA user_version"), kSchemaVersion);
+        EXPECT_EQ(journal.Status().written, 0u);
         journal.AddGame(AGame(0, 50, 60));
         ASSERT_TRUE(journal.WaitIdle(5s));
     }
-    EXPECT_EQ(HistoryFolder::Number(folder.Journal(), "PRAGMA user_version"), kSchemaVersion);
     HistoryReader reader(folder.Journal());
     const auto rows = reader.LastGames(-1, 10);
     ASSERT_EQ(rows.size(), 2u);
