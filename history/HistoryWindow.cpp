@@ -172,7 +172,8 @@ void HistoryWindow::Refresh() {
     HistoryReader reader(path_);
     ShowStatus(reader);
     ShowGames(reader);
-    Count();
+    if (pic_Chart_->Sized())
+        Count(); // else at the first layout, for the width the chart then has
 }
 
 void HistoryWindow::Count() {

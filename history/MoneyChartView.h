@@ -29,6 +29,8 @@ public:
     const Chart& CurrentChart() const { return chart_; }
     // As many columns as the plot has device pixels: crisp at any scale.
     int Columns() const;
+    // Whether it has been laid out: before that its width is no width to count for.
+    bool Sized() const { return columns_ >= 0; }
     // Until the first chart arrives the chart says it is counting.
     void SetCounting(bool counting);
 
