@@ -159,6 +159,32 @@ TEST(HistoryWindow, SaysWhatIsWrongWithTheFile) {
     EXPECT_EQ(none.findChild<QLabel*>(QStringLiteral("lbl_Status"))->text(), texts::StatusNoHome());
 }
 
+// Guards against rows lost, or kept silently, while another game holds the file: the window says
+// how many wait, and they are written once the lock is let go.
+TEST(HistoryWindow, SaysHowManyGamesWaitForTheLock) {
+    const HistoryFolder folder;
+    JournalOptions options;
+    options.busyMs = 20;
+    options.retry = std::chrono::milliseconds(50);
+    Journal journal(folder.Journal(), options);
+    ASSERT_TRUE(journal.WaitIdle(5s));
+    sqlite3* other = nullptr; // another game, in the middle of its write
+    ASSERT_EQ(sqlite3_open(folder.Journal().c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    journal.AddGame(AGame(0, 1, 2, Ending::PlayerWon));
+    journal.AddGame(AGame(0, 2, 3, Ending::PlayerWon));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return journal.Status().state == JournalState::Waiting; }));
+    HistoryWindow window(&journal, folder.Journal());
+    EXPECT_EQ(window.findChild<QLabel*>(QStringLiteral("lbl_Status"))->text(), texts::StatusWaiting().arg(2));
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    ASSERT_TRUE(journal.WaitIdle(5s));
+    EXPECT_EQ(journal.Status().state, JournalState::Ready);
+    EXPECT_EQ(HistoryFolder::Number(folder.Journal(), "SELECT COUNT(*) FROM games"), 2);
+    window.Refresh();
+    EXPECT_TRUE(window.findChild<QLabel*>(QStringLiteral("lbl_Status"))->isHidden());
+}
+
 // Guards the journal's marks in the real program: ten games played by clicks, three saved, two left
 // behind at the title, three more saved after LOAD, and two still open; Ctrl+H and HISTORY open one
 // window, which shows them all with their marks; the record is only what SAVE wrote.
