@@ -1,4 +1,6 @@
 // Varnok: five-card draw poker against one of three opponents.
+#include "history/Journal.h"
+#include "records/UserFolders.h"
 #include "table/GameFiles.h"
 #include "title/Program.h"
 #include "ui/Desktop.h"
@@ -26,6 +28,8 @@ int main(int argc, char* argv[]) {
     const varnok::GameFolder data = varnok::FindGameFolder(varnok::ProgramFolder());
     const QString& folder = data.folder;
     varnok::Program program(folder, varnok::SettingsStore());
+    if (const auto data = varnok::DataFolder()) // the journal of play, beside the record
+        program.KeepJournal(varnok::history::JournalPath(*data));
     // Without its pictures the game would stand with no cards and no faces: say what is missing.
     // Reading the 56 files waits until the title screen is on show; no table opens before it is done.
     program.Start([&] {

@@ -5,6 +5,7 @@ set -euo pipefail
 bin=$(cd "$(dirname "$0")/.." && pwd)/build/release/bin
 if [ -z "${DISPLAY:-}" ]; then exec "$(dirname "$0")/../scripts/with_xserver.sh" 1280x1024x24 "$0" "$@"; fi
 export XDG_CONFIG_HOME=$(mktemp -d)
+export XDG_DATA_HOME=$XDG_CONFIG_HOME/data # the journal of play, not the user's
 "$bin/varnok" 2>/dev/null &
 pid=$!
 title=$(xdotool search --sync --onlyvisible --pid "$pid" | head -1)

@@ -11,6 +11,7 @@ other=${2:-}
 bin=$(cd "$(dirname "$0")/.." && pwd)/build/release/bin
 if [ -z "${DISPLAY:-}" ]; then exec "$(dirname "$0")/../scripts/with_xserver.sh" 1280x1024x24 "$0" "$@"; fi
 export XDG_CONFIG_HOME=$(mktemp -d)
+export XDG_DATA_HOME=$XDG_CONFIG_HOME/data # the journal of play, not the user's
 export XDG_RUNTIME_DIR=$XDG_CONFIG_HOME
 
 measure() { "$bin/bench_first_paint" "$1" 2>/dev/null; } # prints "ms kB cpu-ms"

@@ -10,6 +10,7 @@ early=${2:-20}
 program=${3:-$(cd "$(dirname "$0")/.." && pwd)/build/release/bin/varnok}
 if [ -z "${DISPLAY:-}" ]; then exec "$(dirname "$0")/../scripts/with_xserver.sh" 1280x1024x24 "$0" "$@"; fi
 export XDG_CONFIG_HOME=$(mktemp -d)
+export XDG_DATA_HOME=$XDG_CONFIG_HOME/data # the journal of play, not the user's
 export XDG_RUNTIME_DIR=$XDG_CONFIG_HOME
 
 "$program" 2>/dev/null &

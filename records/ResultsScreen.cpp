@@ -145,10 +145,16 @@ form_Data::form_Data(GameState& state, SettingsStore store, QWidget* parent)
     connect(close_, &QPushButton::clicked, this, &QDialog::accept);
     auto* clear = Button(this, "Command2", QStringLiteral("CLEAR"), 120, 6600);
     connect(clear, &QPushButton::clicked, this, &form_Data::Clear);
+    auto* history = Button(this, "cmd_History", QStringLiteral("HISTORY"), 1800, 6600);
+    history->resize(TwipsRect(1800, 6600, 1215, 495).size());
+    connect(history, &QPushButton::clicked, this, &form_Data::historyClicked);
+    // Tab goes along the row: CLEAR, HISTORY, CLOSE.
+    setTabOrder(clear, history);
+    setTabOrder(history, close_);
     HeldKeys::Watch();
     HeldKeys::NewPhase();
     installEventFilter(this);
-    for (QPushButton* button : {close_, clear})
+    for (QPushButton* button : {close_, clear, history})
         button->installEventFilter(this);
 }
 
@@ -271,6 +277,7 @@ void form_Data::Clear() {
         state_.YakuCount[j] = 0;
     ShowData();
     WriteAndTell(this, [this](WriteMode mode) { return store_.SaveStatistics(state_, mode); });
+    emit cleared();
 }
 
 } // namespace varnok

@@ -26,6 +26,11 @@ public:
     // The 18 counters of the game state into their labels.
     void ShowData();
 
+signals:
+    // HISTORY: the history window is wanted. CLEAR zeroed the statistics.
+    void historyClicked();
+    void cleared();
+
 protected:
     // The keys: Return and Enter close, Space presses the focused button once, a held key acts once.
     bool eventFilter(QObject* watched, QEvent* event) override;

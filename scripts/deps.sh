@@ -2,7 +2,7 @@
 # Installs the Debian packages that building, running and testing Varnok need, when any is missing.
 set -euo pipefail
 packages=(
-    cmake g++ make pkg-config
+    cmake g++ make pkg-config libsqlite3-dev sqlite3
     qt6-base-dev qt6-svg-dev qt6-wayland libgl-dev libfontconfig-dev
     libgtest-dev libbenchmark-dev
     clang-14 libclang-rt-14-dev

@@ -120,7 +120,15 @@ template <class View> void BasicController<View>::Start() {
     HideNavi();
     screen_.ShowFace(who, 1, 2);
     const Amount ante = Ante(who, s_.Money);
+    if (log_) { // the odds tool plays without a log: it pays nothing for one
+        played_ = EndedGame{};
+        played_.opponent = who;
+        played_.before = s_.Money;
+        played_.ante = ante;
+    }
     if (s_.Money < ante) {
+        if (log_)
+            log_->Shortage(who, s_.Money, s_.Money);
         constexpr Face kFaces[] = {{4, 4}, {2, 4}, {1, 4}};
         screen_.ShowFace(who, kFaces[who].eye, kFaces[who].mouth);
         if (!Say({LineId::AnteShortage, static_cast<Flag>(who), 0, false, ante}, false))
@@ -141,6 +149,10 @@ template <class View> void BasicController<View>::Start() {
     screen_.ShowCard(kPlayerSide, false);
     EvaluateHand(s_, kOpponentSide);
     EvaluateHand(s_, kPlayerSide);
+    if (log_) {
+        played_.dealt = HandOf(s_, kPlayerSide);
+        played_.dealtCode = s_.HandCode[kPlayerSide];
+    }
     UpdateExpression(game_, screen_);
     ShowNavi(0);
 }
@@ -195,6 +207,8 @@ template <class View> void BasicController<View>::HideNavi() {
 
 template <class View> void BasicController<View>::MinimumStakeShortage(Amount stakeYen) {
     const int who = s_.Opponent;
+    if (log_)
+        log_->Shortage(who, played_.before, s_.Money);
     constexpr Face kFaces[] = {{3, 2}, {4, 4}, {1, 4}};
     screen_.ShowFace(who, kFaces[who].eye, kFaces[who].mouth);
     if (!Say({LineId::StakeShortage, static_cast<Flag>(who), 0, false, stakeYen}, false))
@@ -266,18 +280,36 @@ template <class View> void BasicController<View>::Plus(int panel) {
     }
 }
 
-template <class View> void BasicController<View>::PayStake(int panel, bool raise) {
+template <class View> Amount BasicController<View>::PayStake(int panel, bool raise) {
     const std::int64_t p = PaidStake(*stakeUnits_[static_cast<std::size_t>(panel)]);
     HideNavi();
     SetMoney(0, s_.Money - p);
     SetMoney(1, 2 * p + s_.TableMoney);
     SetMoney(2, raise ? p + s_.BetMoney : p);
+    return static_cast<Amount>(p); // StakeAllowed kept it within the 32-bit range
+}
+
+// The game is decided and settled: the log hears of it before the opponent speaks, so that a table
+// closed during the line still reports it. `shown`: the opponent's cards were turned face up.
+template <class View> void BasicController<View>::ReportGame(Ending ending, bool shown) {
+    if (!log_)
+        return;
+    played_.hand = HandOf(s_, kPlayerSide);
+    played_.code = s_.HandCode[kPlayerSide];
+    played_.score = s_.HandScore[kPlayerSide];
+    if (shown) {
+        played_.shown = HandOf(s_, kOpponentSide);
+        played_.shownCode = s_.HandCode[kOpponentSide];
+    }
+    played_.ending = ending;
+    played_.after = s_.Money;
+    log_->GameEnded(played_);
 }
 
 template <class View> void BasicController<View>::Bet() {
     if (finished_ || visiblePanel_ != 0 || !actionEnabled_[0])
         return;
-    PayStake(0, false);
+    played_.stake = PayStake(0, false);
     ShowNavi(1);
 }
 
@@ -285,7 +317,7 @@ template <class View> void BasicController<View>::Raise(int panel) {
     if (finished_ || (panel != 2 && panel != 3) || visiblePanel_ != panel ||
         !actionEnabled_[static_cast<std::size_t>(panel)])
         return;
-    PayStake(panel, true);
+    played_.playerRaise = PayStake(panel, true);
     WinorLost(); // the opponent never answers a raise with one of its own
 }
 
@@ -356,6 +388,7 @@ template <class View> void BasicController<View>::SetRaise() {
     SetMoney(1, s_.TableMoney + 2 * h);
     SetMoney(2, s_.BetMoney + h);
     raiseMoney_ = plan.amount;
+    played_.raise = plan.amount;
     if (!Say({LineId::Raise, static_cast<Flag>(who), 0, false, plan.amount}, true))
         return;
     screen_.ShowFace(who, 1, 1);
@@ -375,6 +408,7 @@ template <class View> void BasicController<View>::Fault() {
     SetMoney(0, std::int64_t{s_.Money} + raiseMoney_);
     SetMoney(1, 0);
     SetMoney(2, 0);
+    ReportGame(Ending::Fold, true); // FAULT turns the opponent's cards face up too
     const bool claims = who == 0 || player == 0 || (own != 0 && own <= player);
     if (claims)
         screen_.ShowFace(who, 2, 2);
@@ -436,6 +470,10 @@ template <class View> void BasicController<View>::WinorLost() {
     }
     SetMoney(1, 0);
     SetMoney(2, 0);
+    ReportGame(opponentScore == playerScore  ? Ending::Draw
+               : opponentScore > playerScore ? Ending::OpponentWon
+                                             : Ending::PlayerWon,
+               true);
 
     if (!Say(line, true))
         return;

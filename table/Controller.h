@@ -4,7 +4,9 @@
 // forwards clicks here. Built for any Screen, and once more for the headless one, whose calls then
 // cost nothing: the odds tool plays millions of games through it.
 
+#include "core/EndedGame.h"
 #include "core/Game.h"
+#include "table/GameLog.h"
 #include "table/HeadlessScreen.h"
 #include "table/Screen.h"
 
@@ -25,6 +27,8 @@ public:
 
     // The table's load step: a fresh table with START and TITLE.
     void Load();
+    // Where every game that ends, and every shortage, is reported; none by default.
+    void SetLog(GameLog* log) { log_ = log; }
 
     // The player's clicks. Each acts only while its panel is the one shown, as on screen.
     void Start();
@@ -66,7 +70,8 @@ private:
     void OpponentTurn();
     void MinimumStakeShortage(Amount stakeYen);
     void WriteStake(int panel, double value);
-    void PayStake(int panel, bool raise);
+    Amount PayStake(int panel, bool raise);
+    void ReportGame(Ending ending, bool shown);
     void Validate(int panel, std::optional<double> units);
     bool StakeAllowed(double units) const;
     Line HintLine(int panel, Amount number = 0) const;
@@ -83,6 +88,9 @@ private:
     // The number whose text WriteStake last put in each box, until the player types there.
     std::array<std::optional<double>, 5> writtenUnits_{};
     std::array<bool, 5> actionEnabled_{};
+    // The game under way, as the log is told of it at its end.
+    GameLog* log_ = nullptr;
+    EndedGame played_;
 };
 
 extern template class BasicController<Screen>;

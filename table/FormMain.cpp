@@ -499,6 +499,12 @@ bool FormMain::HandleKey(QObject* receiver, const QKeyEvent& event) {
         Dismiss(true); // while a line is shown these keys close it and do nothing else
         return true;
     }
+    if (IsHistoryKey(event)) {
+        const auto* data = findChild<QPushButton*>(QLatin1String(kHistoryKey.button));
+        if (data && data->isVisible() && data->isEnabled())
+            emit historyRequested();
+        return true;
+    }
     if (key == Qt::Key_Space && !(event.modifiers() & ~Qt::KeypadModifier)) {
         if (auto* button = qobject_cast<QPushButton*>(receiver)) {
             if (button->isVisible() && button->isEnabled())

@@ -58,6 +58,8 @@ signals:
     void dataClicked();
     void helpClicked();
     void aboutClicked();
+    // Ctrl+H: the history window.
+    void historyRequested();
     // A balloon was dismissed (a click or its timer): wakes a waiting handler.
     void balloonDismissed();
 

@@ -21,7 +21,13 @@ const KeyBinding* Binding(const QKeyEvent& event) {
 } // namespace
 
 bool IsTableKey(const QKeyEvent& event) {
-    return Binding(event) != nullptr;
+    return Binding(event) != nullptr || IsHistoryKey(event);
+}
+
+bool IsHistoryKey(const QKeyEvent& event) {
+    const Qt::KeyboardModifiers modifiers =
+        event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier | Qt::ShiftModifier);
+    return QKeyCombination(modifiers, static_cast<Qt::Key>(event.key())) == kHistoryKey.keys;
 }
 
 QPushButton* ButtonForKey(const QWidget& window, const QKeyEvent& event) {

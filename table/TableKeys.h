@@ -31,6 +31,10 @@ inline constexpr std::array<KeyBinding, 11> kTableKeys{{
     {Qt::Key_F1, "Command3", "F1"},
 }};
 
+// Opens the history window whenever DATA can be pressed (it has no button on the table).
+inline constexpr KeyBinding kHistoryKey{Qt::CTRL | Qt::Key_H, "Command7", "Ctrl+H"};
+bool IsHistoryKey(const QKeyEvent& event);
+
 // Whether the table's key map binds the key of `event` (Shift does not change a letter).
 bool IsTableKey(const QKeyEvent& event);
 

@@ -364,10 +364,12 @@ void FormTitle::MenuClicked(int item) {
         for (int j = 1; j <= 9; ++j)
             s.YakuCount[j] = 0;
         ShowOpponentList();
+        emit menuChosen(item);
         break;
     case 1: // LOAD: go on with what was read when the screen loaded
         ShowRank(DisplayText(RankCaption(s.Money)));
         ShowOpponentList();
+        emit menuChosen(item);
         break;
     case 2:
         close();

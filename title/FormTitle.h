@@ -30,6 +30,8 @@ public:
 signals:
     // The player chose an opponent; the screen closes itself.
     void opponentChosen(int opponent);
+    // NEW (0) or LOAD (1) was chosen; the money in the game state is the one to play with.
+    void menuChosen(int item);
 
 protected:
     bool event(QEvent* event) override;

@@ -3,6 +3,9 @@
 // owns the game, its chance and the settings store, and answers the table's side buttons.
 
 #include "core/Game.h"
+#include "history/HistoryWindow.h"
+#include "history/Journal.h"
+#include "history/JournalLog.h"
 #include "records/SettingsStore.h"
 #include "table/FormMain.h"
 #include "title/FormTitle.h"
@@ -13,6 +16,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 namespace varnok {
 
@@ -27,6 +31,14 @@ public:
     // and in any case before a table opens; when it answers false, no table opens.
     void Start(std::function<bool()> filesCheck = {});
 
+    // Keeps the journal of play at `path` (bytes): every game that ends, the moments that move the
+    // money, and what SAVE kept. Without it nothing is journalled and the history window says so.
+    void KeepJournal(const std::string& path);
+    // Ctrl+H on the table and HISTORY on the results: the history window, opened once and raised.
+    void OpenHistory();
+    history::Journal* journal() const { return journal_.get(); }
+    history::HistoryWindow* historyWindow() const { return history_; }
+
     Game& game() { return game_; }
     FormTitle* title() const { return title_; }
     FormMain* table() const { return table_; }
@@ -37,6 +49,8 @@ protected:
 private:
     // Invoked by name, queued: a call that names no functor leaves the analyzer nothing to follow.
     Q_INVOKABLE bool CheckFiles();
+    // The journal wrote rows or changed its state: the history window reads it again.
+    Q_INVOKABLE void JournalChanged();
     void ShowTitle(bool fromTable);
     void OpenTable();
     void Save();
@@ -52,6 +66,10 @@ private:
     // Holds the help window, which outlives every table and closes when the program ends.
     std::unique_ptr<QWidget> helpOwner_;
     std::function<bool()> filesCheck_;
+    std::string journalPath_;
+    std::unique_ptr<history::Journal> journal_;
+    std::unique_ptr<history::JournalLog> journalLog_;
+    QPointer<history::HistoryWindow> history_;
     bool filesMissing_ = false;
 };
 

@@ -40,7 +40,7 @@ play() {
     for _ in $(seq 100); do grep -qx ready "$stage/startup" && break; sleep 0.05; done
     grep -qx ready "$stage/startup" || fail "the listener for startup messages did not start"
     local launch=varnok-test-$$-${RANDOM}_TIME0
-    DESKTOP_STARTUP_ID=$launch XDG_CONFIG_HOME=$config "$program" 2>"$stage/err" &
+    DESKTOP_STARTUP_ID=$launch XDG_CONFIG_HOME=$config XDG_DATA_HOME=$config/data "$program" 2>"$stage/err" &
     pid=$!
     local title table help
     title=$(window 395x280) || fail "$program: no title window"

@@ -141,6 +141,7 @@ TEST(ResultsScreen, ControlsStandWhereTheScreenWasDrawn) {
     std::vector<Place> places{{"frm_Data1", "form_Data", {8, 8, 305, 145}},
                               {"frm_Data2", "form_Data", {8, 160, 305, 273}},
                               {"Command2", "form_Data", {8, 440, 105, 33}},
+                              {"cmd_History", "form_Data", {120, 440, 81, 33}},
                               {"Command1", "form_Data", {208, 440, 105, 33}}};
     for (int k = 0; k < 3; ++k) {
         const int top = 56 + 32 * k;
@@ -353,12 +354,13 @@ TEST(ResultsScreen, CloseClosesTheScreen) {
 
 // Guards against one key press clearing every statistic: CLOSE has the focus and is the default
 // button, Return, Enter and Escape close, and CLEAR acts on Space only once the player has moved the
-// focus to it; Return never presses CLEAR.
+// focus to it; Return never presses CLEAR. Tab goes CLEAR, HISTORY, CLOSE along the row.
 TEST(ResultsScreen, KeysCloseAndOnlyAChosenClearClears) {
     struct Case {
         const char* keys;
         std::vector<Qt::Key> presses;
         bool clears, closes;
+        bool history = false; // HISTORY was pressed
     };
     const Case cases[] = {
         {"Return", {Qt::Key_Return}, false, true},
@@ -367,9 +369,11 @@ TEST(ResultsScreen, KeysCloseAndOnlyAChosenClearClears) {
         {"Space", {Qt::Key_Space}, false, true},
         {"Tab Return", {Qt::Key_Tab, Qt::Key_Return}, false, true},
         {"Tab Enter", {Qt::Key_Tab, Qt::Key_Enter}, false, true},
-        {"Tab Tab Space", {Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Space}, false, true},
+        {"Tab Tab Tab Space", {Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Space}, false, true},
+        {"Tab Tab Space", {Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Space}, false, false, true},
         {"Tab Space", {Qt::Key_Tab, Qt::Key_Space}, true, false},
-        {"Backtab Space", {Qt::Key_Backtab, Qt::Key_Space}, true, false},
+        {"Backtab Space", {Qt::Key_Backtab, Qt::Key_Space}, false, false, true},
+        {"Backtab Backtab Space", {Qt::Key_Backtab, Qt::Key_Backtab, Qt::Key_Space}, true, false},
         {"Tab Space Return", {Qt::Key_Tab, Qt::Key_Space, Qt::Key_Return}, true, true},
     };
     for (const Case& c : cases) {
@@ -380,6 +384,8 @@ TEST(ResultsScreen, KeysCloseAndOnlyAChosenClearClears) {
         s.YakuCount[9] = 40;
         form_Data data(s, folder.Store());
         data.ShowData();
+        bool history = false;
+        QObject::connect(&data, &form_Data::historyClicked, [&] { history = true; });
         data.show();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&data));
         auto* close = Find<QPushButton>(data, "Command1");
@@ -392,6 +398,7 @@ TEST(ResultsScreen, KeysCloseAndOnlyAChosenClearClears) {
         EXPECT_EQ(Find<QLabel>(data, "lbl_cnt_Win(0)")->text(), c.clears ? "0" : "3");
         EXPECT_EQ(QFile::exists(folder.IniFile()), c.clears) << "only CLEAR writes";
         EXPECT_EQ(data.isVisible(), !c.closes);
+        EXPECT_EQ(history, c.history);
     }
 }
 

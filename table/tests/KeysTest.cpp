@@ -309,6 +309,7 @@ TEST(KeyMap, HelpAndReadmeNameEveryKey) {
         for (const KeyBinding& binding : kTableKeys)
             EXPECT_TRUE(text.contains(QLatin1String(binding.label)))
                 << path.toStdString() << ": " << binding.label;
+        EXPECT_TRUE(text.contains(QLatin1String(kHistoryKey.label))) << path.toStdString();
         for (const char* other : {"F1", "Tab", "Esc"})
             EXPECT_TRUE(text.contains(QLatin1String(other))) << path.toStdString() << ": " << other;
     }

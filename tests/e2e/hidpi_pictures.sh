@@ -13,7 +13,7 @@ work=$(mktemp -d)
 trap 'kill "$pid" 2>/dev/null || true; rm -rf "$work"' EXIT
 shots=${4:-$work}
 export XDG_CONFIG_HOME=$work
-export XDG_DATA_HOME=$work # replaced records are kept there
+export XDG_DATA_HOME=$XDG_CONFIG_HOME/data # replaced records and the journal of play, not the user's
 unset QT_QPA_PLATFORM
 export QT_SCALE_FACTOR=$scale
 dat=$(dirname "$program")/Dat

@@ -8,7 +8,7 @@ mkdir "$folder/games"
 cp "$1" "$folder/games/varnok"
 unset QT_QPA_PLATFORM
 export XDG_CONFIG_HOME=$folder
-export XDG_DATA_HOME=$folder # replaced records are kept there
+export XDG_DATA_HOME=$XDG_CONFIG_HOME/data # replaced records and the journal of play, not the user's
 
 fail() { echo "FAIL: $*" >&2; cat "$folder/err" >&2; exit 1; }
 

@@ -40,12 +40,13 @@ money=$(stat Money)
 echo "store after three games: money $money, hands counted $hands"
 
 # The results screen's keys, with the record on disk: Return, Enter, Space and Escape close it and
-# leave the record as it is, Return too once Tab moved the focus to CLEAR; Space on CLEAR clears.
+# leave the record as it is, Return too once Tab moved the focus to CLEAR (Tab goes CLEAR, HISTORY,
+# CLOSE); Space on CLEAR clears.
 click "$title" 185 116     # LOAD
 click "$title" 185 84 0.8  # opponent 0
 table=$(window 770x493) || fail "no table for the results screen"
 cp "$store" "$config/saved.ini"
-for keys in Return KP_Enter space Escape "Tab Return" "Tab Tab space"; do
+for keys in Return KP_Enter space Escape "Tab Return" "Tab Tab Tab space"; do
     click "$table" 588 424 0.8 # DATA
     data=$(window 321x482) || fail "DATA opened no results screen"
     # shellcheck disable=SC2086 # one key name per word

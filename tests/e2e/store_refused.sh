@@ -9,7 +9,7 @@ program=$1
 config=$(mktemp -d)
 trap 'rm -rf "$config"' EXIT
 export XDG_CONFIG_HOME=$config
-export XDG_DATA_HOME=$config # replaced records are kept there
+export XDG_DATA_HOME=$XDG_CONFIG_HOME/data # replaced records and the journal of play, not the user's
 unset QT_QPA_PLATFORM # a real window on the X server, whatever the caller's tests use
 mkdir -p "$config/Vk"
 store=$config/Vk/Vk.ini

@@ -1,0 +1,48 @@
+#pragma once
+// The last games as a table model over rows read from the journal, and a delegate that draws the
+// hands as small cards. The model's text of a hand (suits and ranks in words) is what a screen
+// reader reads and what a copy takes.
+
+#include "history/HistoryReader.h"
+
+#include <QAbstractTableModel>
+#include <QStyledItemDelegate>
+
+#include <vector>
+
+namespace varnok::history {
+
+enum GameColumn { kWhen, kOpponent, kDealt, kHand, kShown, kResult, kStakes, kMoney, kKept, kColumns };
+
+class GamesModel : public QAbstractTableModel {
+    Q_OBJECT
+
+public:
+    using QAbstractTableModel::QAbstractTableModel;
+    void SetRows(std::vector<GameRow> rows);
+    const GameRow& Row(int row) const { return rows_[static_cast<std::size_t>(row)]; }
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+
+private:
+    std::vector<GameRow> rows_;
+};
+
+// The hand of a cell as words: "スペードのA、ハートの10、…(ワンペア)".
+QString SpokenHand(const Hand& hand, int code);
+
+class CardsDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override;
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+};
+
+// The role under which a hand column gives its cards (QVariant of a packed hand, or none).
+inline constexpr int kHandRole = Qt::UserRole + 1;
+
+} // namespace varnok::history

@@ -1,0 +1,287 @@
+#include "history/HistoryReader.h"
+
+#include "history/HandCodec.h"
+#include "history/Schema.h"
+
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <ctime>
+#include <sys/stat.h>
+
+namespace varnok::history {
+namespace {
+
+class Statement {
+public:
+    Statement(sqlite3* db, const char* sql) {
+        if (db)
+            rc_ = sqlite3_prepare_v2(db, sql, -1, &st_, nullptr);
+    }
+    ~Statement() { sqlite3_finalize(st_); }
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+    bool Row() { return st_ && sqlite3_step(st_) == SQLITE_ROW; }
+    void Bind(int index, std::int64_t value) {
+        if (st_)
+            sqlite3_bind_int64(st_, index, value);
+    }
+    std::int64_t Int(int column) const { return sqlite3_column_int64(st_, column); }
+    bool Null(int column) const { return sqlite3_column_type(st_, column) == SQLITE_NULL; }
+    std::optional<Hand> HandAt(int column) const {
+        return Null(column) ? std::nullopt : UnpackHand(Int(column));
+    }
+
+private:
+    sqlite3_stmt* st_ = nullptr;
+    int rc_ = SQLITE_ERROR;
+};
+
+Figures& Row(std::vector<Figures>& rows, int opponent) {
+    for (Figures& f : rows)
+        if (f.opponent == opponent)
+            return f;
+    rows.push_back({});
+    rows.back().opponent = opponent;
+    return rows.back();
+}
+
+constexpr const char* kGameColumns =
+    "id, at, opponent, dealt, dealt_code, hand, code, score, shown, shown_code, ante, stake, opponent_raise,"
+    " player_raise, outcome, before, after, kept";
+
+GameRow ReadGame(const Statement& st) {
+    GameRow row;
+    row.id = st.Int(0);
+    row.at = st.Int(1);
+    EndedGame& g = row.game;
+    g.opponent = static_cast<int>(st.Int(2));
+    g.dealt = st.HandAt(3).value_or(Hand{});
+    g.dealtCode = static_cast<int>(st.Int(4));
+    g.hand = st.HandAt(5).value_or(Hand{});
+    g.code = static_cast<int>(st.Int(6));
+    g.score = static_cast<int>(st.Int(7));
+    g.shown = st.HandAt(8);
+    g.shownCode = static_cast<int>(st.Int(9));
+    g.ante = static_cast<Amount>(st.Int(10));
+    g.stake = static_cast<Amount>(st.Int(11));
+    g.raise = static_cast<Amount>(st.Int(12));
+    g.playerRaise = static_cast<Amount>(st.Int(13));
+    g.ending = static_cast<Ending>(st.Int(14));
+    g.before = static_cast<Amount>(st.Int(15));
+    g.after = static_cast<Amount>(st.Int(16));
+    row.kept = static_cast<int>(st.Int(17));
+    return row;
+}
+
+std::string Iso8601(std::int64_t at) {
+    const auto seconds = static_cast<std::time_t>(at);
+    std::tm utc{};
+    gmtime_r(&seconds, &utc);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%SZ", &utc);
+    return text;
+}
+
+} // namespace
+
+HistoryReader::HistoryReader(const std::string& path) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0)
+        return; // nothing played yet: an empty history
+    if (sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+        error_ = db_ ? sqlite3_errmsg(db_) : "out of memory";
+        sqlite3_close_v2(db_);
+        db_ = nullptr;
+        return;
+    }
+    sqlite3_busy_timeout(db_, 200);
+    if (const int version = SchemaVersion(db_); version < 0) {
+        error_ = sqlite3_errmsg(db_);
+    } else if (version < kSchemaVersion) {
+        // Not yet brought up to date by a journal (it is, at the first write): nothing to show.
+        sqlite3_close_v2(db_);
+        db_ = nullptr;
+    }
+}
+
+void HistoryReader::Interrupt() {
+    if (db_)
+        sqlite3_interrupt(db_);
+}
+
+HistoryReader::~HistoryReader() {
+    sqlite3_close_v2(db_);
+}
+
+std::int64_t HistoryReader::GameCount() {
+    Statement st(db_, "SELECT COUNT(*) FROM games");
+    return st.Row() ? st.Int(0) : 0;
+}
+
+std::pair<std::vector<Figures>, Chart> HistoryReader::CountAll(int columns) {
+    std::vector<Figures> rows;
+    {
+        Statement st(db_, "SELECT opponent, COUNT(*), SUM(outcome = 2), SUM(outcome = 1), SUM(outcome = 3),"
+                          " SUM(outcome = 4), SUM(after - before),"
+                          " MAX(2 * (ante + stake + opponent_raise + player_raise)), SUM(kept = 1)"
+                          " FROM games GROUP BY opponent ORDER BY opponent");
+        while (st.Row()) {
+            Figures& f = Row(rows, static_cast<int>(st.Int(0)));
+            f.games = st.Int(1);
+            f.wins = st.Int(2);
+            f.losses = st.Int(3);
+            f.draws = st.Int(4);
+            f.folds = st.Int(5);
+            f.net = st.Int(6);
+            f.biggestPot = st.Int(7);
+            f.kept = st.Int(8);
+        }
+    }
+    for (Figures& f : rows) {
+        // The top of the figures index for this opponent: found, not searched for.
+        Statement st(db_, "SELECT score, code, hand FROM games WHERE opponent = ?1 AND score IS NOT NULL"
+                          " ORDER BY score DESC LIMIT 1");
+        st.Bind(1, f.opponent);
+        if (st.Row()) {
+            f.bestScore = static_cast<int>(st.Int(0));
+            f.bestCode = static_cast<int>(st.Int(1));
+            f.bestHand = st.HandAt(2);
+        }
+    }
+
+    // The games in order: the chart's columns (the extremes of each kept) and the runs of wins.
+    Chart chart;
+    for (const Figures& f : rows)
+        chart.games += f.games;
+    const std::int64_t n = chart.games;
+    const std::int64_t width = std::min<std::int64_t>(std::max(columns, 0), n);
+    chart.columns.resize(static_cast<std::size_t>(width));
+    std::int64_t firstId = 0;
+    {
+        Statement first(db_, "SELECT MIN(id) FROM games");
+        if (first.Row())
+            firstId = first.Int(0);
+    }
+    constexpr int kOpponents = 3;
+    std::int64_t run[kOpponents + 1] = {}, longest[kOpponents + 1] = {};
+    Statement st(db_, "SELECT before, after, opponent, kept, outcome FROM games ORDER BY id");
+    std::int64_t i = 0;
+    Amount previous = 0;
+    while (st.Row() && i < n) {
+        const auto before = static_cast<Amount>(st.Int(0));
+        const auto after = static_cast<Amount>(st.Int(1));
+        const int opponent = static_cast<int>(st.Int(2));
+        const bool won = st.Int(4) == 2;
+        for (const int who : {opponent, kOpponents}) {
+            if (who < 0 || who > kOpponents)
+                continue;
+            run[who] = won ? run[who] + 1 : 0;
+            longest[who] = std::max(longest[who], run[who]);
+        }
+        if (width > 0) {
+            ChartColumn& c = chart.columns[static_cast<std::size_t>(i * width / n)];
+            if (c.lastGame == 0) {
+                c.open = before;
+                c.low = c.high = before;
+                c.firstGame = i + 1;
+                c.jump = i > 0 && before != previous;
+            } else if (before != previous) {
+                c.jump = true;
+            }
+            c.low = std::min({c.low, before, after});
+            c.high = std::max({c.high, before, after});
+            c.close = after;
+            c.lastGame = i + 1;
+            c.opponent = opponent;
+            c.kept = static_cast<int>(st.Int(3));
+            if (i == 0 || c.low < chart.low)
+                chart.low = c.low;
+            if (i == 0 || c.high > chart.high)
+                chart.high = c.high;
+        }
+        previous = after;
+        ++i;
+    }
+    if (width > 0) {
+        Statement marks(db_, "SELECT kind, game FROM moments WHERE kind IN (1, 2, 7) ORDER BY id");
+        while (marks.Row()) {
+            const std::int64_t played = marks.Null(1) ? 0 : marks.Int(1) - firstId + 1; // games before it
+            if (played < 0 || played >= n)
+                continue; // nothing played after it (yet)
+            chart.marks.push_back(
+                {static_cast<int>(marks.Int(0)), static_cast<std::size_t>(played * width / n)});
+        }
+    }
+
+    if (rows.empty())
+        return {rows, chart};
+    Figures all;
+    for (Figures& f : rows) {
+        if (f.opponent >= 0 && f.opponent < kOpponents)
+            f.longestRun = longest[f.opponent];
+        all.games += f.games;
+        all.wins += f.wins;
+        all.losses += f.losses;
+        all.draws += f.draws;
+        all.folds += f.folds;
+        all.net += f.net;
+        all.kept += f.kept;
+        all.biggestPot = std::max(all.biggestPot, f.biggestPot);
+        if (f.bestScore > all.bestScore) {
+            all.bestScore = f.bestScore;
+            all.bestCode = f.bestCode;
+            all.bestHand = f.bestHand;
+        }
+    }
+    all.longestRun = longest[kOpponents];
+    rows.push_back(all);
+    return {rows, chart};
+}
+
+std::vector<GameRow> HistoryReader::LastGames(int opponent, int limit) {
+    std::vector<GameRow> rows;
+    const std::string sql = std::string("SELECT ") + kGameColumns + " FROM games" +
+                            (opponent >= 0 ? " WHERE opponent = ?2" : "") + " ORDER BY id DESC LIMIT ?1";
+    Statement st(db_, sql.c_str());
+    st.Bind(1, limit);
+    if (opponent >= 0)
+        st.Bind(2, opponent);
+    while (st.Row())
+        rows.push_back(ReadGame(st));
+    return rows;
+}
+
+std::string HistoryReader::ExportCsv(const std::string& path, int opponent) {
+    std::FILE* out = std::fopen(path.c_str(), "w");
+    if (!out)
+        return std::strerror(errno);
+    std::fputs("id,at,opponent,dealt,dealt_code,hand,code,score,shown,shown_code,ante,stake,opponent_raise,"
+               "player_raise,outcome,before,after,kept\r\n",
+               out);
+    const std::string sql = std::string("SELECT ") + kGameColumns + " FROM games" +
+                            (opponent >= 0 ? " WHERE opponent = ?1" : "") + " ORDER BY id";
+    Statement st(db_, sql.c_str());
+    if (opponent >= 0)
+        st.Bind(1, opponent);
+    while (st.Row()) {
+        const GameRow r = ReadGame(st);
+        const EndedGame& g = r.game;
+        std::fprintf(out, "%lld,%s,%d,%s,%d,%s,%d,%d,%s,%s,%d,%d,%d,%d,%d,%d,%d,%d\r\n",
+                     static_cast<long long>(r.id), Iso8601(r.at).c_str(), g.opponent,
+                     HandText(g.dealt).c_str(), g.dealtCode, HandText(g.hand).c_str(), g.code, g.score,
+                     g.shown ? HandText(*g.shown).c_str() : "",
+                     g.shown ? std::to_string(g.shownCode).c_str() : "", g.ante, g.stake, g.raise,
+                     g.playerRaise, static_cast<int>(g.ending), g.before, g.after, r.kept);
+    }
+    const bool failed = std::ferror(out) != 0;
+    const int savedErrno = errno;
+    if (std::fclose(out) != 0 || failed)
+        return std::strerror(failed ? savedErrno : errno);
+    return {};
+}
+
+} // namespace varnok::history

@@ -1,0 +1,90 @@
+#pragma once
+// What the history window reads from the journal: the player's figures (counted by the database),
+// the money line reduced to the columns a chart has, the last games, and a CSV export. Its own
+// read-only connection: reading never blocks the table's writes (WAL), and never changes the file.
+
+#include "core/EndedGame.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+struct sqlite3;
+
+namespace varnok::history {
+
+struct Figures {
+    int opponent = -1; // -1: all opponents together
+    std::int64_t games = 0, wins = 0, losses = 0, draws = 0, folds = 0;
+    std::int64_t kept = 0;       // games a SAVE kept
+    std::int64_t net = 0;        // yen won less yen lost
+    std::int64_t biggestPot = 0; // the most yen on the table at a game's end
+    std::int64_t longestRun = 0; // wins in a row
+    int bestScore = -1;          // the player's best final hand: score, code and cards (-1: none)
+    int bestCode = 0;
+    std::optional<Hand> bestHand;
+    double PerGame() const { return games ? static_cast<double>(net) / static_cast<double>(games) : 0; }
+};
+
+// One column of the chart: the games that fall on it, their money at the first's start and the last's
+// end, the extremes between, and the mark and opponent of the last.
+struct ChartColumn {
+    Amount open = 0, close = 0, low = 0, high = 0;
+    int opponent = 0;
+    int kept = 0;                             // 0 undecided, 1 kept by SAVE, 2 let go
+    std::int64_t firstGame = 0, lastGame = 0; // 1-based numbers in the history
+    bool jump = false; // the money changed between this column's games and the ones before
+};
+
+struct ChartMark {
+    int kind = 0; // MomentKind
+    std::size_t column = 0;
+};
+
+struct Chart {
+    std::int64_t games = 0;
+    Amount low = 0, high = 0;
+    std::vector<ChartColumn> columns;
+    std::vector<ChartMark> marks;
+};
+
+struct GameRow {
+    std::int64_t id = 0, at = 0;
+    EndedGame game;
+    int kept = 0;
+};
+
+class HistoryReader {
+public:
+    explicit HistoryReader(const std::string& path);
+    ~HistoryReader();
+    HistoryReader(const HistoryReader&) = delete;
+    HistoryReader& operator=(const HistoryReader&) = delete;
+
+    // Whether the file could be opened and read; the reason when not. A missing file is an empty
+    // history, not a failure.
+    bool Ok() const { return error_.empty(); }
+    const std::string& Error() const { return error_; }
+
+    std::int64_t GameCount();
+    // One row per opponent played, then the row of all together.
+    std::vector<Figures> PlayerFigures() { return CountAll(0).first; }
+    Chart MoneyChart(int columns) { return CountAll(columns).second; }
+    // Both at once: the counts from the database's GROUP BY, the chart's columns and the winning runs
+    // from one pass over the games in order.
+    std::pair<std::vector<Figures>, Chart> CountAll(int columns);
+    // The newest first; `opponent` -1 for all.
+    std::vector<GameRow> LastGames(int opponent, int limit);
+    // Every game (of `opponent`, or all), oldest first, to `path` (bytes). Empty, or what failed.
+    std::string ExportCsv(const std::string& path, int opponent);
+    // Ends a query running on another thread at once (it returns what it had); thread-safe.
+    void Interrupt();
+
+private:
+    bool Query(const char* sql);
+    sqlite3* db_ = nullptr;
+    std::string error_;
+};
+
+} // namespace varnok::history

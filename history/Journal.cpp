@@ -1,0 +1,458 @@
+#include "history/Journal.h"
+
+#include "history/HandCodec.h"
+#include "history/Schema.h"
+
+#include <sqlite3.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <ctime>
+#include <random>
+#include <sys/stat.h>
+#include <utility>
+
+namespace varnok::history {
+namespace {
+
+bool Exists(const std::string& path) {
+    struct stat st {};
+    return ::lstat(path.c_str(), &st) == 0;
+}
+
+// Makes every missing folder of `path`'s folder, private to the user as XDG data should be.
+void MakeFolders(const std::string& path) {
+    for (std::size_t slash = path.find('/', 1); slash != std::string::npos; slash = path.find('/', slash + 1))
+        ::mkdir(path.substr(0, slash).c_str(), 0700);
+}
+
+// Whether the file, when there is one, starts as an SQLite database does. Looked at before SQLite
+// opens it: on closing a connection to a file it could not read, SQLite deletes the -wal and -shm
+// beside it, and those bytes must go aside with the file.
+bool LooksLikeDatabase(const std::string& path) {
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (!file)
+        return true; // missing (made anew) or unreadable (SQLite will say why)
+    unsigned char header[100];
+    const std::size_t got = std::fread(header, 1, sizeof header, file);
+    std::fclose(file);
+    if (got == 0)
+        return true; // an empty file is an empty database
+    static constexpr char kMagic[] = "SQLite format 3";
+    if (got < sizeof header || std::memcmp(header, kMagic, sizeof kMagic) != 0)
+        return false;
+    const unsigned pageSize = header[16] << 8 | header[17];
+    return pageSize == 1 || (pageSize >= 512 && (pageSize & (pageSize - 1)) == 0);
+}
+
+bool IsDamage(int rc) {
+    rc &= 0xff;
+    return rc == SQLITE_CORRUPT || rc == SQLITE_NOTADB;
+}
+
+bool IsLock(int rc) {
+    rc &= 0xff;
+    return rc == SQLITE_BUSY || rc == SQLITE_LOCKED;
+}
+
+// One connection of the writer thread, with its statements.
+class Connection {
+public:
+    ~Connection() { Close(); }
+
+    void Close() {
+        sqlite3_finalize(insertGame_);
+        sqlite3_finalize(insertMoment_);
+        insertGame_ = insertMoment_ = nullptr;
+        sqlite3_close_v2(db_);
+        db_ = nullptr;
+    }
+    bool IsOpen() const { return db_ != nullptr; }
+    sqlite3* db() const { return db_; }
+    bool readOnly = false;
+
+    // SQLITE_OK, or the failure. The caller moves a damaged file aside and tries again.
+    int Open(const std::string& path, const JournalOptions& options, JournalStatus& status) {
+        Close();
+        readOnly = false;
+        MakeFolders(path);
+        if (!LooksLikeDatabase(path))
+            return SQLITE_NOTADB;
+        const char* vfs = options.vfs.empty() ? nullptr : options.vfs.c_str();
+        int rc = sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, vfs);
+        if (rc != SQLITE_OK)
+            return Fail(rc);
+        sqlite3_extended_result_codes(db_, 1);
+        sqlite3_busy_timeout(db_, options.busyMs);
+        const int version = SchemaVersion(db_);
+        if (version < 0)
+            return Fail(sqlite3_extended_errcode(db_));
+        if (version > kSchemaVersion) { // a later game's file: read it, never write it
+            Close();
+            rc = sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READONLY, vfs);
+            if (rc != SQLITE_OK)
+                return Fail(rc);
+            readOnly = true;
+            return SQLITE_OK;
+        }
+        if (sqlite3_db_readonly(db_, "main") == 1)
+            return Fail(SQLITE_READONLY);
+        // WAL lets the window read while the table writes; some file systems cannot share its
+        // memory, and SQLite then stays with (or we ask for) a rollback journal.
+        std::string mode;
+        rc = Text("PRAGMA journal_mode = WAL", mode);
+        if (rc != SQLITE_OK)
+            return Fail(rc);
+        if (mode != "wal") {
+            rc = Text("PRAGMA journal_mode = DELETE", mode);
+            if (rc != SQLITE_OK)
+                return Fail(rc);
+        }
+        status.rollbackJournal = mode != "wal";
+        // In WAL a commit survives the process being killed without waiting for the disk.
+        rc = sqlite3_exec(
+            db_, status.rollbackJournal ? "PRAGMA synchronous = FULL" : "PRAGMA synchronous = NORMAL",
+            nullptr, nullptr, nullptr);
+        if (rc == SQLITE_OK)
+            rc = Migrate(db_);
+        if (rc != SQLITE_OK)
+            return Fail(rc);
+        return SQLITE_OK;
+    }
+
+    int Execute(const JournalOp& op, std::int64_t session) {
+        switch (op.type) {
+        case JournalOp::Type::Open:
+            return SQLITE_OK;
+        case JournalOp::Type::Game:
+            return InsertGame(op, session);
+        case JournalOp::Type::Moment:
+            return InsertMoment(op, session);
+        case JournalOp::Type::Kept:
+        case JournalOp::Type::Discarded: {
+            int rc = sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+            if (rc != SQLITE_OK)
+                return rc;
+            const std::string mark =
+                "UPDATE games SET kept = " + std::string(op.type == JournalOp::Type::Kept ? "1" : "2") +
+                " WHERE kept = 0 AND session = " + std::to_string(session);
+            rc = sqlite3_exec(db_, mark.c_str(), nullptr, nullptr, nullptr);
+            if (rc == SQLITE_OK)
+                rc = InsertMoment(op, session);
+            return End(rc);
+        }
+        case JournalOp::Type::Forget: {
+            int rc = sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+            if (rc != SQLITE_OK)
+                return rc;
+            rc = sqlite3_exec(db_, "DELETE FROM games; DELETE FROM moments;", nullptr, nullptr, nullptr);
+            return End(rc);
+        }
+        }
+        return SQLITE_MISUSE;
+    }
+
+private:
+    int Fail(int rc) {
+        Close();
+        return rc == SQLITE_OK ? SQLITE_ERROR : rc;
+    }
+
+    int Text(const char* sql, std::string& out) {
+        sqlite3_stmt* st = nullptr;
+        int rc = sqlite3_prepare_v2(db_, sql, -1, &st, nullptr);
+        if (rc == SQLITE_OK) {
+            rc = sqlite3_step(st);
+            if (rc == SQLITE_ROW) {
+                const auto* text = sqlite3_column_text(st, 0);
+                out = text ? reinterpret_cast<const char*>(text) : "";
+                rc = SQLITE_OK;
+            }
+        }
+        sqlite3_finalize(st);
+        return rc;
+    }
+
+    int End(int rc) {
+        if (rc == SQLITE_OK)
+            rc = sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr);
+        if (rc != SQLITE_OK)
+            sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+        return rc;
+    }
+
+    int Step(sqlite3_stmt* st) {
+        const int rc = sqlite3_step(st);
+        sqlite3_reset(st);
+        sqlite3_clear_bindings(st);
+        return rc == SQLITE_DONE ? SQLITE_OK : rc;
+    }
+
+    // One statement, so one transaction of its own.
+    int InsertGame(const JournalOp& op, std::int64_t session) {
+        if (!insertGame_) {
+            const int rc = sqlite3_prepare_v3(
+                db_,
+                "INSERT INTO games (at, session, opponent, dealt, dealt_code, hand, code, score, shown,"
+                " shown_code, ante, stake, opponent_raise, player_raise, outcome, before, after)"
+                " VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)",
+                -1, SQLITE_PREPARE_PERSISTENT, &insertGame_, nullptr);
+            if (rc != SQLITE_OK)
+                return rc;
+        }
+        const EndedGame& g = op.game;
+        sqlite3_stmt* st = insertGame_;
+        sqlite3_bind_int64(st, 1, op.at);
+        sqlite3_bind_int64(st, 2, session);
+        sqlite3_bind_int(st, 3, g.opponent);
+        BindHand(st, 4, g.dealt);
+        sqlite3_bind_int(st, 5, g.dealtCode);
+        BindHand(st, 6, g.hand);
+        sqlite3_bind_int(st, 7, g.code);
+        sqlite3_bind_int(st, 8, g.score);
+        if (g.shown) {
+            BindHand(st, 9, *g.shown);
+            sqlite3_bind_int(st, 10, g.shownCode);
+        }
+        sqlite3_bind_int(st, 11, g.ante);
+        sqlite3_bind_int(st, 12, g.stake);
+        sqlite3_bind_int(st, 13, g.raise);
+        sqlite3_bind_int(st, 14, g.playerRaise);
+        sqlite3_bind_int(st, 15, static_cast<int>(g.ending));
+        sqlite3_bind_int(st, 16, g.before);
+        sqlite3_bind_int(st, 17, g.after);
+        return Step(st);
+    }
+
+    int InsertMoment(const JournalOp& op, std::int64_t session) {
+        if (!insertMoment_) {
+            const int rc = sqlite3_prepare_v3(db_,
+                                              "INSERT INTO moments (at, session, kind, opponent, money, game)"
+                                              " VALUES (?,?,?,?,?,(SELECT MAX(id) FROM games))",
+                                              -1, SQLITE_PREPARE_PERSISTENT, &insertMoment_, nullptr);
+            if (rc != SQLITE_OK)
+                return rc;
+        }
+        sqlite3_stmt* st = insertMoment_;
+        sqlite3_bind_int64(st, 1, op.at);
+        sqlite3_bind_int64(st, 2, session);
+        sqlite3_bind_int(st, 3, static_cast<int>(op.kind));
+        if (op.opponent >= 0)
+            sqlite3_bind_int(st, 4, op.opponent);
+        sqlite3_bind_int(st, 5, op.money);
+        return Step(st);
+    }
+
+    static void BindHand(sqlite3_stmt* st, int index, const Hand& hand) {
+        if (const auto packed = PackHand(hand))
+            sqlite3_bind_int64(st, index, *packed);
+    }
+
+    sqlite3* db_ = nullptr;
+    sqlite3_stmt* insertGame_ = nullptr;
+    sqlite3_stmt* insertMoment_ = nullptr;
+};
+
+// The damaged file and its companions, moved aside byte for byte: history.sqlite.damaged (then
+// .damaged2, ...), with -wal and -shm beside it. The returned name, or empty when it could not be.
+std::string SetAside(const std::string& path) {
+    std::string aside = path + ".damaged";
+    for (int n = 2; Exists(aside) || Exists(aside + "-wal"); ++n)
+        aside = path + ".damaged" + std::to_string(n);
+    if (std::rename(path.c_str(), aside.c_str()) != 0)
+        return {};
+    for (const char* suffix : {"-wal", "-shm", "-journal"})
+        if (Exists(path + suffix))
+            std::rename((path + suffix).c_str(), (aside + suffix).c_str());
+    return aside;
+}
+
+// The rows in memory: the opening, which writes none, is not one.
+std::size_t Waiting(const std::deque<JournalOp>& queue) {
+    return queue.size() - (!queue.empty() && queue.front().type == JournalOp::Type::Open ? 1 : 0);
+}
+
+std::int64_t Now() {
+    return static_cast<std::int64_t>(std::time(nullptr));
+}
+
+} // namespace
+
+std::string JournalPath(const std::string& dataFolder) {
+    return (dataFolder.empty() || dataFolder.back() != '/' ? dataFolder + '/' : dataFolder) +
+           "varnok/history.sqlite";
+}
+
+Journal::Journal(std::string path, JournalOptions options)
+    : path_(std::move(path)), options_(std::move(options)) {
+    std::random_device device;
+    session_ = static_cast<std::int64_t>(device() & 0x7fffffff) + 1;
+    Op open;
+    open.type = Op::Type::Open;
+    queue_.push_back(open);
+    writer_ = std::jthread([this](const std::stop_token& stop) { Run(stop); });
+}
+
+Journal::~Journal() {
+    writer_.request_stop();
+    wake_.notify_all();
+    writer_.join();
+}
+
+void Journal::Push(Op op) {
+    op.at = Now();
+    {
+        const std::lock_guard lock(mutex_);
+        if (status_.state == JournalState::NewerVersion || queue_.size() >= options_.maxWaiting) {
+            ++status_.dropped;
+            return;
+        }
+        queue_.push_back(op);
+        status_.waiting = Waiting(queue_);
+    }
+    wake_.notify_all();
+}
+
+void Journal::AddGame(const EndedGame& game) {
+    Op op;
+    op.type = Op::Type::Game;
+    op.game = game;
+    Push(op);
+}
+
+void Journal::AddMoment(MomentKind kind, int opponent, Amount money) {
+    Op op;
+    op.type = Op::Type::Moment;
+    op.kind = kind;
+    op.opponent = opponent;
+    op.money = money;
+    Push(op);
+}
+
+void Journal::MarkKept(Amount money) {
+    Op op;
+    op.type = Op::Type::Kept;
+    op.kind = MomentKind::Save;
+    op.money = money;
+    Push(op);
+}
+
+void Journal::MarkDiscarded(MomentKind kind, Amount money) {
+    Op op;
+    op.type = Op::Type::Discarded;
+    op.kind = kind;
+    op.money = money;
+    Push(op);
+}
+
+void Journal::Forget() {
+    Op op;
+    op.type = Op::Type::Forget;
+    Push(op);
+}
+
+bool Journal::WaitIdle(std::chrono::milliseconds timeout) {
+    std::unique_lock lock(mutex_);
+    return idle_.wait_for(lock, timeout, [this] { return queue_.empty() && !busy_; });
+}
+
+JournalStatus Journal::Status() const {
+    const std::lock_guard lock(mutex_);
+    return status_;
+}
+
+void Journal::Run(const std::stop_token& stop) {
+    Connection connection;
+    bool retryLater = false;
+    const auto notify = [this] {
+        if (options_.changed)
+            options_.changed();
+    };
+    for (;;) {
+        Op op;
+        {
+            std::unique_lock lock(mutex_);
+            if (retryLater && !stop.stop_requested())
+                wake_.wait_for(lock, stop, options_.retry, [] { return false; });
+            else
+                wake_.wait(lock, stop, [this] { return !queue_.empty(); });
+            if (queue_.empty()) {
+                if (stop.stop_requested())
+                    break;
+                continue;
+            }
+            op = queue_.front();
+            busy_ = true;
+        }
+        // On the way out each waiting row gets one more try, without waiting between tries.
+        const bool last = stop.stop_requested();
+        int rc = SQLITE_OK;
+        std::string setAside;
+        if (!connection.IsOpen()) {
+            JournalStatus opened;
+            rc = connection.Open(path_, options_, opened);
+            if (IsDamage(rc)) {
+                setAside = SetAside(path_);
+                if (!setAside.empty())
+                    rc = connection.Open(path_, options_, opened);
+            }
+            const std::lock_guard lock(mutex_);
+            status_.rollbackJournal = opened.rollbackJournal;
+            if (!setAside.empty())
+                status_.setAside = setAside;
+        }
+        bool done = false;
+        if (rc == SQLITE_OK && connection.readOnly) {
+            done = true; // a later version's file: nothing of ours goes in
+        } else if (rc == SQLITE_OK) {
+            rc = connection.Execute(op, session_);
+            if (IsDamage(rc)) { // damage found while writing: start a new file, the row goes there
+                connection.Close();
+                setAside = SetAside(path_);
+                const std::lock_guard lock(mutex_);
+                if (!setAside.empty())
+                    status_.setAside = setAside;
+            } else if (rc != SQLITE_OK && !IsLock(rc)) {
+                connection.Close(); // opened afresh at the next try: the folder may be back
+            }
+            done = rc == SQLITE_OK;
+        }
+        {
+            const std::lock_guard lock(mutex_);
+            if (connection.readOnly && connection.IsOpen()) {
+                status_.state = JournalState::NewerVersion;
+                for (const Op& dropped : queue_)
+                    status_.dropped += dropped.type == Op::Type::Open ? 0 : 1;
+                queue_.clear();
+            } else if (done) {
+                if (queue_.front().type != Op::Type::Open)
+                    ++status_.written;
+                queue_.pop_front();
+                status_.state = JournalState::Ready;
+                status_.errorCode = 0;
+                status_.failure.clear();
+            } else {
+                status_.state = IsLock(rc) ? JournalState::Waiting : JournalState::Unavailable;
+                status_.errorCode = rc;
+                status_.failure = sqlite3_errstr(rc);
+                if (last) { // given up: the program is ending
+                    for (const Op& dropped : queue_)
+                        status_.dropped += dropped.type == Op::Type::Open ? 0 : 1;
+                    queue_.clear();
+                }
+            }
+            status_.waiting = Waiting(queue_);
+            busy_ = false;
+            // A damaged file moved aside is tried again at once, in a new file.
+            retryLater = !done && !(IsDamage(rc) && !setAside.empty());
+        }
+        idle_.notify_all();
+        notify();
+    }
+    const std::lock_guard lock(mutex_);
+    busy_ = false;
+    idle_.notify_all();
+}
+
+} // namespace varnok::history
