@@ -327,15 +327,18 @@ TEST(ResultsScreen, FocusShowsWhereSpaceActs) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(&data));
     auto* close = Find<QPushButton>(data, "Command1");
     auto* clear = Find<QPushButton>(data, "Command2");
-    for (const auto& [focused, other] :
-         {std::pair{close, clear}, std::pair{clear, close}, std::pair{close, clear}}) {
+    auto* history = Find<QPushButton>(data, "cmd_History");
+    const QPushButton* const buttons[] = {close, clear, history};
+    // Tab goes CLOSE (on opening), CLEAR, HISTORY and round to CLOSE.
+    for (QPushButton* focused : {close, clear, history, close}) {
         SCOPED_TRACE(focused->objectName().toStdString());
         EXPECT_EQ(QApplication::focusWidget(), focused);
-        EXPECT_TRUE(focused->isDefault());
-        EXPECT_FALSE(other->isDefault());
+        for (const QPushButton* button : buttons)
+            EXPECT_EQ(button->isDefault(), button == focused) << button->objectName().toStdString();
         QTest::keyClick(focused, Qt::Key_Tab);
     }
     EXPECT_GE(varnok::testing::FocusRingWidth(clear, close), 2);
+    EXPECT_GE(varnok::testing::FocusRingWidth(history, close), 2);
     EXPECT_GE(varnok::testing::FocusRingWidth(close, clear), 2);
     EXPECT_EQ(s.WinCount[1], 0u);
 }
