@@ -18,7 +18,7 @@ namespace varnok::coach {
 struct Precision {
     int samples = 1200;
     int refined = 10000;
-    std::uint64_t attempts = 4'000'000;
+    std::uint64_t attempts = 2'000'000;
 };
 
 // A cheaper sampler, for tools that ask at every decision of many games.
