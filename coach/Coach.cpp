@@ -107,6 +107,7 @@ inline constexpr int kMaxStakes = 2;
 
 // One deal played with one exchange.
 struct Path {
+    int deal;
     std::uint8_t exchange;
     Outcome outcome;
     Flag playerScore;
@@ -149,13 +150,15 @@ public:
             ++tries_;
             const std::uint64_t turnSeed = Mix(seed_ ^ Mix(2 * static_cast<std::uint64_t>(i) + 1));
             for (const unsigned exchange : exchanges)
-                paths_.push_back(PlayOne(dealt.game.state, exchange, turnSeed));
+                paths_.push_back(PlayOne(i, dealt.game.state, exchange, turnSeed));
         }
         return true;
     }
 
-    // The odds of every exchange with each stake, the later bet following the coach's advice.
-    void Evaluate(std::array<std::array<Odds, kExchanges>, kMaxStakes>& odds) const {
+    // The odds of every exchange with each stake, the later bet following the coach's advice. An
+    // exchange that was given deals from `fresh` on is judged on those alone: the earlier ones chose
+    // it, and figures from the deals that chose it would flatter it.
+    void Evaluate(std::array<std::array<Odds, kExchanges>, kMaxStakes>& odds, int fresh) const {
         Buckets buckets;
         for (int j = 0; j < stakeCount_; ++j)
             for (const Path& path : paths_)
@@ -164,7 +167,12 @@ public:
         for (int j = 0; j < stakeCount_; ++j) {
             std::array<Odds, kExchanges>& row = odds[static_cast<std::size_t>(j)];
             row = {};
+            std::array<bool, kExchanges> refined{};
+            for (const Path& path : paths_)
+                refined[path.exchange] = refined[path.exchange] || path.deal >= fresh;
             for (const Path& path : paths_) {
+                if (refined[path.exchange] && path.deal < fresh)
+                    continue;
                 Odds& o = row[path.exchange];
                 const auto [yen, showdown] = Realised(path, j, Estimate(buckets, path, j));
                 o.yen += yen;
@@ -187,7 +195,7 @@ public:
 private:
     using Buckets = std::unordered_map<std::uint64_t, Counts>;
 
-    Path PlayOne(const GameState& dealt, unsigned exchange, std::uint64_t turnSeed) const {
+    Path PlayOne(int deal, const GameState& dealt, unsigned exchange, std::uint64_t turnSeed) const {
         CoachRandom random(turnSeed); // the same chance for every exchange
         Table table(random);
         GameState& s = table.game.state;
@@ -198,7 +206,8 @@ private:
         ExchangeCards(table.game, kPlayerSide);
         table.face.face = {1, 1}; // its face after announcing its turn
         const TurnEnd end = OpponentDraw(table.game);
-        Path path{static_cast<std::uint8_t>(exchange),
+        Path path{deal,
+                  static_cast<std::uint8_t>(exchange),
                   Showdown(s),
                   s.HandScore[kPlayerSide],
                   static_cast<std::uint8_t>(Marked(s, kOpponentSide)),
@@ -314,7 +323,7 @@ void AdviseDraw(const Seen& seen, std::uint64_t seed, const Precision& precision
         all[m] = m;
     std::array<std::array<Odds, kExchanges>, kMaxStakes> odds{};
     bool complete = engine.Play(0, precision.samples, all);
-    engine.Evaluate(odds);
+    engine.Evaluate(odds, precision.samples);
 
     auto chosenStake = [&] {
         int chosen = 0;
@@ -332,7 +341,7 @@ void AdviseDraw(const Seen& seen, std::uint64_t seed, const Precision& precision
             if (m != first && row[m].yen > row[second].yen)
                 second = m;
         complete = engine.Play(precision.samples, precision.refined, {first, second});
-        engine.Evaluate(odds);
+        engine.Evaluate(odds, precision.samples);
     }
     advice.cancelled = !complete && Cancelled(cancel);
     const int j = chosenStake();

@@ -12,12 +12,13 @@
 
 namespace varnok::coach {
 
-// How many deals: every choice gets `samples` (±1.5 points of chance at 95 % for 1,100 or more),
-// the best two `refined` in all (±0.5 points from 9,600); a decision after the opponent's turn uses
-// `refined` deals that agree with its turn, or what `attempts` tries found.
+// How many deals: every choice gets `samples` (±1.5 points of chance at 95 % for 1,100 or more);
+// the best two get `refined` - `samples` fresh ones, on which alone their figures rest (±0.5 points
+// from 9,600); a decision after the opponent's turn uses `refined` deals that agree with its turn, or
+// what `attempts` tries found.
 struct Precision {
     int samples = 1200;
-    int refined = 10000;
+    int refined = 11000;
     std::uint64_t attempts = 2'000'000;
 };
 

@@ -14,11 +14,12 @@ namespace {
 
 constexpr double kZ999 = 3.2905; // two-sided 99.9 %
 
-void Add(CalibrationBin& bin, double p, bool won) {
-    ++bin.decisions;
-    bin.predicted += p;
-    bin.variance += p * (1 - p);
-    bin.wins += won;
+// Adds the decisions of one bin and one game.
+void Add(CalibrationBin& bin, double predicted, double spread, std::uint64_t decisions, double wins) {
+    bin.decisions += decisions;
+    bin.predicted += predicted;
+    bin.variance += spread * spread;
+    bin.wins += wins;
 }
 
 } // namespace
@@ -34,13 +35,30 @@ bool CalibrationBin::Holds() const {
 }
 
 std::vector<CalibrationBin> Calibration::Rebinned(int points) const {
-    std::vector<CalibrationBin> out(static_cast<std::size_t>((100 + points - 1) / points));
-    for (const auto& [p, won] : raw) {
-        auto bin = static_cast<std::size_t>(p * 100 / points);
-        if (bin >= out.size())
-            bin = out.size() - 1;
-        Add(out[bin], p, won);
+    const auto count = static_cast<std::size_t>((100 + points - 1) / points);
+    std::vector<CalibrationBin> out(count);
+    struct Open {
+        double predicted = 0, spread = 0, wins = 0;
+        std::uint64_t decisions = 0;
+    };
+    std::vector<Open> game(count); // the current game's decisions in each bin
+    auto close = [&] {
+        for (std::size_t b = 0; b < count; ++b) {
+            Add(out[b], game[b].predicted, game[b].spread, game[b].decisions, game[b].wins);
+            game[b] = {};
+        }
+    };
+    for (std::size_t i = 0; i < raw.size(); ++i) {
+        if (i > 0 && raw[i].game != raw[i - 1].game)
+            close();
+        const double p = raw[i].predicted;
+        const std::size_t b = std::min(count - 1, static_cast<std::size_t>(p * 100 / points));
+        game[b].predicted += p;
+        game[b].spread += std::sqrt(p * (1 - p));
+        game[b].wins += raw[i].won;
+        ++game[b].decisions;
     }
+    close();
     return out;
 }
 
@@ -57,12 +75,10 @@ Calibration Calibrate(int opponent, std::uint64_t decisions, std::uint64_t seed,
         table.Play(money, record, [&](double p) { predicted.push_back(p); });
         ++result.games;
         const bool won = record.outcome == Outcome::PlayerWon;
-        for (const double p : predicted) {
-            result.raw.emplace_back(p, won);
-            Add(result.all, p, won);
-        }
+        for (const double p : predicted)
+            result.raw.push_back({p, won, result.games});
     }
-    result.bins = result.Rebinned(10);
+    result.all = result.Rebinned(100).front();
     return result;
 }
 

@@ -14,7 +14,9 @@ namespace varnok::sim {
 struct CalibrationBin {
     std::uint64_t decisions = 0;
     double predicted = 0; // the sum of the predicted chances
-    double variance = 0;  // the sum of p (1 - p): the spread of the wins if the predictions hold
+    // The spread of the wins if the predictions hold. The choices of one game share its outcome, so
+    // they count as one trial: per game (the sum of sqrt(p (1 - p)))², summed over the games.
+    double variance = 0;
     double wins = 0;
 
     double MeanPredicted() const { return decisions ? predicted / decisions : 0; }
@@ -28,11 +30,16 @@ struct Calibration {
     int opponent = 0;
     std::uint64_t games = 0;
     CalibrationBin all;
-    std::vector<CalibrationBin> bins; // by predicted chance, `points` wide each
 
-    // The bins of `points` wide (10, 20, ...) from the decisions kept.
+    struct Decision {
+        double predicted;
+        bool won;
+        std::uint64_t game;
+    };
+    std::vector<Decision> raw; // every decision, game after game
+
+    // The bins of `points` wide (10, 20, ...) from the decisions kept; 100 for one bin of them all.
     std::vector<CalibrationBin> Rebinned(int points) const;
-    std::vector<std::pair<double, bool>> raw; // every decision: predicted chance, won
 };
 
 // At least `decisions` choices of the coach against `opponent`, game after game with `money`.

@@ -14,6 +14,7 @@
 #include "table/PortraitCompositor.h"
 #include "table/PortraitPictures.h"
 #include "table/RoundedShape.h"
+#include "table/TableCoach.h"
 #include "table/TableKeys.h"
 
 #include <QAccessible>
@@ -103,6 +104,7 @@ FormMain::FormMain(Game& game, const QString& programFolder, QWidget* parent)
     BuildTable();
     BuildPanels();
     BuildSidePanel();
+    coach_ = new TableCoach(*this, *findChild<QWidget*>(QStringLiteral("Frame1")), game_.state);
 
     timer_Next_ = new QTimer(this);
     timer_Next_->setObjectName(QStringLiteral("timer_Next"));
@@ -111,6 +113,7 @@ FormMain::FormMain(Game& game, const QString& programFolder, QWidget* parent)
 
     NameControls();
     SetTabOrder();
+    coach_->JoinTabOrder();
     // Labels and frames keep their own clicks: a click on the money or a card must not close the
     // balloon the way a click on the bare table does. Every control's keys pass here first.
     for (QWidget* child : findChildren<QWidget*>())
@@ -495,6 +498,7 @@ void FormMain::ShowFace(int opponent, int eye, int mouth) {
     if (!IsOpponent(opponent))
         return;
     face_ = {opponent, eye, mouth};
+    coach_->Face(eye, mouth);
     DrawFace();
 }
 
@@ -520,6 +524,7 @@ void FormMain::ShowMoney(int which, Amount value) {
 }
 
 void FormMain::ShowMsg(const Line& line) {
+    coach_->Said(line);
     lbl_Msg_->setText(DisplayText(LineText(line)));
     lbl_Msg_->setAccessibleName(QString(lbl_Msg_->text()).replace(QLatin1Char('\n'), QLatin1Char(' ')));
     lbl_Msg_->show();
@@ -565,6 +570,7 @@ void FormMain::HideCard(int side) {
 void FormMain::MoveCard(int slot, int dy) {
     img_Card2_[slot]->move(img_Card2_[slot]->x(), img_Card2_[slot]->y() + dy);
     NameCards(kPlayerSide);
+    coach_->MarksChanged();
 }
 
 void FormMain::ResetCardRow() {
@@ -599,6 +605,7 @@ void FormMain::ShowPanel(int panel, const Line& hint) {
     shp_Navi_->stackUnder(lbl_Navi_);
     frm_Navi_[panel]->show();
     frm_Navi_[panel]->raise();
+    coach_->Panel(panel);
 }
 
 void FormMain::HidePanels() {
@@ -606,6 +613,7 @@ void FormMain::HidePanels() {
     shp_Navi_->hide();
     for (QFrame* frame : frm_Navi_)
         frame->hide();
+    coach_->Panel(-1);
 }
 
 void FormMain::SetStakeText(int panel, const std::string& text) {

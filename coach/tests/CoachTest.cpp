@@ -198,7 +198,7 @@ TEST(CoachTest, KnownPositions) {
     const Advice c = Advise(draw, kTestPrecision);
     EXPECT_EQ(c.bestExchange & 0b01111u, 0u);
     EXPECT_GT(c.best.win, 0.9);
-    EXPECT_EQ(c.best.deals, kTestPrecision.refined);
+    EXPECT_EQ(c.best.deals, kTestPrecision.refined - kTestPrecision.samples);
     for (const Odds& o : c.exchanges)
         EXPECT_GE(o.deals, kTestPrecision.samples);
 
