@@ -67,7 +67,7 @@ std::string_view PolicyName(Policy policy) {
 std::string_view Usage() {
     return "usage: varnok-sim [--opponent 0|1|2|all] [--games N] [--seed S] [--money M]\n"
            "                  [--player basic|greedy|coach] [--threads T] [--trace FILE] [--json]\n"
-           "       varnok-sim --calibrate N [--opponent 0|1|2|all] [--seed S] [--money M]\n"
+           "       varnok-sim --calibrate N [--opponent 0|1|2|all] [--seed S] [--money M] [--threads T]\n"
            "Plays N games (default 100000) against each chosen opponent with the game's own rules\n"
            "and prints the player's odds. See the README for the output and the trace format.\n";
 }
