@@ -10,7 +10,10 @@
 
 #include <algorithm>
 #include <bit>
+#include <cmath>
 #include <limits>
+#include <optional>
+#include <thread>
 #include <unordered_map>
 #include <vector>
 
@@ -135,24 +138,23 @@ public:
     void AddStakes(Stakes stakes) { stakes_[stakeCount_++] = stakes; }
 
     // Plays deals [first, last) with each exchange of `exchanges`; false when cancelled or out of tries.
+    // Plays deals [first, last) with each exchange of `exchanges`, on both cores; false when cancelled
+    // or out of tries. A deal's chance depends on its number alone, so the split changes no figure.
     bool Play(int first, int last, const std::vector<unsigned>& exchanges) {
-        for (int i = first; i < last; ++i) {
-            if (Cancelled(cancel_))
+        const int middle = first + (last - first) / 2;
+        std::vector<Path> later;
+        std::uint64_t laterTries = 0;
+        bool laterDone = true;
+        {
+            std::jthread other([&] { laterDone = PlayRange(middle, last, exchanges, later, laterTries); });
+            const bool done = PlayRange(first, middle, exchanges, paths_, tries_);
+            other.join();
+            if (!done)
                 return false;
-            CoachRandom dealRandom(Mix(seed_ ^ Mix(2 * static_cast<std::uint64_t>(i))));
-            Table dealt(dealRandom);
-            Put(dealt.game.state, kPlayerSide, seen_.dealt);
-            EvaluateHand(dealt.game.state, kPlayerSide);
-            dealt.game.state.Opponent = static_cast<Flag>(seen_.opponent);
-            while (!DealAgrees(dealt, excluded_, seen_.afterDeal))
-                if (++tries_ > precision_.attempts)
-                    return false;
-            ++tries_;
-            const std::uint64_t turnSeed = Mix(seed_ ^ Mix(2 * static_cast<std::uint64_t>(i) + 1));
-            for (const unsigned exchange : exchanges)
-                paths_.push_back(PlayOne(i, dealt.game.state, exchange, turnSeed));
         }
-        return true;
+        paths_.insert(paths_.end(), later.begin(), later.end());
+        tries_ += laterTries;
+        return laterDone;
     }
 
     // The odds of every exchange with each stake, the later bet following the coach's advice. An
@@ -194,6 +196,28 @@ public:
 
 private:
     using Buckets = std::unordered_map<std::uint64_t, Counts>;
+
+    bool PlayRange(int first, int last, const std::vector<unsigned>& exchanges, std::vector<Path>& paths,
+                   std::uint64_t& tries) const {
+        const std::uint64_t allowed = precision_.attempts / 2;
+        for (int i = first; i < last; ++i) {
+            if (Cancelled(cancel_))
+                return false;
+            CoachRandom dealRandom(Mix(seed_ ^ Mix(2 * static_cast<std::uint64_t>(i))));
+            Table dealt(dealRandom);
+            Put(dealt.game.state, kPlayerSide, seen_.dealt);
+            EvaluateHand(dealt.game.state, kPlayerSide);
+            dealt.game.state.Opponent = static_cast<Flag>(seen_.opponent);
+            while (!DealAgrees(dealt, excluded_, seen_.afterDeal))
+                if (++tries > allowed)
+                    return false;
+            ++tries;
+            const std::uint64_t turnSeed = Mix(seed_ ^ Mix(2 * static_cast<std::uint64_t>(i) + 1));
+            for (const unsigned exchange : exchanges)
+                paths.push_back(PlayOne(i, dealt.game.state, exchange, turnSeed));
+        }
+        return true;
+    }
 
     Path PlayOne(int deal, const GameState& dealt, unsigned exchange, std::uint64_t turnSeed) const {
         CoachRandom random(turnSeed); // the same chance for every exchange
@@ -325,10 +349,18 @@ void AdviseDraw(const Seen& seen, std::uint64_t seed, const Precision& precision
     bool complete = engine.Play(0, precision.samples, all);
     engine.Evaluate(odds, precision.samples);
 
+    // Once the best two have fresh deals, the advice is the better of those two: an exchange judged on
+    // the deals that ranked it would win by flattery.
+    std::optional<std::pair<unsigned, unsigned>> refined;
+    auto bestIn = [&](const std::array<Odds, kExchanges>& row) {
+        if (!refined)
+            return BestOf(row);
+        return row[refined->second].yen > row[refined->first].yen ? refined->second : refined->first;
+    };
     auto chosenStake = [&] {
         int chosen = 0;
         for (int j = 1; j < engine.stakeCount(); ++j)
-            if (odds[j][BestOf(odds[j])].yen > odds[chosen][BestOf(odds[chosen])].yen)
+            if (odds[j][bestIn(odds[j])].yen > odds[chosen][bestIn(odds[chosen])].yen)
                 chosen = j;
         return chosen;
     };
@@ -342,35 +374,35 @@ void AdviseDraw(const Seen& seen, std::uint64_t seed, const Precision& precision
                 second = m;
         complete = engine.Play(precision.samples, precision.refined, {first, second});
         engine.Evaluate(odds, precision.samples);
+        refined.emplace(first, second);
     }
     advice.cancelled = !complete && Cancelled(cancel);
     const int j = chosenStake();
     advice.exchanges = odds[static_cast<std::size_t>(j)];
-    advice.bestExchange = BestOf(advice.exchanges);
+    advice.bestExchange = bestIn(advice.exchanges);
     advice.best = advice.exchanges[advice.bestExchange];
     advice.stake = engine.stakes(j).stake;
     if (engine.stakeCount() == 2) {
-        const double low = odds[0][BestOf(odds[0])].yen;
-        const double high = odds[1][BestOf(odds[1])].yen;
+        const double low = odds[0][bestIn(odds[0])].yen;
+        const double high = odds[1][bestIn(odds[1])].yen;
         advice.perYen = (high - low) / (engine.stakes(1).stake - engine.stakes(0).stake);
     }
 }
 
 // ---- After the opponent's turn: call, raise or fold ---------------------------------------------
 
-void AdviseLater(const Seen& seen, std::uint64_t seed, const Precision& precision,
-                 const std::atomic<bool>* cancel, Advice& advice) {
+// Deals that agree with the opponent's whole turn, up to `wanted`, from a generator of their own.
+Counts AgreeingDeals(const Seen& seen, std::uint64_t seed, double wanted, std::uint64_t attempts,
+                     const std::atomic<bool>* cancel) {
     const std::uint64_t excluded = Bits(seen.dealt) | Bits(seen.cards);
     CoachRandom random(seed);
     Table table(random);
     GameState& s = table.game.state;
     s.Opponent = static_cast<Flag>(seen.opponent);
     Counts counts;
-    for (std::uint64_t tries = 0; counts.n < precision.refined && tries < precision.attempts; ++tries) {
-        if ((tries & 255) == 0 && Cancelled(cancel)) {
-            advice.cancelled = true;
+    for (std::uint64_t tries = 0; counts.n < wanted && tries < attempts; ++tries) {
+        if ((tries & 255) == 0 && Cancelled(cancel))
             break;
-        }
         Put(s, kPlayerSide, seen.dealt);
         EvaluateHand(s, kPlayerSide);
         if (!DealAgrees(table, excluded, seen.afterDeal))
@@ -394,6 +426,25 @@ void AdviseLater(const Seen& seen, std::uint64_t seed, const Precision& precisio
         }
         counts.Add(Showdown(s));
     }
+    return counts;
+}
+
+void AdviseLater(const Seen& seen, std::uint64_t seed, const Precision& precision,
+                 const std::atomic<bool>* cancel, Advice& advice) {
+    // Two halves on the two cores, each from a generator of its own.
+    const double half = std::ceil(precision.refined / 2.0);
+    Counts other;
+    Counts counts;
+    {
+        std::jthread second(
+            [&] { other = AgreeingDeals(seen, Mix(seed + 1), half, precision.attempts / 2, cancel); });
+        counts = AgreeingDeals(seen, seed, half, precision.attempts / 2, cancel);
+    }
+    counts.n += other.n;
+    counts.win += other.win;
+    counts.lose += other.lose;
+    counts.draw += other.draw;
+    advice.cancelled = Cancelled(cancel);
     const double n = counts.n;
     const double a = seen.ante;
     const double total = a + seen.stake;

@@ -12,13 +12,13 @@
 
 namespace varnok::coach {
 
-// How many deals: every choice gets `samples` (±1.5 points of chance at 95 % for 1,100 or more);
-// the best two get `refined` - `samples` fresh ones, on which alone their figures rest (±0.5 points
-// from 9,600); a decision after the opponent's turn uses `refined` deals that agree with its turn, or
-// what `attempts` tries found.
+// How many deals: every choice gets `samples` (4,300 hold a chance within ±1.5 points at 95 %);
+// the best two get `refined` - `samples` fresh ones, on which alone their figures rest (38,500 hold it
+// within ±0.5 points); a decision after the opponent's turn uses `refined` deals that agree with its
+// turn, or what `attempts` tries found.
 struct Precision {
-    int samples = 1200;
-    int refined = 11000;
+    int samples = 4300;
+    int refined = 42800;
     std::uint64_t attempts = 2'000'000;
 };
 

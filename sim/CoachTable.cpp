@@ -67,7 +67,7 @@ void CoachTable::Play(Amount money, GameRecord& record, const OnDecision& onDeci
             onDecision(advice.best.win);
         switch (d.act) {
         case coach::Act::Bet:
-            flow.StakeChanged(0, FormatStake(d.yen / 10));
+            flow.StakeChanged(0, FormatStake(d.yen / 10.0));
             flow.Bet();
             record.stake = s.BetMoney;
             break;
@@ -90,7 +90,7 @@ void CoachTable::Play(Amount money, GameRecord& record, const OnDecision& onDeci
             flow.Call(panel);
             break;
         case coach::Act::Raise:
-            flow.StakeChanged(panel, FormatStake(d.yen / 10));
+            flow.StakeChanged(panel, FormatStake(d.yen / 10.0));
             record.playerRaise = d.yen;
             flow.Raise(panel);
             break;

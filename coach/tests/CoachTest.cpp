@@ -56,7 +56,7 @@ PlayedGame PlayCoached(std::uint64_t seed, int opponent, bool ask) {
         const int panel = flow.VisiblePanel();
         switch (d.act) {
         case Act::Bet:
-            flow.StakeChanged(0, FormatStake(d.yen / 10));
+            flow.StakeChanged(0, FormatStake(d.yen / 10.0));
             flow.Bet();
             break;
         case Act::Exchange:
@@ -72,7 +72,7 @@ PlayedGame PlayCoached(std::uint64_t seed, int opponent, bool ask) {
             flow.Call(panel);
             break;
         case Act::Raise:
-            flow.StakeChanged(panel, FormatStake(d.yen / 10));
+            flow.StakeChanged(panel, FormatStake(d.yen / 10.0));
             flow.Raise(panel);
             break;
         case Act::Fold:
