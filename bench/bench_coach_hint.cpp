@@ -82,6 +82,42 @@ void KeyToText(benchmark::State& bench, int phase) {
     bench.counters["median_ms"] = times.empty() ? 0 : 1000 * times[times.size() / 2];
 }
 
+// H pressed the moment the Draw panel opens, while the advice the table works out for the look back
+// is still being summed: a new game for every press.
+void KeyToTextAsTheDrawOpens(benchmark::State& bench) {
+    Table table(0);
+    TableCoach& coach = table.form->coach();
+    Controller& flow = table.form->flow();
+    std::vector<double> times;
+    for (auto _ : bench) {
+        flow.Bet();
+        QEventLoop loop;
+        bool shown = false;
+        const QMetaObject::Connection done = QObject::connect(&coach, &TableCoach::adviceShown, [&] {
+            shown = true;
+            loop.quit();
+        });
+        const auto start = std::chrono::steady_clock::now();
+        table.Key();
+        if (!shown)
+            loop.exec();
+        const double seconds =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        QObject::disconnect(done);
+        bench.SetIterationTime(seconds);
+        times.push_back(seconds);
+        table.dismisser.start(1); // on to the next game's Bet panel
+        flow.Call(1);
+        flow.Call(flow.VisiblePanel());
+        flow.Start();
+        table.dismisser.stop();
+    }
+    std::nth_element(times.begin(), times.begin() + static_cast<std::ptrdiff_t>(times.size() / 2),
+                     times.end());
+    bench.counters["median_ms"] = times.empty() ? 0 : 1000 * times[times.size() / 2];
+}
+
+BENCHMARK(KeyToTextAsTheDrawOpens)->UseManualTime()->Iterations(21)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(KeyToText, bet, 0)->UseManualTime()->Iterations(21)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(KeyToText, draw, 1)->UseManualTime()->Iterations(21)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(KeyToText, later, 2)->UseManualTime()->Iterations(21)->Unit(benchmark::kMillisecond);

@@ -156,6 +156,10 @@ void TableCoach::Ask() {
         Finished(generation_, *drawAdvice_, false);
         return;
     }
+    if (panel_ == 1 && lookJob_) { // being worked out since the draw opened: wait for that answer
+        Show(CoachThinking());
+        return;
+    }
     Show(CoachThinking());
     Start(*seen, false);
 }
@@ -178,6 +182,8 @@ void TableCoach::Start(const coach::Seen& seen, bool lookBack) {
 void TableCoach::Finished(int generation, const coach::Advice& advice, bool lookBack) {
     if (lookBack) {
         drawAdvice_ = advice; // kept across the phases until the next deal
+        if (asked_ && panel_ == 1 && generation == generation_)
+            Finished(generation, advice, false); // HINT was pressed while it was being worked out
         return;
     }
     if (generation != generation_ || !asked_)
