@@ -111,24 +111,32 @@ void TableCoach::Panel(int panel) {
         lookJob_.reset();
         drawAdvice_.reset();
         showdown_ = false;
+        lookedBack_ = false;
     }
     if (panel == 1) {
         // What the coach would say at the draw, worked out now for the look back after the showdown.
         if (const std::optional<coach::Seen> seen = sight_.Now(state_))
             Start(*seen, true);
     }
-    if (panel == 4 && showdown_ && drawAdvice_) {
-        unsigned own = 0;
-        for (int slot = 0; slot < kSlots; ++slot)
-            own |= static_cast<unsigned>(state_.CardUp[kPlayerSide][slot] == 1) << slot;
-        const coach::Advice& a = *drawAdvice_;
-        const double better = a.exchanges[a.bestExchange].win;
-        const double mine = a.exchanges[own].win;
-        if (better - mine >= 0.05)
-            Show(LookingBackText(a.bestExchange, better, mine));
-    }
     if (panel == 4)
-        showdown_ = false;
+        LookBack();
+}
+
+// Once per game, after a showdown, when the draw's advice is known (it may come after the showdown).
+void TableCoach::LookBack() {
+    if (panel_ != 4 || !showdown_ || !drawAdvice_ || lookedBack_)
+        return;
+    lookedBack_ = true;
+    unsigned own = 0;
+    for (int slot = 0; slot < kSlots; ++slot)
+        own |= static_cast<unsigned>(state_.CardUp[kPlayerSide][slot] == 1) << slot;
+    const coach::Advice& a = *drawAdvice_;
+    const double better = a.exchanges[a.bestExchange].win;
+    const double mine = a.exchanges[own].win;
+    const bool shown = better - mine >= 0.05;
+    if (shown)
+        Show(LookingBackText(a.bestExchange, better, mine));
+    emit lookBackDecided(shown);
 }
 
 void TableCoach::MarksChanged() {
@@ -184,6 +192,7 @@ void TableCoach::Finished(int generation, const coach::Advice& advice, bool look
         drawAdvice_ = advice; // kept across the phases until the next deal
         if (asked_ && panel_ == 1 && generation == generation_)
             Finished(generation, advice, false); // HINT was pressed while it was being worked out
+        LookBack();
         return;
     }
     if (generation != generation_ || !asked_)

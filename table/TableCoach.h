@@ -49,8 +49,10 @@ public:
     bool Showing() const;
 
 signals:
-    // The advice (or the look back) is on screen: tests and the benchmark wait for it.
+    // The advice is on screen: tests and the benchmark wait for it.
     void adviceShown();
+    // After a showdown, once the advice of its draw is known: whether a line looks back.
+    void lookBackDecided(bool shown);
 
 private:
     struct Job;
@@ -61,6 +63,7 @@ private:
     void MarkCards(std::optional<unsigned> exchange);
     void RefreshRaise();
     void CancelHint();
+    void LookBack();
 
     const GameState& state_;
     QWidget& table_;
@@ -79,7 +82,8 @@ private:
     std::unique_ptr<Job> hintJob_;
     std::unique_ptr<Job> lookJob_;
     std::optional<coach::Advice> drawAdvice_;
-    bool showdown_ = false;
+    bool showdown_ = false;   // this deal ended in a showdown
+    bool lookedBack_ = false; // and the look back was decided
 };
 
 } // namespace varnok

@@ -131,3 +131,53 @@ TEST(CoachHintReplay, SameGameWithAndWithoutHint) {
 
 } // namespace
 } // namespace varnok
+
+namespace varnok {
+namespace {
+
+// Guards the look back: it names a better exchange after a showdown in which the player's cost five
+// points of chance, and never follows a game in which the player asked and took the advice.
+TEST_F(CoachHint, LookingBackOnlyWhenTheExchangeCostChance) {
+    int lookedBack = 0;
+    for (int g = 0; g < 12 && lookedBack == 0; ++g) {
+        Click("cmd_Start(0)");
+        ASSERT_TRUE(Visible("frm_Navi(0)"));
+        Click("cmd_Bet(0)");
+        for (int k = 0; k < kSlots; ++k) // all five away: seldom the best
+            Click(QStringLiteral("img_Card2(%1)").arg(k).toUtf8());
+        Click("cmd_Draw(1)");
+        const int panel = form->flow().VisiblePanel();
+        QSignalSpy decided(&form->coach(), &TableCoach::lookBackDecided);
+        Click(panel == 2 ? "cmd_Call(2)" : "cmd_Call(3)");
+        ASSERT_TRUE(Visible("frm_Navi(4)"));
+        ASSERT_TRUE(decided.count() == 1 || decided.wait(20000)); // the draw's advice may come later
+        EXPECT_EQ(decided.count(), 1);
+        EXPECT_EQ(decided.front().front().toBool(), Visible("lbl_Coach"));
+        if (Visible("lbl_Coach")) {
+            EXPECT_TRUE(Text("lbl_Coach").startsWith(QStringLiteral("振り返り")));
+            ++lookedBack;
+        }
+    }
+    EXPECT_EQ(lookedBack, 1);
+
+    for (int g = 0; g < 3; ++g) {
+        Click("cmd_Start(0)");
+        EXPECT_FALSE(Visible("lbl_Coach")) << "a new deal takes the look back away";
+        Click("cmd_Bet(0)");
+        AskAndWait(form.get());
+        const unsigned advised = MarksOnCards();
+        for (int k = 0; k < kSlots; ++k)
+            if ((advised >> k) & 1)
+                Click(QStringLiteral("img_Card2(%1)").arg(k).toUtf8());
+        Click(advised ? "cmd_Draw(1)" : "cmd_Call(1)");
+        const int panel = form->flow().VisiblePanel();
+        QSignalSpy decided(&form->coach(), &TableCoach::lookBackDecided);
+        Click(panel == 2 ? "cmd_Call(2)" : "cmd_Call(3)");
+        ASSERT_EQ(decided.count(), 1) << "the advice of the draw was known when it was asked";
+        EXPECT_FALSE(decided.front().front().toBool()) << "the advice was taken";
+        EXPECT_FALSE(Visible("lbl_Coach"));
+    }
+}
+
+} // namespace
+} // namespace varnok
