@@ -161,22 +161,49 @@ public:
     // exchange that was given deals from `fresh` on is judged on those alone: the earlier ones chose
     // it, and figures from the deals that chose it would flatter it.
     void Evaluate(std::array<std::array<Odds, kExchanges>, kMaxStakes>& odds, int fresh) const {
+        // What the player knows at the later bet, finer to coarser: its own score and everything the
+        // opponent showed (hashed); its score, the opponent's exchange and whether it raised; its
+        // score alone (both in plain tables). The coarser ones know no stake.
+        int top = 0;
+        for (const Path& path : paths_)
+            top = std::max<int>(top, path.playerScore);
+        std::vector<Counts> alone(static_cast<std::size_t>(top) + 1);
+        std::vector<Counts> withTurn((static_cast<std::size_t>(top) + 1) * 16);
         Buckets buckets;
-        for (int j = 0; j < stakeCount_; ++j)
-            for (const Path& path : paths_)
-                for (int level = 0; level < (j == 0 ? 3 : 1); ++level) // the coarser ones know no stake
-                    buckets[Key(path, j, level)].Add(path.outcome);
+        buckets.reserve(paths_.size() / 4);
+        std::vector<const Counts*> fine(paths_.size() * static_cast<std::size_t>(stakeCount_));
+        for (std::size_t p = 0; p < paths_.size(); ++p) {
+            const Path& path = paths_[p];
+            alone[static_cast<std::size_t>(path.playerScore)].Add(path.outcome);
+            withTurn[Middle(path)].Add(path.outcome);
+            for (int j = 0; j < stakeCount_; ++j) {
+                Counts& c = buckets[Key(path, j)];
+                c.Add(path.outcome);
+                fine[p * static_cast<std::size_t>(stakeCount_) + static_cast<std::size_t>(j)] = &c;
+            }
+        }
+        auto estimate = [&](std::size_t p, int j) {
+            constexpr double kEnough = 30;
+            const Path& path = paths_[p];
+            const Counts* c = fine[p * static_cast<std::size_t>(stakeCount_) + static_cast<std::size_t>(j)];
+            if (c->n < kEnough)
+                c = &withTurn[Middle(path)];
+            if (c->n < kEnough)
+                c = &alone[static_cast<std::size_t>(path.playerScore)];
+            return Edge{(c->win - c->lose) / c->n, c->draw / c->n};
+        };
         for (int j = 0; j < stakeCount_; ++j) {
             std::array<Odds, kExchanges>& row = odds[static_cast<std::size_t>(j)];
             row = {};
             std::array<bool, kExchanges> refined{};
             for (const Path& path : paths_)
                 refined[path.exchange] = refined[path.exchange] || path.deal >= fresh;
-            for (const Path& path : paths_) {
+            for (std::size_t p = 0; p < paths_.size(); ++p) {
+                const Path& path = paths_[p];
                 if (refined[path.exchange] && path.deal < fresh)
                     continue;
                 Odds& o = row[path.exchange];
-                const auto [yen, showdown] = Realised(path, j, Estimate(buckets, path, j));
+                const auto [yen, showdown] = Realised(path, j, estimate(p, j));
                 o.yen += yen;
                 o.win += showdown && path.outcome == kWin;
                 o.draw += showdown && path.outcome == kDraw;
@@ -254,32 +281,22 @@ private:
 
     // What the player knows at the later bet, finer to coarser: its own score and everything the
     // opponent showed; its score, the opponent's exchange and whether it raised; its score alone.
-    static std::uint64_t Key(const Path& path, int j, int level) {
+    static std::uint64_t Key(const Path& path, int j) {
         std::uint64_t key = static_cast<std::uint16_t>(path.playerScore);
-        key |= static_cast<std::uint64_t>(level) << 16;
-        if (level <= 1)
-            key |= static_cast<std::uint64_t>(path.turn) << 18;
-        if (level == 0) {
-            key |= static_cast<std::uint64_t>(path.face.eye * 5 + path.face.mouth) << 22;
-            key |= static_cast<std::uint64_t>(static_cast<std::uint32_t>(path.raise[j])) << 28;
-            key |= static_cast<std::uint64_t>(j) << 62;
-        }
+        key |= static_cast<std::uint64_t>(path.turn) << 16;
+        key |= static_cast<std::uint64_t>(path.face.eye * 5 + path.face.mouth) << 20;
+        key |= static_cast<std::uint64_t>(static_cast<std::uint32_t>(path.raise[j])) << 26;
+        key |= static_cast<std::uint64_t>(j) << 60;
         return key;
+    }
+
+    static std::size_t Middle(const Path& path) {
+        return static_cast<std::size_t>(path.playerScore) * 16 + path.turn;
     }
 
     struct Edge {
         double winLessLose, draw;
     };
-
-    static Edge Estimate(const Buckets& buckets, const Path& path, int j) {
-        constexpr double kEnough = 30;
-        for (int level = 0; level < 3; ++level) {
-            const Counts& c = buckets.at(Key(path, j, level));
-            if (c.n >= kEnough || level == 2)
-                return {(c.win - c.lose) / c.n, c.draw / c.n};
-        }
-        return {0, 0};
-    }
 
     struct Result {
         double yen;
