@@ -35,6 +35,8 @@ std::vector<std::string> Arguments(const Options& o) {
     args.push_back("--threads=" + std::to_string(o.threads));
     if (!o.tracePath.empty())
         args.push_back("--trace=" + o.tracePath);
+    if (o.calibrate != 0)
+        args.push_back("--calibrate=" + std::to_string(o.calibrate));
     if (o.json)
         args.emplace_back("--json");
     if (o.help)
@@ -69,9 +71,13 @@ Options Expected(const std::vector<std::string_view>& args) {
         else if (flag == "--money")
             o.money = static_cast<varnok::Amount>(std::strtoll(text, nullptr, 10));
         else if (flag == "--player")
-            o.policy = *value == "greedy" ? varnok::sim::Policy::Greedy : varnok::sim::Policy::Basic;
+            o.policy = *value == "greedy"  ? varnok::sim::Policy::Greedy
+                       : *value == "coach" ? varnok::sim::Policy::Coach
+                                           : varnok::sim::Policy::Basic;
         else if (flag == "--threads")
             o.threads = std::atoi(text);
+        else if (flag == "--calibrate")
+            o.calibrate = std::strtoull(text, nullptr, 10);
         else
             o.tracePath = *value;
     }
@@ -81,7 +87,7 @@ Options Expected(const std::vector<std::string_view>& args) {
 bool Same(const Options& a, const Options& b) {
     return a.opponents == b.opponents && a.games == b.games && a.seed == b.seed && a.money == b.money &&
            a.policy == b.policy && a.threads == b.threads && a.tracePath == b.tracePath && a.json == b.json &&
-           a.help == b.help;
+           a.help == b.help && a.calibrate == b.calibrate;
 }
 
 void CheckInRange(const Options& o) {
@@ -91,7 +97,8 @@ void CheckInRange(const Options& o) {
         Fail("opponents out of range", std::to_string(o.opponents.size()));
     if (o.threads < 1 || o.threads > varnok::sim::kMaxThreads)
         Fail("threads out of range", std::to_string(o.threads));
-    if (o.policy != varnok::sim::Policy::Basic && o.policy != varnok::sim::Policy::Greedy)
+    if (o.policy != varnok::sim::Policy::Basic && o.policy != varnok::sim::Policy::Greedy &&
+        o.policy != varnok::sim::Policy::Coach)
         Fail("no such policy", std::to_string(static_cast<int>(o.policy)));
 }
 

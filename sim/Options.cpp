@@ -61,12 +61,13 @@ std::string Quoted(std::string_view text) {
 } // namespace
 
 std::string_view PolicyName(Policy policy) {
-    return policy == Policy::Basic ? "basic" : "greedy";
+    return policy == Policy::Basic ? "basic" : policy == Policy::Greedy ? "greedy" : "coach";
 }
 
 std::string_view Usage() {
     return "usage: varnok-sim [--opponent 0|1|2|all] [--games N] [--seed S] [--money M]\n"
-           "                  [--player basic|greedy] [--threads T] [--trace FILE] [--json]\n"
+           "                  [--player basic|greedy|coach] [--threads T] [--trace FILE] [--json]\n"
+           "       varnok-sim --calibrate N [--opponent 0|1|2|all] [--seed S] [--money M] [--threads T]\n"
            "Plays N games (default 100000) against each chosen opponent with the game's own rules\n"
            "and prints the player's odds. See man 6 varnok-sim for the figures and the trace format.\n";
 }
@@ -90,7 +91,7 @@ std::optional<Options> ParseOptions(std::span<const std::string_view> args, std:
         }
         const bool known = flag == "--opponent" || flag == "--games" || flag == "--seed" ||
                            flag == "--money" || flag == "--player" || flag == "--threads" ||
-                           flag == "--trace";
+                           flag == "--trace" || flag == "--calibrate";
         if (!known) {
             error = "unknown argument " + Quoted(args[i]) + " (try --help)";
             return std::nullopt;
@@ -111,6 +112,13 @@ std::optional<Options> ParseOptions(std::span<const std::string_view> args, std:
                 error = "--opponent wants 0, 1, 2 or all, not " + Quoted(value);
                 return std::nullopt;
             }
+        } else if (flag == "--calibrate") {
+            const std::optional<std::uint64_t> number = WholeNumber(value);
+            if (!number || *number == 0) {
+                error = "--calibrate wants a whole number of decisions, 1 or more, not " + Quoted(value);
+                return std::nullopt;
+            }
+            options.calibrate = *number;
         } else if (flag == "--games" || flag == "--seed") {
             const std::optional<std::uint64_t> number = WholeNumber(value);
             if (!number) {
@@ -130,8 +138,10 @@ std::optional<Options> ParseOptions(std::span<const std::string_view> args, std:
                 options.policy = Policy::Basic;
             else if (value == "greedy")
                 options.policy = Policy::Greedy;
+            else if (value == "coach")
+                options.policy = Policy::Coach;
             else {
-                error = "--player wants basic or greedy, not " + Quoted(value);
+                error = "--player wants basic, greedy or coach, not " + Quoted(value);
                 return std::nullopt;
             }
         } else if (flag == "--threads") {

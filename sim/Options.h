@@ -12,7 +12,7 @@
 
 namespace varnok::sim {
 
-enum class Policy { Basic, Greedy };
+enum class Policy { Basic, Greedy, Coach };
 
 struct Options {
     std::vector<int> opponents{0, 1, 2}; // in the order they are played and reported
@@ -23,6 +23,7 @@ struct Options {
     int threads = 1;
     std::string tracePath; // empty: no trace
     bool json = false;
+    std::uint64_t calibrate = 0; // decisions per opponent for the coach's calibration; 0: play games
     bool help = false;
 };
 

@@ -101,4 +101,38 @@ std::string JsonReport(const Options& options, const std::vector<Tally>& tallies
     return out;
 }
 
+void AppendBeside(std::string& report, const Options& options, const std::vector<Tally>& coach,
+                  const std::vector<Tally>& basic, const std::vector<Tally>& greedy) {
+    const std::vector<Tally>* rows[] = {&basic, &greedy, &coach};
+    const Policy policies[] = {Policy::Basic, Policy::Greedy, Policy::Coach};
+    std::string out;
+    if (options.json) {
+        out = ",\n  \"beside\": [";
+        for (std::size_t i = 0; i < coach.size(); ++i)
+            for (std::size_t p = 0; p < 3; ++p) {
+                const Tally& t = (*rows[p])[i];
+                Print(out,
+                      "%s\n    {\"opponent\": %d, \"player\": \"%s\", \"wins\": %" PRIu64
+                      ", \"mean\": %.6f, \"ci95\": [%.6f, %.6f]}",
+                      i + p ? "," : "", options.opponents[i], PolicyName(policies[p]).data(), t.wins,
+                      t.Mean(), t.Mean() - t.HalfWidth(), t.Mean() + t.HalfWidth());
+            }
+        out += "\n  ]\n}\n";
+        const std::size_t end = report.rfind("\n}\n");
+        report.replace(end, std::string::npos, out);
+        return;
+    }
+    out = "\nbeside the other players, over the same seeds\n";
+    Print(out, "  %-8s %-7s %8s  %s\n", "opponent", "player", "wins", "yen per game (95 % CI)");
+    for (std::size_t i = 0; i < coach.size(); ++i)
+        for (std::size_t p = 0; p < 3; ++p) {
+            const Tally& t = (*rows[p])[i];
+            const double mean = t.Mean(), half = t.HalfWidth();
+            Print(out, "  %-8d %-7s %6.2f %%  %+10.2f (%+.2f .. %+.2f)\n", options.opponents[i],
+                  PolicyName(policies[p]).data(), 100 * Share(t.wins, t.games), mean, mean - half,
+                  mean + half);
+        }
+    report += out;
+}
+
 } // namespace varnok::sim

@@ -13,4 +13,9 @@ namespace varnok::sim {
 std::string TextReport(const Options& options, const std::vector<Tally>& tallies);
 std::string JsonReport(const Options& options, const std::vector<Tally>& tallies);
 
+// The coach's figures beside the fixed policies' over the same seeds: a table in the text, a
+// "beside" list in the JSON document.
+void AppendBeside(std::string& report, const Options& options, const std::vector<Tally>& coach,
+                  const std::vector<Tally>& basic, const std::vector<Tally>& greedy);
+
 } // namespace varnok::sim

@@ -1,5 +1,6 @@
 #include "sim/Simulation.h"
 
+#include "sim/CoachTable.h"
 #include "sim/FastRandom.h"
 #include "sim/RecordingRandom.h"
 #include "sim/Seeds.h"
@@ -40,7 +41,8 @@ bool Append(std::FILE* from, std::FILE* to) {
     return !std::ferror(from);
 }
 
-Tally PlayUntraced(SimTable& table, Amount money, std::uint64_t games, std::atomic<std::uint64_t>& done) {
+template <class Table>
+Tally PlayUntraced(Table& table, Amount money, std::uint64_t games, std::atomic<std::uint64_t>& done) {
     Tally tally;
     GameRecord record;
     std::uint64_t sinceReport = 0;
@@ -56,31 +58,25 @@ Tally PlayUntraced(SimTable& table, Amount money, std::uint64_t games, std::atom
     return tally;
 }
 
-} // namespace
-
-Block BlockOf(std::uint64_t games, int blocks, int block) {
-    const std::uint64_t size = games / static_cast<std::uint64_t>(blocks);
-    const std::uint64_t first = size * static_cast<std::uint64_t>(block);
-    return {first + 1, block == blocks - 1 ? games - first : size};
-}
-
-Tally PlayBlock(const Options& options, int opponent, int block, std::FILE* trace,
-                std::atomic<std::uint64_t>& done) {
+// A block played at the table that `make(random)` sets up on the block's generator (or its recorder).
+template <class Make>
+Tally PlayBlockAt(const Options& options, int opponent, int block, std::FILE* trace,
+                  std::atomic<std::uint64_t>& done, const Make& make) {
     const Block range = BlockOf(options.games, options.threads, block);
     FastRandom random(BlockSeed(options.seed, opponent, block));
     if (!trace) {
-        SimTable table(random, opponent, options.policy);
-        return PlayUntraced(table, options.money, range.games, done);
+        auto table = make(random);
+        return PlayUntraced(*table, options.money, range.games, done);
     }
 
     RecordingRandom recorder(random);
-    SimTable table(recorder, opponent, options.policy);
+    auto table = make(recorder);
     Tally tally;
     GameRecord record;
     std::string text;
     for (std::uint64_t i = 0; i < range.games; ++i) {
         recorder.Clear();
-        table.Play(options.money, record);
+        table->Play(options.money, record);
         tally.Add(record);
         AppendTraceLine(text, range.firstGame + i, opponent, record, recorder.Numbers());
         if (text.size() >= kTraceFlushAt) {
@@ -93,6 +89,25 @@ Tally PlayBlock(const Options& options, int opponent, int block, std::FILE* trac
     Write(trace, text);
     done.fetch_add(range.games % kProgressStep, std::memory_order_relaxed);
     return tally;
+}
+
+} // namespace
+
+Block BlockOf(std::uint64_t games, int blocks, int block) {
+    const std::uint64_t size = games / static_cast<std::uint64_t>(blocks);
+    const std::uint64_t first = size * static_cast<std::uint64_t>(block);
+    return {first + 1, block == blocks - 1 ? games - first : size};
+}
+
+Tally PlayBlock(const Options& options, int opponent, int block, std::FILE* trace,
+                std::atomic<std::uint64_t>& done) {
+    if (options.policy == Policy::Coach)
+        return PlayBlockAt(options, opponent, block, trace, done, [&](Random& random) {
+            return std::make_unique<CoachTable>(random, opponent, coach::kQuickPrecision);
+        });
+    return PlayBlockAt(options, opponent, block, trace, done, [&](Random& random) {
+        return std::make_unique<SimTable>(random, opponent, options.policy);
+    });
 }
 
 bool Simulate(const Options& options, std::FILE* trace, const std::function<void(std::uint64_t)>& onProgress,

@@ -1,5 +1,6 @@
 #include "sim/Tool.h"
 
+#include "sim/Calibration.h"
 #include "sim/Options.h"
 #include "sim/ProgressBar.h"
 #include "sim/Report.h"
@@ -13,9 +14,36 @@
 #include <cstring>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace varnok::sim {
+namespace {
+
+// The coach's calibration, the opponents played side by side on up to `threads` threads.
+int RunCalibration(const Options& options, std::FILE* out, std::FILE* err) {
+    const auto start = std::chrono::steady_clock::now();
+    std::vector<Calibration> results(options.opponents.size());
+    std::size_t next = 0;
+    while (next < results.size()) {
+        std::vector<std::thread> threads;
+        for (int t = 0; t < options.threads && next < results.size(); ++t, ++next)
+            threads.emplace_back([&options, &results, i = next] {
+                results[i] = Calibrate(options.opponents[i], options.calibrate, options.seed, options.money,
+                                       coach::kQuickPrecision);
+            });
+        for (std::thread& thread : threads)
+            thread.join();
+    }
+    const std::string report = CalibrationReport(results, 10);
+    std::fwrite(report.data(), 1, report.size(), out);
+    std::fflush(out);
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    std::fprintf(err, "varnok-sim: calibrated in %.1f s\n", seconds);
+    return 0;
+}
+
+} // namespace
 
 int RunTool(std::span<const std::string_view> args, std::FILE* out, std::FILE* err) {
     std::string error;
@@ -30,6 +58,9 @@ int RunTool(std::span<const std::string_view> args, std::FILE* out, std::FILE* e
         std::fwrite(usage.data(), 1, usage.size(), out);
         return 0;
     }
+
+    if (options.calibrate > 0)
+        return RunCalibration(options, out, err);
 
     std::FILE* trace = nullptr;
     if (!options.tracePath.empty()) {
@@ -60,7 +91,18 @@ int RunTool(std::span<const std::string_view> args, std::FILE* out, std::FILE* e
     if (trace)
         written = std::fclose(trace) == 0 && written;
 
-    const std::string report = options.json ? JsonReport(options, tallies) : TextReport(options, tallies);
+    std::string report = options.json ? JsonReport(options, tallies) : TextReport(options, tallies);
+    if (options.policy == Policy::Coach) {
+        // The same games' seeds played by the fixed policies, for the comparison beside the coach.
+        std::vector<std::vector<Tally>> others;
+        for (const Policy policy : {Policy::Basic, Policy::Greedy}) {
+            Options other = options;
+            other.policy = policy;
+            others.emplace_back();
+            Simulate(other, nullptr, {}, others.back());
+        }
+        AppendBeside(report, options, tallies, others[0], others[1]);
+    }
     std::fwrite(report.data(), 1, report.size(), out);
     std::fflush(out);
     // Timings go to standard error only: standard output must not change from run to run.

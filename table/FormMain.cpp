@@ -9,6 +9,7 @@
 #include "table/PortraitCompositor.h"
 #include "table/PortraitPictures.h"
 #include "table/RoundedShape.h"
+#include "table/TableCoach.h"
 #include "table/TableKeys.h"
 #include "ui/AccessibleTree.h"
 #include "ui/Announcement.h"
@@ -110,6 +111,7 @@ FormMain::FormMain(Game& game, const QString& programFolder, QWidget* parent)
     BuildTable();
     BuildPanels();
     BuildSidePanel();
+    coach_ = new TableCoach(*this, *findChild<QWidget*>(QStringLiteral("Frame1")), game_.state);
 
     timer_Next_ = new QTimer(this);
     timer_Next_->setObjectName(QStringLiteral("timer_Next"));
@@ -121,6 +123,7 @@ FormMain::FormMain(Game& game, const QString& programFolder, QWidget* parent)
     SetTabOrder();
     HeldKeys::Watch();
     HeldKeys::NewPhase(); // a key held from the screen before steps nothing here
+    coach_->JoinTabOrder();
     // Labels and frames keep their own clicks: a click on the money or a card must not close the
     // balloon the way a click on the bare table does. Every control's keys pass here first.
     for (QWidget* child : findChildren<QWidget*>())
@@ -565,6 +568,7 @@ void FormMain::ShowFace(int opponent, int eye, int mouth) {
     if (!IsOpponent(opponent))
         return;
     face_ = {opponent, eye, mouth};
+    coach_->Face(eye, mouth);
     DrawFace();
 }
 
@@ -590,6 +594,7 @@ void FormMain::ShowMoney(int which, Amount value) {
 }
 
 void FormMain::ShowMsg(const Line& line) {
+    coach_->Said(line);
     lbl_Msg_->setText(DisplayText(LineText(line)));
     lbl_Msg_->setAccessibleName(QString(lbl_Msg_->text()).replace(QLatin1Char('\n'), QLatin1Char(' ')));
     lbl_Msg_->show();
@@ -651,6 +656,7 @@ void FormMain::MoveCard(int slot, int dy) {
     const int rank = s.CardRank[kPlayerSide][slot], suit = s.CardSuit[kPlayerSide][slot];
     Announce(this, img_Card2_[slot]->y() < kCardRowTop ? MarkedCardName(rank, suit)
                                                        : CardName(rank, suit) + QStringLiteral("（戻す）"));
+    coach_->MarksChanged();
 }
 
 void FormMain::ResetCardRow() {
@@ -692,6 +698,7 @@ void FormMain::ShowPanel(int panel, const Line& hint) {
     QLabel* const amounts[] = {txt_Money_, txt_Money_Ba_, txt_Money_Bet_};
     for (int which = 0; which < 3; ++which)
         moneySeen_[which] = amounts[which]->text();
+    coach_->Panel(panel);
     // The focus left on the table as the last panel went goes on to this panel's first control.
     if (!focusWidget() || focusWidget() == this)
         if (QWidget* first = FirstControl(panel))
@@ -717,6 +724,7 @@ void FormMain::HidePanels() {
     shp_Navi_->hide();
     for (QFrame* frame : frm_Navi_)
         frame->hide();
+    coach_->Panel(-1);
 }
 
 void FormMain::SetStakeText(int panel, const std::string& text) {

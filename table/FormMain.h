@@ -19,6 +19,8 @@ class QTimer;
 
 namespace varnok {
 
+class TableCoach;
+
 class FormMain : public QWidget, public Screen {
     Q_OBJECT
 
@@ -28,6 +30,7 @@ public:
     ~FormMain() override;
 
     Controller& flow() { return flow_; }
+    TableCoach& coach() { return *coach_; }
 
     // Screen
     void ShowFace(int opponent, int eye, int mouth) override;
@@ -120,6 +123,7 @@ private:
     QPushButton* cmd_Load_ = nullptr;
     QLabel* pic_Main_ = nullptr;
     QTimer* timer_Next_ = nullptr;
+    TableCoach* coach_ = nullptr;
     struct Face {
         int opponent = -1, eye = 0, mouth = 0;
     } face_; // the last face shown, drawn again when the window changes its pixel ratio

@@ -17,7 +17,7 @@ struct KeyBinding {
     const char* label;  // as the help writes the key
 };
 
-inline constexpr std::array<KeyBinding, 11> kTableKeys{{
+inline constexpr std::array<KeyBinding, 12> kTableKeys{{
     {Qt::Key_S, "cmd_Start", "S"},
     {Qt::Key_T, "cmd_Title", "T"},
     {Qt::Key_B, "cmd_Bet", "B"},
@@ -25,6 +25,7 @@ inline constexpr std::array<KeyBinding, 11> kTableKeys{{
     {Qt::Key_D, "cmd_Draw", "D"},
     {Qt::Key_C, "cmd_Call", "C"},
     {Qt::Key_F, "cmd_Fault", "F"},
+    {Qt::Key_H, "cmd_Hint", "H"},
     {Qt::CTRL | Qt::Key_S, "Command1", "Ctrl+S"},
     {Qt::CTRL | Qt::Key_L, "Command2", "Ctrl+L"},
     {Qt::CTRL | Qt::Key_D, "Command7", "Ctrl+D"},

@@ -325,6 +325,20 @@ TEST(TallyTest, MeanAndIntervalOfKnownResults) {
 }
 
 // Guards the empty run: no division by zero, no "nan" in the figures.
+// The coach's games are reported beside the fixed policies' over the same seeds, in both forms.
+TEST(CoachPlayer, ReportedBesideTheOthers) {
+    const ToolRun text = RunWith({"--player", "coach", "--opponent", "1", "--games", "4"});
+    ASSERT_EQ(text.status, 0) << text.err;
+    EXPECT_NE(text.out.find("player coach"), std::string::npos);
+    for (const char* row : {"1        basic", "1        greedy", "1        coach"})
+        EXPECT_NE(text.out.find(row), std::string::npos) << row << "\n" << text.out;
+    const ToolRun json = RunWith({"--player=coach", "--opponent=1", "--games=4", "--json"});
+    ASSERT_EQ(json.status, 0) << json.err;
+    EXPECT_NE(json.out.find("\"beside\": ["), std::string::npos);
+    EXPECT_NE(json.out.find("\"player\": \"coach\", \"wins\""), std::string::npos);
+    EXPECT_TRUE(json.out.ends_with("\n  ]\n}\n")) << json.out;
+}
+
 TEST(ZeroGames, ReportZeros) {
     for (const char* format : {"--json", "--player=basic"}) {
         const ToolRun run = RunWith({"--games", "0", format});
@@ -351,6 +365,7 @@ TEST_F(BadArguments, ExitTwoWithOneLineAndNoFile) {
         {"--games", "--json"},     {"--json=yes"},
         {"games", "10"},           {"--player", "lazy\nsecond line"},
         {"--fr\r\nobnicate"},      {"--opponent", "1\n"},
+        {"--calibrate", "0"},      {"--calibrate", "many"},
     };
     const std::string fresh = File("fresh.jsonl");
     const std::string kept = File("kept.jsonl");

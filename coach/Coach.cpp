@@ -1,0 +1,538 @@
+#include "coach/Coach.h"
+
+#include "coach/CoachRandom.h"
+#include "core/Dealing.h"
+#include "core/HandEvaluation.h"
+#include "opponents/DrawStrategy.h"
+#include "opponents/Expression.h"
+#include "opponents/RaisePlan.h"
+#include "table/Controller.h"
+
+#include <algorithm>
+#include <bit>
+#include <cmath>
+#include <limits>
+#include <optional>
+#include <thread>
+#include <unordered_map>
+#include <vector>
+
+namespace varnok::coach {
+namespace {
+
+enum Outcome : std::uint8_t { kLose, kWin, kDraw };
+
+std::uint64_t Bit(Flag rank, Flag suit) {
+    return std::uint64_t{1} << ((rank * 4 + suit) & 63);
+}
+
+std::uint64_t Bits(const Card (&cards)[kSlots]) {
+    std::uint64_t bits = 0;
+    for (const Card& card : cards)
+        bits |= Bit(card.rank, card.suit);
+    return bits;
+}
+
+void Put(GameState& s, int side, const Card (&cards)[kSlots]) {
+    for (int slot = 0; slot < kSlots; ++slot) {
+        s.CardRank[side][slot] = cards[slot].rank;
+        s.CardSuit[side][slot] = cards[slot].suit;
+        s.CardUp[side][slot] = 0;
+    }
+}
+
+// The face on show: the portrait keeps its face when the opponent's rules show none.
+struct FaceRecorder final : FaceView {
+    Face face;
+    void ShowFace(int, int eye, int mouth) override { face = {eye, mouth}; }
+};
+
+// The coach's own copy of a game, with the opponent's face following every exchange as at the table.
+struct Table {
+    explicit Table(Random& random) : game(random) {
+        game.afterExchange = [this] { UpdateExpression(game, face); };
+    }
+    Table(const Table&) = delete;
+    Table& operator=(const Table&) = delete;
+
+    Game game;
+    FaceRecorder face;
+};
+
+// Deals the opponent five cards that the player's cards do not hold, as the deal would, and says
+// whether its face after the deal would be the one the player saw. `s` holds the player's dealt cards.
+bool DealAgrees(Table& table, std::uint64_t excluded, Face seenFace) {
+    GameState& s = table.game.state;
+    std::uint64_t taken = excluded;
+    for (int slot = 0; slot < kSlots; ++slot) {
+        Flag rank, suit;
+        do {
+            rank = static_cast<Flag>(OneOf(table.game.random, 13));
+            suit = static_cast<Flag>(OneOf(table.game.random, 4));
+        } while (taken & Bit(rank, suit));
+        taken |= Bit(rank, suit);
+        s.CardRank[kOpponentSide][slot] = rank;
+        s.CardSuit[kOpponentSide][slot] = suit;
+        s.CardUp[kOpponentSide][slot] = 0;
+    }
+    EvaluateHand(s, kOpponentSide);
+    table.face.face = {1, 1}; // the resting face after the ante's line
+    UpdateExpression(table.game, table.face);
+    return table.face.face == seenFace;
+}
+
+int Marked(const GameState& s, int side) {
+    int n = 0;
+    for (int slot = 0; slot < kSlots; ++slot)
+        n += s.CardUp[side][slot] == 1;
+    return n;
+}
+
+Outcome Showdown(const GameState& s) {
+    const int own = s.HandScore[kOpponentSide];
+    const int player = s.HandScore[kPlayerSide];
+    return player > own ? kWin : player < own ? kLose : kDraw;
+}
+
+bool Cancelled(const std::atomic<bool>* cancel) {
+    return cancel && cancel->load(std::memory_order_relaxed);
+}
+
+// ---- Before the opponent's turn: the exchange, and the stake that leads to it -------------------
+
+// One way the money can stand when the opponent's turn begins.
+struct Stakes {
+    Amount stake; // the player's stake beyond the ante
+    Amount money; // what is left
+};
+
+inline constexpr int kMaxStakes = 2;
+
+// One deal played with one exchange.
+struct Path {
+    int deal;
+    std::uint8_t exchange;
+    Outcome outcome;
+    Flag playerScore;
+    std::uint8_t turn; // the opponent's exchange (bits 0-2), whether it raised (bit 3)
+    Face face;         // after its exchange, or at its raise
+    Amount raise[kMaxStakes];
+};
+
+struct Counts {
+    double n = 0, win = 0, lose = 0, draw = 0;
+    void Add(Outcome o) {
+        ++n;
+        win += o == kWin;
+        lose += o == kLose;
+        draw += o == kDraw;
+    }
+};
+
+class DrawEngine {
+public:
+    DrawEngine(const Seen& seen, std::uint64_t seed, const Precision& precision,
+               const std::atomic<bool>* cancel)
+        : seen_(seen), seed_(seed), precision_(precision), cancel_(cancel), excluded_(Bits(seen.dealt)) {}
+
+    void AddStakes(Stakes stakes) { stakes_[stakeCount_++] = stakes; }
+
+    // Plays deals [first, last) with each exchange of `exchanges`; false when cancelled or out of tries.
+    // Plays deals [first, last) with each exchange of `exchanges`, on both cores; false when cancelled
+    // or out of tries. A deal's chance depends on its number alone, so the split changes no figure.
+    bool Play(int first, int last, const std::vector<unsigned>& exchanges) {
+        const int middle = first + (last - first) / 2;
+        std::vector<Path> later;
+        std::uint64_t laterTries = 0;
+        bool laterDone = true;
+        {
+            std::jthread other([&] { laterDone = PlayRange(middle, last, exchanges, later, laterTries); });
+            const bool done = PlayRange(first, middle, exchanges, paths_, tries_);
+            other.join();
+            if (!done)
+                return false;
+        }
+        paths_.insert(paths_.end(), later.begin(), later.end());
+        tries_ += laterTries;
+        return laterDone;
+    }
+
+    // The odds of every exchange with each stake, the later bet following the coach's advice. An
+    // exchange that was given deals from `fresh` on is judged on those alone: the earlier ones chose
+    // it, and figures from the deals that chose it would flatter it.
+    void Evaluate(std::array<std::array<Odds, kExchanges>, kMaxStakes>& odds, int fresh) const {
+        // What the player knows at the later bet, finer to coarser: its own score and everything the
+        // opponent showed (hashed); its score, the opponent's exchange and whether it raised; its
+        // score alone (both in plain tables). The coarser ones know no stake.
+        int top = 0;
+        for (const Path& path : paths_)
+            top = std::max<int>(top, path.playerScore);
+        std::vector<Counts> alone(static_cast<std::size_t>(top) + 1);
+        std::vector<Counts> withTurn((static_cast<std::size_t>(top) + 1) * 16);
+        Buckets buckets;
+        buckets.reserve(paths_.size() / 4);
+        std::vector<const Counts*> fine(paths_.size() * static_cast<std::size_t>(stakeCount_));
+        for (std::size_t p = 0; p < paths_.size(); ++p) {
+            const Path& path = paths_[p];
+            alone[static_cast<std::size_t>(path.playerScore)].Add(path.outcome);
+            withTurn[Middle(path)].Add(path.outcome);
+            for (int j = 0; j < stakeCount_; ++j) {
+                Counts& c = buckets[Key(path, j)];
+                c.Add(path.outcome);
+                fine[p * static_cast<std::size_t>(stakeCount_) + static_cast<std::size_t>(j)] = &c;
+            }
+        }
+        auto estimate = [&](std::size_t p, int j) {
+            constexpr double kEnough = 30;
+            const Path& path = paths_[p];
+            const Counts* c = fine[p * static_cast<std::size_t>(stakeCount_) + static_cast<std::size_t>(j)];
+            if (c->n < kEnough)
+                c = &withTurn[Middle(path)];
+            if (c->n < kEnough)
+                c = &alone[static_cast<std::size_t>(path.playerScore)];
+            return Edge{(c->win - c->lose) / c->n, c->draw / c->n};
+        };
+        for (int j = 0; j < stakeCount_; ++j) {
+            std::array<Odds, kExchanges>& row = odds[static_cast<std::size_t>(j)];
+            row = {};
+            std::array<bool, kExchanges> refined{};
+            for (const Path& path : paths_)
+                refined[path.exchange] = refined[path.exchange] || path.deal >= fresh;
+            for (std::size_t p = 0; p < paths_.size(); ++p) {
+                const Path& path = paths_[p];
+                if (refined[path.exchange] && path.deal < fresh)
+                    continue;
+                Odds& o = row[path.exchange];
+                const auto [yen, showdown] = Realised(path, j, estimate(p, j));
+                o.yen += yen;
+                o.win += showdown && path.outcome == kWin;
+                o.draw += showdown && path.outcome == kDraw;
+                ++o.deals;
+            }
+            for (Odds& o : row)
+                if (o.deals > 0) {
+                    o.yen /= o.deals;
+                    o.win /= o.deals;
+                    o.draw /= o.deals;
+                }
+        }
+    }
+
+    int stakeCount() const { return stakeCount_; }
+    const Stakes& stakes(int j) const { return stakes_[static_cast<std::size_t>(j)]; }
+
+private:
+    using Buckets = std::unordered_map<std::uint64_t, Counts>;
+
+    bool PlayRange(int first, int last, const std::vector<unsigned>& exchanges, std::vector<Path>& paths,
+                   std::uint64_t& tries) const {
+        const std::uint64_t allowed = precision_.attempts / 2;
+        for (int i = first; i < last; ++i) {
+            if (Cancelled(cancel_))
+                return false;
+            CoachRandom dealRandom(Mix(seed_ ^ Mix(2 * static_cast<std::uint64_t>(i))));
+            Table dealt(dealRandom);
+            Put(dealt.game.state, kPlayerSide, seen_.dealt);
+            EvaluateHand(dealt.game.state, kPlayerSide);
+            dealt.game.state.Opponent = static_cast<Flag>(seen_.opponent);
+            while (!DealAgrees(dealt, excluded_, seen_.afterDeal))
+                if (++tries > allowed)
+                    return false;
+            ++tries;
+            const std::uint64_t turnSeed = Mix(seed_ ^ Mix(2 * static_cast<std::uint64_t>(i) + 1));
+            for (const unsigned exchange : exchanges)
+                paths.push_back(PlayOne(i, dealt.game.state, exchange, turnSeed));
+        }
+        return true;
+    }
+
+    Path PlayOne(int deal, const GameState& dealt, unsigned exchange, std::uint64_t turnSeed) const {
+        CoachRandom random(turnSeed); // the same chance for every exchange
+        Table table(random);
+        GameState& s = table.game.state;
+        s = dealt;
+        for (int slot = 0; slot < kSlots; ++slot)
+            s.CardUp[kPlayerSide][slot] = static_cast<Flag>((exchange >> slot) & 1);
+        s.Money = stakes_[0].money;
+        ExchangeCards(table.game, kPlayerSide);
+        table.face.face = {1, 1}; // its face after announcing its turn
+        const TurnEnd end = OpponentDraw(table.game);
+        Path path{deal,
+                  static_cast<std::uint8_t>(exchange),
+                  Showdown(s),
+                  s.HandScore[kPlayerSide],
+                  static_cast<std::uint8_t>(Marked(s, kOpponentSide)),
+                  table.face.face,
+                  {0, 0}};
+        if (end == TurnEnd::Raise) {
+            path.turn |= 8;
+            for (int j = 0; j < stakeCount_; ++j) {
+                CoachRandom replay = random; // the same numbers whatever the money
+                Game raising(replay);
+                raising.state = s;
+                raising.state.Money = stakes_[static_cast<std::size_t>(j)].money;
+                const RaisePlan plan = PlanRaise(raising);
+                path.raise[j] = plan.amount;
+                path.face = {plan.eye, plan.mouth};
+            }
+        }
+        return path;
+    }
+
+    // What the player knows at the later bet, finer to coarser: its own score and everything the
+    // opponent showed; its score, the opponent's exchange and whether it raised; its score alone.
+    static std::uint64_t Key(const Path& path, int j) {
+        std::uint64_t key = static_cast<std::uint16_t>(path.playerScore);
+        key |= static_cast<std::uint64_t>(path.turn) << 16;
+        key |= static_cast<std::uint64_t>(path.face.eye * 5 + path.face.mouth) << 20;
+        key |= static_cast<std::uint64_t>(static_cast<std::uint32_t>(path.raise[j])) << 26;
+        key |= static_cast<std::uint64_t>(j) << 60;
+        return key;
+    }
+
+    static std::size_t Middle(const Path& path) {
+        return static_cast<std::size_t>(path.playerScore) * 16 + path.turn;
+    }
+
+    struct Edge {
+        double winLessLose, draw;
+    };
+
+    struct Result {
+        double yen;
+        bool showdown;
+    };
+
+    // The later bet chosen on the estimate, and what it brings on this deal.
+    Result Realised(const Path& path, int j, Edge e) const {
+        const Stakes& st = stakes_[static_cast<std::size_t>(j)];
+        const double a = seen_.ante;
+        const bool raised = (path.turn & 8) != 0;
+        const Amount h = raised ? path.raise[j] : 0;
+        const double s = static_cast<double>(st.stake) + h;
+        const Amount more = LargestRaise(static_cast<Amount>(
+            std::max<std::int64_t>(std::int64_t{st.money} - h, std::numeric_limits<Amount>::min())));
+        const double call = (a + s) * e.winLessLose - a * e.draw;
+        const double raise = more > 0 ? (a + s + more) * e.winLessLose - a * e.draw : -1e300;
+        const double fold = raised ? -(a + st.stake) : -1e300;
+        if (fold > call && fold > raise)
+            return {fold, false};
+        const double total = a + s + (raise > call ? more : 0);
+        switch (path.outcome) {
+        case kWin:
+            return {total, true};
+        case kLose:
+            return {-total, true};
+        default:
+            return {-a, true};
+        }
+    }
+
+    const Seen& seen_;
+    std::uint64_t seed_;
+    Precision precision_;
+    const std::atomic<bool>* cancel_;
+    std::uint64_t excluded_;
+    std::array<Stakes, kMaxStakes> stakes_{};
+    int stakeCount_ = 0;
+    std::uint64_t tries_ = 0;
+    std::vector<Path> paths_;
+};
+
+unsigned BestOf(const std::array<Odds, kExchanges>& row) {
+    unsigned best = 0;
+    for (unsigned m = 1; m < kExchanges; ++m)
+        if (row[m].yen > row[best].yen)
+            best = m;
+    return best;
+}
+
+void AdviseDraw(const Seen& seen, std::uint64_t seed, const Precision& precision,
+                const std::atomic<bool>* cancel, Advice& advice) {
+    DrawEngine engine(seen, seed, precision, cancel);
+    if (seen.phase == Phase::Bet) {
+        const Amount low = MinimumStake(seen.money) * 10;
+        const Amount high = LargestRaise(seen.money);
+        engine.AddStakes({low, seen.money - low});
+        if (high > low)
+            engine.AddStakes({high, seen.money - high});
+    } else {
+        engine.AddStakes({seen.stake, seen.money});
+    }
+    std::vector<unsigned> all(kExchanges);
+    for (unsigned m = 0; m < kExchanges; ++m)
+        all[m] = m;
+    std::array<std::array<Odds, kExchanges>, kMaxStakes> odds{};
+    bool complete = engine.Play(0, precision.samples, all);
+    engine.Evaluate(odds, precision.samples);
+
+    // Once the best two have fresh deals, the advice is the better of those two: an exchange judged on
+    // the deals that ranked it would win by flattery.
+    std::optional<std::pair<unsigned, unsigned>> refined;
+    auto bestIn = [&](const std::array<Odds, kExchanges>& row) {
+        if (!refined)
+            return BestOf(row);
+        return row[refined->second].yen > row[refined->first].yen ? refined->second : refined->first;
+    };
+    auto chosenStake = [&] {
+        int chosen = 0;
+        for (int j = 1; j < engine.stakeCount(); ++j)
+            if (odds[j][bestIn(odds[j])].yen > odds[chosen][bestIn(odds[chosen])].yen)
+                chosen = j;
+        return chosen;
+    };
+    if (complete && precision.refined > precision.samples) {
+        // The best two exchanges get more deals, the same for both.
+        const auto& row = odds[static_cast<std::size_t>(chosenStake())];
+        const unsigned first = BestOf(row);
+        unsigned second = first == 0 ? 1 : 0;
+        for (unsigned m = 0; m < kExchanges; ++m)
+            if (m != first && row[m].yen > row[second].yen)
+                second = m;
+        complete = engine.Play(precision.samples, precision.refined, {first, second});
+        engine.Evaluate(odds, precision.samples);
+        refined.emplace(first, second);
+    }
+    advice.cancelled = !complete && Cancelled(cancel);
+    const int j = chosenStake();
+    advice.exchanges = odds[static_cast<std::size_t>(j)];
+    advice.bestExchange = bestIn(advice.exchanges);
+    advice.best = advice.exchanges[advice.bestExchange];
+    advice.stake = engine.stakes(j).stake;
+    if (engine.stakeCount() == 2) {
+        const double low = odds[0][bestIn(odds[0])].yen;
+        const double high = odds[1][bestIn(odds[1])].yen;
+        advice.perYen = (high - low) / (engine.stakes(1).stake - engine.stakes(0).stake);
+    }
+}
+
+// ---- After the opponent's turn: call, raise or fold ---------------------------------------------
+
+// Deals that agree with the opponent's whole turn, up to `wanted`, from a generator of their own.
+Counts AgreeingDeals(const Seen& seen, std::uint64_t seed, double wanted, std::uint64_t attempts,
+                     const std::atomic<bool>* cancel) {
+    const std::uint64_t excluded = Bits(seen.dealt) | Bits(seen.cards);
+    CoachRandom random(seed);
+    Table table(random);
+    GameState& s = table.game.state;
+    s.Opponent = static_cast<Flag>(seen.opponent);
+    Counts counts;
+    for (std::uint64_t tries = 0; counts.n < wanted && tries < attempts; ++tries) {
+        if ((tries & 255) == 0 && Cancelled(cancel))
+            break;
+        Put(s, kPlayerSide, seen.dealt);
+        EvaluateHand(s, kPlayerSide);
+        if (!DealAgrees(table, excluded, seen.afterDeal))
+            continue;
+        Put(s, kPlayerSide, seen.cards);
+        EvaluateHand(s, kPlayerSide);
+        s.Money = seen.money + seen.raise; // as it stood when the opponent's turn began
+        table.face.face = {1, 1};
+        const TurnEnd end = OpponentDraw(table.game);
+        if (Marked(s, kOpponentSide) != seen.exchanged)
+            continue;
+        if (seen.raise > 0) {
+            if (end != TurnEnd::Raise)
+                continue;
+            const RaisePlan plan = PlanRaise(table.game);
+            if (plan.amount != seen.raise || !(Face{plan.eye, plan.mouth} == seen.raiseFace))
+                continue;
+        } else if (end != TurnEnd::HandBack ||
+                   (seen.sawAfterExchange && !(table.face.face == seen.afterExchange))) {
+            continue;
+        }
+        counts.Add(Showdown(s));
+    }
+    return counts;
+}
+
+void AdviseLater(const Seen& seen, std::uint64_t seed, const Precision& precision,
+                 const std::atomic<bool>* cancel, Advice& advice) {
+    // Two halves on the two cores, each from a generator of its own.
+    const double half = std::ceil(precision.refined / 2.0);
+    Counts other;
+    Counts counts;
+    {
+        std::jthread second(
+            [&] { other = AgreeingDeals(seen, Mix(seed + 1), half, precision.attempts / 2, cancel); });
+        counts = AgreeingDeals(seen, seed, half, precision.attempts / 2, cancel);
+    }
+    counts.n += other.n;
+    counts.win += other.win;
+    counts.lose += other.lose;
+    counts.draw += other.draw;
+    advice.cancelled = Cancelled(cancel);
+    const double n = counts.n;
+    const double a = seen.ante;
+    const double total = a + seen.stake;
+    advice.call.deals = static_cast<int>(n);
+    if (n > 0) {
+        advice.call.win = counts.win / n;
+        advice.call.draw = counts.draw / n;
+        advice.lose = counts.lose / n;
+        advice.call.yen = total * (advice.call.win - advice.lose) - a * advice.call.draw;
+    }
+    advice.canFold = seen.raise > 0;
+    advice.fold = -(total - seen.raise);
+    advice.best = advice.call;
+}
+
+} // namespace
+
+Amount LargestRaise(Amount money) {
+    return money < 10 ? 0 : money / 10 * 10;
+}
+
+Decision Decide(const Seen& seen, const Advice& advice) {
+    switch (seen.phase) {
+    case Phase::Bet:
+        return {Act::Bet, advice.stake, advice.bestExchange};
+    case Phase::Draw:
+        return {Act::Exchange, 0, advice.bestExchange};
+    default: {
+        const Amount more = LargestRaise(seen.money);
+        Decision decision{Act::Call, 0, 0};
+        double best = advice.call.yen;
+        if (more > 0 && advice.RaiseYen(more) > best) {
+            decision = {Act::Raise, more, 0};
+            best = advice.RaiseYen(more);
+        }
+        if (advice.canFold && advice.fold > best)
+            decision = {Act::Fold, 0, 0};
+        return decision;
+    }
+    }
+}
+
+Advice Advise(const Seen& seen, const Precision& precision, const std::atomic<bool>* cancel) {
+    Advice advice;
+    advice.phase = seen.phase;
+    const std::uint64_t seed = SeedOf(seen);
+    if (seen.phase == Phase::Bet || seen.phase == Phase::Draw)
+        AdviseDraw(seen, seed, precision, cancel, advice);
+    else
+        AdviseLater(seen, seed, precision, cancel, advice);
+    return advice;
+}
+
+std::uint64_t SeedOf(const Seen& seen) {
+    std::uint64_t h = 0x5eed;
+    auto add = [&h](std::int64_t value) { h = Mix(h ^ static_cast<std::uint64_t>(value)); };
+    add(static_cast<int>(seen.phase));
+    add(seen.opponent);
+    add(seen.money);
+    add(seen.ante);
+    add(seen.stake);
+    for (int slot = 0; slot < kSlots; ++slot) {
+        add(seen.dealt[slot].rank * 8 + seen.dealt[slot].suit);
+        add(seen.cards[slot].rank * 8 + seen.cards[slot].suit);
+    }
+    add(seen.afterDeal.eye * 8 + seen.afterDeal.mouth);
+    add(seen.exchanged);
+    add(seen.sawAfterExchange ? seen.afterExchange.eye * 8 + seen.afterExchange.mouth : -1);
+    add(seen.raise);
+    add(seen.raiseFace.eye * 8 + seen.raiseFace.mouth);
+    return h;
+}
+
+} // namespace varnok::coach

@@ -1,0 +1,80 @@
+#pragma once
+// The coach: from what the table has shown, the chance to win and the yen each choice of the
+// current panel is worth. It plays the opponent's own rules (its draw strategy, its raise and its
+// face) over hidden deals drawn by its own generator, keeping only the deals that agree with
+// everything seen. Every choice is weighed on the same deals, so that choices meet the same luck.
+
+#include "coach/Seen.h"
+
+#include <array>
+#include <atomic>
+#include <cstdint>
+
+namespace varnok::coach {
+
+// How many deals: every choice gets `samples` (4,300 hold a chance within ±1.5 points at 95 %);
+// the best two get `refined` - `samples` fresh ones, on which alone their figures rest (38,500 hold it
+// within ±0.5 points); a decision after the opponent's turn uses `refined` deals that agree with its
+// turn, or what `attempts` tries found.
+struct Precision {
+    int samples = 4300;
+    int refined = 42800;
+    std::uint64_t attempts = 2'000'000;
+};
+
+// A cheaper sampler, for tools that ask at every decision of many games.
+inline constexpr Precision kQuickPrecision{300, 1500, 1'000'000};
+
+struct Odds {
+    double win = 0;  // the chance to win the showdown (a fold is no win)
+    double draw = 0; // the chance of a drawn showdown
+    double yen = 0;  // the game's mean result for the player, in yen, counted from before the ante
+    int deals = 0;   // how many deals the figures rest on
+};
+
+inline constexpr int kExchanges = 32; // every set of cards to exchange, one bit per slot
+
+struct Advice {
+    Phase phase = Phase::Bet;
+    bool cancelled = false;
+
+    // Bet: the stake advised (yen), the odds of playing it with the coach's later advice, and the
+    // yen the game gains per yen staked (between the smallest and the largest stake).
+    Amount stake = 0;
+    double perYen = 0;
+
+    // Draw (and the draw the Bet advice plans): the odds of every exchange at the present stake,
+    // and the best one. `exchanges[m]` exchanges the slots whose bit is set in m.
+    std::array<Odds, kExchanges> exchanges{};
+    unsigned bestExchange = 0;
+
+    // Second bet and Answer raise: the chances from here, and the yen of calling. A raise of r yen
+    // is worth call + r x (win - lose); folding is worth `fold`.
+    Odds call;
+    double lose = 0;
+    double fold = 0;
+    bool canFold = false;
+
+    // The odds of the advised course: the best exchange, or a call.
+    Odds best;
+
+    double RaiseYen(Amount raise) const { return call.yen + raise * (call.win - lose); }
+};
+
+// The advice for `seen.phase`. `cancel` (may be null) is polled between deals; when it is set the
+// work stops and the advice comes back marked cancelled.
+Advice Advise(const Seen& seen, const Precision& precision = {}, const std::atomic<bool>* cancel = nullptr);
+
+// What the coach would do: the stake to bet, the cards to exchange, or call, raise or fold.
+enum class Act { Bet, Exchange, Call, Raise, Fold };
+struct Decision {
+    Act act = Act::Call;
+    Amount yen = 0;        // the stake or the raise
+    unsigned exchange = 0; // the slots to exchange, one bit each
+};
+Decision Decide(const Seen& seen, const Advice& advice);
+
+// The largest raise the player can make now (whole 10 yen, all the money).
+Amount LargestRaise(Amount money);
+
+} // namespace varnok::coach

@@ -1,0 +1,60 @@
+#include "coach/Sight.h"
+
+namespace varnok::coach {
+
+std::optional<Phase> PhaseOfPanel(int panel) {
+    switch (panel) {
+    case 0:
+        return Phase::Bet;
+    case 1:
+        return Phase::Draw;
+    case 2:
+        return Phase::SecondBet;
+    case 3:
+        return Phase::AnswerRaise;
+    default:
+        return std::nullopt;
+    }
+}
+
+void Sight::Raise(Amount amount) {
+    seen_.raise = amount;
+    seen_.raiseFace = face_;
+}
+
+void Sight::Panel(int panel, const GameState& s) {
+    panel_ = panel;
+    if (panel == 0) { // a fresh deal: the cards and the face the first bet is made on
+        seen_ = Seen{};
+        seen_.opponent = s.Opponent;
+        seen_.ante = s.TableMoney / 2;
+        for (int slot = 0; slot < kSlots; ++slot)
+            seen_.dealt[slot] = {s.CardRank[kPlayerSide][slot], s.CardSuit[kPlayerSide][slot]};
+        seen_.afterDeal = face_;
+    } else if (panel == 2 || panel == 3) {
+        int exchanged = 0;
+        for (int slot = 0; slot < kSlots; ++slot)
+            exchanged += s.CardUp[kOpponentSide][slot] == 1;
+        seen_.exchanged = exchanged;
+        seen_.sawAfterExchange = panel == 2;
+        if (panel == 2) {
+            seen_.afterExchange = face_;
+            seen_.raise = 0;
+        }
+    }
+}
+
+std::optional<Seen> Sight::Now(const GameState& s) const {
+    const std::optional<Phase> phase = PhaseOfPanel(panel_);
+    if (!phase)
+        return std::nullopt;
+    Seen seen = seen_;
+    seen.phase = *phase;
+    seen.money = s.Money;
+    seen.stake = s.BetMoney;
+    for (int slot = 0; slot < kSlots; ++slot)
+        seen.cards[slot] = {s.CardRank[kPlayerSide][slot], s.CardSuit[kPlayerSide][slot]};
+    return seen;
+}
+
+} // namespace varnok::coach

@@ -1,0 +1,32 @@
+#pragma once
+// What the player has seen of the game so far, gathered from what the table shows as it shows it:
+// the faces, the opponent's raise, the panels. The table window and the odds tool feed it the same way.
+
+#include "coach/Seen.h"
+
+#include <optional>
+
+namespace varnok::coach {
+
+class Sight {
+public:
+    // The opponent's face as it is drawn.
+    void Face(int eye, int mouth) { face_ = {eye, mouth}; }
+    // The opponent announces a raise of `amount` yen, with the face it has on.
+    void Raise(Amount amount);
+    // Panel 0..4 is shown (with `s` as it stands); -1: the panels are hidden.
+    void Panel(int panel, const GameState& s);
+
+    // What the player has seen while a game panel (Bet, Draw, Second bet, Answer raise) is shown.
+    std::optional<Seen> Now(const GameState& s) const;
+
+private:
+    int panel_ = -1;
+    coach::Face face_;
+    Seen seen_;
+};
+
+// The phase of a panel, or none for Ready and hidden panels.
+std::optional<Phase> PhaseOfPanel(int panel);
+
+} // namespace varnok::coach

@@ -1,0 +1,21 @@
+#pragma once
+// Every text the coach shows at the table, in one place: whole sentences with numbered places,
+// through the translator, so that a translation can move the figures where its language wants them.
+
+#include "coach/Coach.h"
+
+#include <QString>
+
+namespace varnok {
+
+QString CoachThinking();
+// The cards of an exchange in words: "左から 2・5 枚目を交換", "交換しない", "5 枚すべて交換".
+QString ExchangeWords(unsigned exchange);
+// Two lines for a panel. `raise` is the amount in the stake box (Second bet, Answer raise).
+QString BetAdviceText(const coach::Advice& advice);
+QString DrawAdviceText(const coach::Advice& advice, unsigned marked);
+QString LaterAdviceText(const coach::Advice& advice, Amount raise, bool raiseAllowed);
+// After a showdown: the better exchange there was, and the two chances.
+QString LookingBackText(unsigned better, double betterWin, double ownWin);
+
+} // namespace varnok

@@ -1,0 +1,267 @@
+#include "table/TableCoach.h"
+
+#include "table/CoachTexts.h"
+#include "table/RoundedShape.h"
+#include "table/StakeNumber.h"
+#include "ui/AccessibleTree.h"
+#include "ui/Announcement.h"
+#include "ui/FocusButton.h"
+#include "ui/JapaneseFont.h"
+#include "ui/Twips.h"
+
+#include <QAccessible>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace varnok {
+
+// One piece of work on its own thread, cancelled (and joined) when it goes.
+struct TableCoach::Job {
+    std::atomic<bool> cancel{false};
+    std::jthread thread;
+    ~Job() {
+        cancel = true;
+        if (thread.joinable())
+            thread.join();
+    }
+};
+
+TableCoach::TableCoach(QWidget& table, QWidget& side, const GameState& state)
+    : QObject(&table), state_(state), table_(table) {
+    setObjectName(QStringLiteral("coach"));
+    auto* hint = new FocusButton(QStringLiteral("HINT"), &side);
+    cmd_Hint_ = hint;
+    hint->setObjectName(QStringLiteral("cmd_Hint"));
+    hint->setGeometry(TwipsRect(2040, 6120, 1575, 495));
+    hint->setFont(ScreenFont(12, true));
+    hint->setFocusPolicy(Qt::TabFocus);
+    hint->setEnabled(false);
+    hint->setAccessibleName(QStringLiteral("HINT 助言を見る"));
+    connect(hint, &QPushButton::clicked, this, &TableCoach::Ask);
+
+    // Between the opponent's cards and the hint panel: a band the table leaves empty in every phase
+    // the advice can be asked in (the hand names use it only at the showdown).
+    shp_Coach_ = new RoundedShape(&table, 8);
+    shp_Coach_->setObjectName(QStringLiteral("shp_Coach"));
+    shp_Coach_->setGeometry(TwipsRect(120, 2130, 7335, 600));
+    shp_Coach_->hide();
+    SetDecorative(shp_Coach_); // the band is drawing; the label in it speaks
+    lbl_Coach_ = new QLabel(&table);
+    lbl_Coach_->setObjectName(QStringLiteral("lbl_Coach"));
+    lbl_Coach_->setGeometry(TwipsRect(240, 2160, 7155, 555));
+    lbl_Coach_->setFont(ScreenFont(9, true));
+    lbl_Coach_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    lbl_Coach_->setAccessibleDescription(QStringLiteral("助言"));
+    QPalette palette = lbl_Coach_->palette();
+    palette.setColor(QPalette::WindowText, Qt::black);
+    lbl_Coach_->setPalette(palette);
+    lbl_Coach_->hide();
+
+    for (int k = 0; k < kSlots; ++k) {
+        auto* card = table.findChild<QLabel*>(QStringLiteral("img_Card2(%1)").arg(k));
+        auto* mark = new QLabel(QStringLiteral("交換"), card ? static_cast<QWidget*>(card) : &table);
+        mark->setObjectName(QStringLiteral("lbl_CoachMark(%1)").arg(k));
+        mark->setGeometry(TwipsRect(300, 1650, 900, 330)); // low on the card, clear of its corners
+        mark->setAlignment(Qt::AlignCenter);
+        mark->setFont(ScreenFont(9, true));
+        mark->setAttribute(Qt::WA_TransparentForMouseEvents); // a click still marks the card
+        mark->setStyleSheet(QStringLiteral("background-color: rgb(255, 140, 0); color: white;"
+                                           " border: 1px solid rgb(120, 60, 0); border-radius: 4px;"));
+        mark->hide();
+        marks_[static_cast<std::size_t>(k)] = mark;
+    }
+    for (int i : {2, 3}) {
+        stakeBoxes_[static_cast<std::size_t>(i)] =
+            table.findChild<QLineEdit*>(QStringLiteral("txt_Bet(%1)").arg(i));
+        if (QLineEdit* box = stakeBoxes_[static_cast<std::size_t>(i)])
+            connect(box, &QLineEdit::textChanged, this, &TableCoach::RefreshRaise);
+    }
+}
+
+TableCoach::~TableCoach() = default;
+
+void TableCoach::JoinTabOrder() {
+    auto* data = table_.findChild<QWidget*>(QStringLiteral("Command7"));
+    auto* help = table_.findChild<QWidget*>(QStringLiteral("Command3"));
+    if (data && help) {
+        QWidget::setTabOrder(data, cmd_Hint_);
+        QWidget::setTabOrder(cmd_Hint_, help);
+    }
+}
+
+void TableCoach::Face(int eye, int mouth) {
+    sight_.Face(eye, mouth);
+}
+
+void TableCoach::Said(const Line& line) {
+    if (line.id == LineId::Raise)
+        sight_.Raise(line.number);
+    if (line.id == LineId::PlayerWins || line.id == LineId::OpponentWins || line.id == LineId::ShowdownDraw)
+        showdown_ = true;
+}
+
+void TableCoach::Panel(int panel) {
+    sight_.Panel(panel, state_);
+    if (panel == panel_)
+        return;
+    panel_ = panel;
+    ++generation_;
+    CancelHint();
+    Hide();
+    cmd_Hint_->setEnabled(coach::PhaseOfPanel(panel).has_value());
+    if (panel == 0) { // a new deal: what the last one left is gone
+        lookJob_.reset();
+        drawAdvice_.reset();
+        showdown_ = false;
+        lookedBack_ = false;
+    }
+    if (panel == 1) {
+        // What the coach would say at the draw, worked out now for the look back after the showdown.
+        if (const std::optional<coach::Seen> seen = sight_.Now(state_))
+            Start(*seen, true);
+    }
+    if (panel == 4)
+        LookBack();
+}
+
+// Once per game, after a showdown, when the draw's advice is known (it may come after the showdown).
+void TableCoach::LookBack() {
+    if (panel_ != 4 || !showdown_ || !drawAdvice_ || lookedBack_)
+        return;
+    lookedBack_ = true;
+    unsigned own = 0;
+    for (int slot = 0; slot < kSlots; ++slot)
+        own |= static_cast<unsigned>(state_.CardUp[kPlayerSide][slot] == 1) << slot;
+    const coach::Advice& a = *drawAdvice_;
+    const double better = a.exchanges[a.bestExchange].win;
+    const double mine = a.exchanges[own].win;
+    const bool shown = better - mine >= 0.05;
+    if (shown)
+        Show(LookingBackText(a.bestExchange, better, mine));
+    emit lookBackDecided(shown);
+}
+
+void TableCoach::MarksChanged() {
+    if (advice_ && asked_ && panel_ == 1)
+        Finished(generation_, *advice_, false);
+}
+
+bool TableCoach::Showing() const {
+    return lbl_Coach_->isVisible();
+}
+
+void TableCoach::Ask() {
+    if (!cmd_Hint_->isEnabled() || !cmd_Hint_->isVisible())
+        return;
+    if (asked_) { // the second press takes the advice away
+        CancelHint();
+        Hide();
+        return;
+    }
+    const std::optional<coach::Seen> seen = sight_.Now(state_);
+    if (!seen)
+        return;
+    asked_ = true;
+    if (panel_ == 1 && drawAdvice_) { // worked out already as the draw opened: the same answer
+        Finished(generation_, *drawAdvice_, false);
+        return;
+    }
+    if (panel_ == 1 && lookJob_) { // being worked out since the draw opened: wait for that answer
+        Show(CoachThinking());
+        return;
+    }
+    Show(CoachThinking());
+    Start(*seen, false);
+}
+
+void TableCoach::Start(const coach::Seen& seen, bool lookBack) {
+    std::unique_ptr<Job>& slot = lookBack ? lookJob_ : hintJob_;
+    slot = std::make_unique<Job>(); // the earlier one is cancelled and joined first
+    Job* job = slot.get();
+    const int generation = generation_;
+    job->thread = std::jthread([this, job, seen, generation, lookBack] {
+        const coach::Advice advice = coach::Advise(seen, {}, &job->cancel);
+        if (advice.cancelled)
+            return;
+        QMetaObject::invokeMethod(
+            this, [this, generation, advice, lookBack] { Finished(generation, advice, lookBack); },
+            Qt::QueuedConnection);
+    });
+}
+
+void TableCoach::Finished(int generation, const coach::Advice& advice, bool lookBack) {
+    if (lookBack) {
+        drawAdvice_ = advice; // kept across the phases until the next deal
+        if (asked_ && panel_ == 1 && generation == generation_)
+            Finished(generation, advice, false); // HINT was pressed while it was being worked out
+        LookBack();
+        return;
+    }
+    if (generation != generation_ || !asked_)
+        return; // an answer for a phase that has gone
+    advice_ = advice;
+    switch (advice.phase) {
+    case coach::Phase::Bet:
+        Show(BetAdviceText(advice));
+        break;
+    case coach::Phase::Draw: {
+        unsigned own = 0;
+        for (int slot = 0; slot < kSlots; ++slot)
+            own |= static_cast<unsigned>(state_.CardUp[kPlayerSide][slot] == 1) << slot;
+        Show(DrawAdviceText(advice, own));
+        MarkCards(advice.bestExchange);
+        break;
+    }
+    default:
+        RefreshRaise();
+        break;
+    }
+    emit adviceShown();
+}
+
+void TableCoach::RefreshRaise() {
+    if (!advice_ || !asked_ || (panel_ != 2 && panel_ != 3))
+        return;
+    QLineEdit* box = stakeBoxes_[static_cast<std::size_t>(panel_)];
+    const std::optional<double> units = box ? ParseStake(box->text().toStdString()) : std::nullopt;
+    const double yen = units ? *units * 10 : 0;
+    const bool allowed = units && yen >= 0 && yen <= state_.Money;
+    Show(LaterAdviceText(*advice_, allowed ? static_cast<Amount>(yen) : 0, allowed));
+}
+
+void TableCoach::Show(const QString& text) {
+    // Said aloud as it appears; the figures that follow the marks or the stake box only rename it.
+    const bool appearing = !lbl_Coach_->isVisible();
+    lbl_Coach_->setText(text);
+    lbl_Coach_->setAccessibleName(QString(text).replace(QLatin1Char('\n'), QLatin1Char(' ')));
+    shp_Coach_->show();
+    lbl_Coach_->show();
+    shp_Coach_->raise();
+    lbl_Coach_->raise();
+    for (const QAccessible::Event kind : {QAccessible::NameChanged, QAccessible::ObjectShow}) {
+        QAccessibleEvent said(lbl_Coach_, kind);
+        QAccessible::updateAccessibility(&said);
+    }
+    if (appearing)
+        Announce(lbl_Coach_->window(), lbl_Coach_->accessibleName());
+}
+
+void TableCoach::Hide() {
+    lbl_Coach_->hide();
+    shp_Coach_->hide();
+    MarkCards(std::nullopt);
+}
+
+void TableCoach::MarkCards(std::optional<unsigned> exchange) {
+    for (int k = 0; k < kSlots; ++k)
+        marks_[static_cast<std::size_t>(k)]->setVisible(exchange && ((*exchange >> k) & 1));
+}
+
+void TableCoach::CancelHint() {
+    asked_ = false;
+    advice_.reset();
+    hintJob_.reset();
+}
+
+} // namespace varnok

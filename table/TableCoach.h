@@ -1,0 +1,89 @@
+#pragma once
+// The coach at the table: the HINT button, the advice area above the hint panel, the marks of the
+// advised exchange on the player's cards, and the line that looks back after a showdown. It watches
+// what the table shows (faces, lines, panels) and never touches the game: advice is shown, never
+// acted on. The sums run on a worker thread; a new phase cancels them.
+
+#include "coach/Coach.h"
+#include "coach/Sight.h"
+#include "core/GameState.h"
+#include "table/Lines.h"
+
+#include <QObject>
+
+#include <array>
+#include <atomic>
+#include <memory>
+#include <optional>
+#include <thread>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QWidget;
+
+namespace varnok {
+
+class TableCoach : public QObject {
+    Q_OBJECT
+
+public:
+    // Builds its controls on `table` (the window) and its side panel `side`.
+    TableCoach(QWidget& table, QWidget& side, const GameState& state);
+    ~TableCoach() override;
+
+    // Puts HINT between DATA and HELP in the Tab order (after the window set its own).
+    void JoinTabOrder();
+
+    // What the table shows, as it shows it.
+    void Face(int eye, int mouth);
+    void Said(const Line& line);
+    void Panel(int panel);
+    // The player marked or unmarked a card: the figures of the current marking follow.
+    void MarksChanged();
+
+    // HINT: the advice for the panel on show, or away with it when it is shown.
+    void Ask();
+
+    QPushButton* button() const { return cmd_Hint_; }
+    bool Showing() const;
+
+signals:
+    // The advice is on screen: tests and the benchmark wait for it.
+    void adviceShown();
+    // After a showdown, once the advice of its draw is known: whether a line looks back.
+    void lookBackDecided(bool shown);
+
+private:
+    struct Job;
+    void Start(const coach::Seen& seen, bool lookBack);
+    void Finished(int generation, const coach::Advice& advice, bool lookBack);
+    void Show(const QString& text);
+    void Hide();
+    void MarkCards(std::optional<unsigned> exchange);
+    void RefreshRaise();
+    void CancelHint();
+    void LookBack();
+
+    const GameState& state_;
+    QWidget& table_;
+    QPushButton* cmd_Hint_ = nullptr;
+    QWidget* shp_Coach_ = nullptr;
+    QLabel* lbl_Coach_ = nullptr;
+    std::array<QLabel*, kSlots> marks_{};
+    std::array<QLineEdit*, 5> stakeBoxes_{};
+
+    coach::Sight sight_;
+    int panel_ = -1;
+    int generation_ = 0; // bumped at every phase change: late answers of an earlier phase are dropped
+    std::optional<coach::Advice> advice_; // on show
+    bool asked_ = false;                  // HINT pressed and not yet taken away
+    // The hint's work, and the work for the look back (the draw's advice, taken as the draw opens).
+    std::unique_ptr<Job> hintJob_;
+    std::unique_ptr<Job> lookJob_;
+    std::optional<coach::Advice> drawAdvice_;
+    bool showdown_ = false;   // this deal ended in a showdown
+    bool lookedBack_ = false; // and the look back was decided
+};
+
+} // namespace varnok

@@ -1,0 +1,183 @@
+// HINT at the table: offered only with a game panel, shown on the worker's answer, taken away by a
+// second press or a new phase, and never a step of the game itself.
+#include "TableScreen.h"
+
+#include "table/TableCoach.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+
+#include <cstring>
+
+namespace varnok {
+namespace {
+
+struct CoachHint : TableScreen {
+    void Key(QWidget* target, int key) {
+        QKeyEvent press(QEvent::KeyPress, key, {}, QString());
+        QApplication::sendEvent(target, &press);
+    }
+    // HINT by its key, and the advice once the worker has it.
+    QString AskAndWait(QWidget* where) {
+        QSignalSpy shown(&form->coach(), &TableCoach::adviceShown);
+        Key(where, Qt::Key_H);
+        EXPECT_TRUE(Visible("lbl_Coach"));
+        EXPECT_TRUE(shown.wait(20000));
+        return Text("lbl_Coach");
+    }
+    unsigned MarksOnCards() {
+        unsigned marks = 0;
+        for (int k = 0; k < kSlots; ++k)
+            marks |= static_cast<unsigned>(Visible(QStringLiteral("lbl_CoachMark(%1)").arg(k).toUtf8())) << k;
+        return marks;
+    }
+    QPushButton* Hint() { return Find<QPushButton>("cmd_Hint"); }
+};
+
+// Guards HINT offered outside a game panel, advice that outlives its phase, and the draw's marks
+// touching the player's own.
+TEST_F(CoachHint, AdviceInEveryPhaseAndGoneWithIt) {
+    EXPECT_TRUE(Hint()->isVisible());
+    EXPECT_FALSE(Hint()->isEnabled()) << "nothing to advise in the Ready phase";
+    EXPECT_EQ(Hint()->geometry(), QRect(136, 408, 105, 33));
+    EXPECT_EQ(Hint()->accessibleName(), QStringLiteral("HINT 助言を見る"));
+    Key(form.get(), Qt::Key_H);
+    EXPECT_FALSE(Visible("lbl_Coach"));
+
+    Click("cmd_Start(0)");
+    ASSERT_TRUE(Visible("frm_Navi(0)"));
+    ASSERT_TRUE(Hint()->isEnabled());
+    // Asked while typing a stake: H is no digit of the stake.
+    QLineEdit* box = Find<QLineEdit>("txt_Bet(0)");
+    const QString before = box->text();
+    EXPECT_TRUE(AskAndWait(box).contains(QStringLiteral("勝つ見込み")));
+    EXPECT_EQ(box->text(), before);
+    Key(form.get(), Qt::Key_H); // the second press takes it away
+    EXPECT_FALSE(Visible("lbl_Coach"));
+    AskAndWait(form.get());
+    Click("cmd_Bet(0)"); // a new phase takes it away too
+    ASSERT_TRUE(Visible("frm_Navi(1)"));
+    EXPECT_FALSE(Visible("lbl_Coach"));
+
+    Click("img_Card2(0)");
+    const QString draw = AskAndWait(form.get());
+    EXPECT_TRUE(draw.contains(QStringLiteral("おすすめ")) && draw.contains(QStringLiteral("いまの選択")));
+    const unsigned advised = MarksOnCards();
+    EXPECT_EQ(game.state.CardUp[kPlayerSide][0], 1) << "the player's own mark stays";
+    for (int k = 1; k < kSlots; ++k)
+        EXPECT_EQ(game.state.CardUp[kPlayerSide][k], 0);
+    Click("img_Card2(0)"); // unmarked: the figures of the current marking follow
+    EXPECT_EQ(MarksOnCards(), advised);
+    EXPECT_NE(Text("lbl_Coach"), draw);
+    Click("cmd_Call(1)");
+    ASSERT_TRUE(Visible("frm_Navi(2)") || Visible("frm_Navi(3)"));
+    EXPECT_FALSE(Visible("lbl_Coach"));
+    EXPECT_EQ(MarksOnCards(), 0u);
+
+    const int panel = form->flow().VisiblePanel();
+    const QString later = AskAndWait(form.get());
+    EXPECT_TRUE(later.contains(QStringLiteral("CALL 平均")));
+    QLineEdit* raise = Find<QLineEdit>(QStringLiteral("txt_Bet(%1)").arg(panel).toUtf8());
+    raise->setText(QStringLiteral("3"));
+    EXPECT_TRUE(Text("lbl_Coach").contains(QStringLiteral("RAISE 30円"))) << Text("lbl_Coach").toStdString();
+    Click(panel == 2 ? "cmd_Call(2)" : "cmd_Call(3)");
+    EXPECT_TRUE(Visible("frm_Navi(4)"));
+    EXPECT_FALSE(Hint()->isEnabled());
+}
+
+// Guards the coach drawing from the game's generator: the same seed plays the same game whether
+// HINT was pressed at every panel or never.
+TEST(CoachHintReplay, SameGameWithAndWithoutHint) {
+    GameState ends[2];
+    double next[2] = {};
+    for (const bool ask : {false, true}) {
+        ClockRandom random(4242);
+        Game game(random);
+        game.state.Money = 1000;
+        FormMain form(game, DatFolder());
+        form.show();
+        form.flow().Load();
+        QTimer dismisser;
+        QObject::connect(&dismisser, &QTimer::timeout, [&] {
+            if (form.findChild<QWidget*>(QStringLiteral("lbl_Msg(0)"))->isVisible())
+                QTest::mouseClick(&form, Qt::LeftButton, {}, kBareTable);
+        });
+        dismisser.start(5);
+        auto press = [&](const char* name) {
+            if (ask) {
+                QSignalSpy shown(&form.coach(), &TableCoach::adviceShown);
+                form.coach().Ask();
+                EXPECT_TRUE(shown.wait(20000));
+            }
+            QTest::mouseClick(form.findChild<QWidget*>(QString::fromUtf8(name)), Qt::LeftButton);
+        };
+        for (int round = 0; round < 2; ++round) {
+            QTest::mouseClick(form.findChild<QWidget*>(QStringLiteral("cmd_Start(0)")), Qt::LeftButton);
+            press("cmd_Bet(0)");
+            QTest::mouseClick(form.findChild<QWidget*>(QStringLiteral("img_Card2(2)")), Qt::LeftButton);
+            press("cmd_Draw(1)");
+            press(form.flow().VisiblePanel() == 2 ? "cmd_Call(2)" : "cmd_Call(3)");
+        }
+        ends[ask] = game.state;
+        next[ask] = random.Next(); // the generator stands at the same number
+    }
+    EXPECT_EQ(next[0], next[1]);
+    EXPECT_EQ(ends[0].Money, ends[1].Money);
+    EXPECT_EQ(0, std::memcmp(ends[0].CardRank, ends[1].CardRank, sizeof ends[0].CardRank));
+    EXPECT_EQ(0, std::memcmp(ends[0].CardSuit, ends[1].CardSuit, sizeof ends[0].CardSuit));
+}
+
+} // namespace
+} // namespace varnok
+
+namespace varnok {
+namespace {
+
+// Guards the look back: it names a better exchange after a showdown in which the player's cost five
+// points of chance, and never follows a game in which the player asked and took the advice.
+TEST_F(CoachHint, LookingBackOnlyWhenTheExchangeCostChance) {
+    int lookedBack = 0;
+    for (int g = 0; g < 12 && lookedBack == 0; ++g) {
+        Click("cmd_Start(0)");
+        ASSERT_TRUE(Visible("frm_Navi(0)"));
+        Click("cmd_Bet(0)");
+        for (int k = 0; k < kSlots; ++k) // all five away: seldom the best
+            Click(QStringLiteral("img_Card2(%1)").arg(k).toUtf8());
+        Click("cmd_Draw(1)");
+        const int panel = form->flow().VisiblePanel();
+        QSignalSpy decided(&form->coach(), &TableCoach::lookBackDecided);
+        Click(panel == 2 ? "cmd_Call(2)" : "cmd_Call(3)");
+        ASSERT_TRUE(Visible("frm_Navi(4)"));
+        ASSERT_TRUE(decided.count() == 1 || decided.wait(20000)); // the draw's advice may come later
+        EXPECT_EQ(decided.count(), 1);
+        EXPECT_EQ(decided.front().front().toBool(), Visible("lbl_Coach"));
+        if (Visible("lbl_Coach")) {
+            EXPECT_TRUE(Text("lbl_Coach").startsWith(QStringLiteral("振り返り")));
+            ++lookedBack;
+        }
+    }
+    EXPECT_EQ(lookedBack, 1);
+
+    for (int g = 0; g < 3; ++g) {
+        Click("cmd_Start(0)");
+        EXPECT_FALSE(Visible("lbl_Coach")) << "a new deal takes the look back away";
+        Click("cmd_Bet(0)");
+        AskAndWait(form.get());
+        const unsigned advised = MarksOnCards();
+        for (int k = 0; k < kSlots; ++k)
+            if ((advised >> k) & 1)
+                Click(QStringLiteral("img_Card2(%1)").arg(k).toUtf8());
+        Click(advised ? "cmd_Draw(1)" : "cmd_Call(1)");
+        const int panel = form->flow().VisiblePanel();
+        QSignalSpy decided(&form->coach(), &TableCoach::lookBackDecided);
+        Click(panel == 2 ? "cmd_Call(2)" : "cmd_Call(3)");
+        ASSERT_EQ(decided.count(), 1) << "the advice of the draw was known when it was asked";
+        EXPECT_FALSE(decided.front().front().toBool()) << "the advice was taken";
+        EXPECT_FALSE(Visible("lbl_Coach"));
+    }
+}
+
+} // namespace
+} // namespace varnok
