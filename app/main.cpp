@@ -1,12 +1,12 @@
 // Varnok: five-card draw poker against one of three opponents.
 #include "history/Journal.h"
-#include "records/UserFolders.h"
+#include "store/UserFolders.h"
 #include "table/GameFiles.h"
-#include "title/Program.h"
-#include "ui/Desktop.h"
-#include "ui/FontHeadStart.h"
+#include "app/Program.h"
+#include "app/Desktop.h"
+#include "app/FontHeadStart.h"
 #include "ui/JapaneseFont.h"
-#include "ui/ScreenReaderHeadStart.h"
+#include "app/ScreenReaderHeadStart.h"
 
 #include <QApplication>
 #include <QMessageBox>

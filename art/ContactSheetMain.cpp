@@ -5,7 +5,7 @@
 //   varnok-art-sheet sheet.png
 
 #include "opponents/Roster.h"
-#include "table/PortraitCompositor.h"
+#include "portrait/PortraitCompositor.h"
 
 #include <QCoreApplication>
 #include <QDir>

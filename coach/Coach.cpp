@@ -6,7 +6,7 @@
 #include "opponents/DrawStrategy.h"
 #include "opponents/Expression.h"
 #include "opponents/RaisePlan.h"
-#include "table/Controller.h"
+#include "flow/Controller.h"
 
 #include <algorithm>
 #include <bit>

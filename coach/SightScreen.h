@@ -3,7 +3,7 @@
 // player would have seen goes to a Sight. Tools and tests play the real flow through it.
 
 #include "coach/Sight.h"
-#include "table/Screen.h"
+#include "flow/Screen.h"
 
 namespace varnok::coach {
 

@@ -6,7 +6,7 @@
 // ideographic space U+3000, sign = '+', '-' or '－' (U+FF0D), digit = '0'..'9' or '０'..'９'
 // (U+FF10..U+FF19), point = '.' or '．' (U+FF0E). A number too large for a double is not a number.
 
-#include "table/StakeNumber.h"
+#include "flow/StakeNumber.h"
 
 #include <cerrno>
 #include <cmath>

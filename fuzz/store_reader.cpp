@@ -2,8 +2,8 @@
 // and loading again gives the same values from a file without damage, keeps every line that is not
 // ours, and saving once more changes nothing; CLEAR's write leaves Money as it stood. A file beyond
 // the load's cap (here a cap taken from the first byte) loads from whole lines of it only.
-#include "records/StoreFile.h"
-#include "records/StoreGrammar.h"
+#include "store/StoreFile.h"
+#include "store/StoreGrammar.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -1,6 +1,6 @@
 #include "sim/CoachTable.h"
 
-#include "table/StakeNumber.h"
+#include "flow/StakeNumber.h"
 
 #include <cstring>
 #include <stdexcept>

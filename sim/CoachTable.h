@@ -6,7 +6,7 @@
 #include "coach/SightScreen.h"
 #include "core/Game.h"
 #include "sim/GameRecord.h"
-#include "table/Controller.h"
+#include "flow/Controller.h"
 
 #include <functional>
 #include <optional>

@@ -1,6 +1,6 @@
 #include "sim/SimTable.h"
 
-#include "table/StakeNumber.h"
+#include "flow/StakeNumber.h"
 
 #include <bit>
 #include <cmath>

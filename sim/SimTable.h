@@ -5,8 +5,8 @@
 #include "core/Game.h"
 #include "sim/GameRecord.h"
 #include "sim/Options.h"
-#include "table/Controller.h"
-#include "table/HeadlessScreen.h"
+#include "flow/Controller.h"
+#include "flow/HeadlessScreen.h"
 
 #include <functional>
 #include <memory>

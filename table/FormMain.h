@@ -3,9 +3,9 @@
 // asks for and forwards every click to it.
 
 #include "core/Game.h"
-#include "table/ClickGuard.h"
-#include "table/Controller.h"
-#include "table/Screen.h"
+#include "ui/ClickGuard.h"
+#include "flow/Controller.h"
+#include "flow/Screen.h"
 
 #include <QWidget>
 

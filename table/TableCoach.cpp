@@ -1,8 +1,8 @@
 #include "table/TableCoach.h"
 
 #include "table/CoachTexts.h"
-#include "table/RoundedShape.h"
-#include "table/StakeNumber.h"
+#include "ui/RoundedShape.h"
+#include "flow/StakeNumber.h"
 #include "ui/AccessibleTree.h"
 #include "ui/Announcement.h"
 #include "ui/FocusButton.h"

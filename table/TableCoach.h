@@ -7,7 +7,7 @@
 #include "coach/Coach.h"
 #include "coach/Sight.h"
 #include "core/GameState.h"
-#include "table/Lines.h"
+#include "flow/Lines.h"
 
 #include <QObject>
 

@@ -1,8 +1,8 @@
 #include "title/FormTitle.h"
 
 #include "opponents/Roster.h"
-#include "table/DisplayText.h"
-#include "table/RoundedShape.h"
+#include "ui/DisplayText.h"
+#include "ui/RoundedShape.h"
 #include "title/RankTitle.h"
 #include "ui/AccessibleTree.h"
 #include "ui/HeldKeys.h"

@@ -3,7 +3,7 @@
 // the pointer moves over the items.
 
 #include "core/Game.h"
-#include "table/ClickGuard.h"
+#include "ui/ClickGuard.h"
 #include "title/WindowDrag.h"
 
 #include <QWidget>

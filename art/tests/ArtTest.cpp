@@ -2,7 +2,7 @@
 // every face the table screen can compose from them.
 
 #include "opponents/Roster.h"
-#include "table/PortraitCompositor.h"
+#include "portrait/PortraitCompositor.h"
 
 #include <QImage>
 #include <QString>

@@ -1,7 +1,7 @@
 // The compositor on small made-up pictures, where every expected pixel is known.
 
 #include "opponents/Roster.h"
-#include "table/PortraitCompositor.h"
+#include "portrait/PortraitCompositor.h"
 
 #include <QImage>
 

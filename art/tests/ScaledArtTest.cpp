@@ -3,7 +3,7 @@
 
 #include "art/CharacterArt.h"
 #include "opponents/Roster.h"
-#include "table/PortraitCompositor.h"
+#include "portrait/PortraitCompositor.h"
 
 #include <QDir>
 #include <QImage>

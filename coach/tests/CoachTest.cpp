@@ -1,8 +1,8 @@
 #include "coach/Coach.h"
 #include "coach/SightScreen.h"
 #include "core/HandEvaluation.h"
-#include "table/Controller.h"
-#include "table/StakeNumber.h"
+#include "flow/Controller.h"
+#include "flow/StakeNumber.h"
 
 #include <gtest/gtest.h>
 

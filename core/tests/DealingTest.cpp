@@ -1,5 +1,5 @@
 #include "core/Dealing.h"
-#include "testing/ScriptedRandom.h"
+#include "tests/support/ScriptedRandom.h"
 
 #include <gtest/gtest.h>
 

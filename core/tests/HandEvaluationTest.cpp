@@ -1,6 +1,6 @@
 #include "core/HandEvaluation.h"
 #include "core/HandNames.h"
-#include "testing/ScriptedRandom.h"
+#include "tests/support/ScriptedRandom.h"
 
 #include <gtest/gtest.h>
 

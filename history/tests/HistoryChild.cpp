@@ -4,9 +4,9 @@
 //   hold <journal> <ms>                                     holds the write lock; prints "held"
 //   loop <data>                                             games until killed; prints each one written
 #include "history/Journal.h"
-#include "history/JournalLog.h"
-#include "records/SettingsStore.h"
-#include "table/Controller.h"
+#include "app/JournalLog.h"
+#include "store/SettingsStore.h"
+#include "flow/Controller.h"
 
 #include <sqlite3.h>
 

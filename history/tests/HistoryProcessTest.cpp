@@ -1,7 +1,7 @@
 // The journal in child processes under real faults from outside: a file-size limit, a full and a
 // read-only file system, another game holding the write lock, and kills at random moments. In every
 // case play goes on, and the record Vk.ini is byte for byte what the same games save without a journal.
-#include "HistoryFolder.h"
+#include "tests/support/HistoryFolder.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The journal in this process: what a row holds, the marks SAVE and the title leave, the schema's
 // steps, and the faults that need no second process (a refused WAL, damage, a later version, a
 // missing folder). Faults from outside (limits, full disks, locks, kills) are in the process test.
-#include "HistoryFolder.h"
+#include "tests/support/HistoryFolder.h"
 
 #include "history/HandCodec.h"
 #include "history/HistoryReader.h"

@@ -1,7 +1,7 @@
 #include "opponents/DrawStrategy.h"
 
 #include "core/HandEvaluation.h"
-#include "testing/ScriptedRandom.h"
+#include "tests/support/ScriptedRandom.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "opponents/Expression.h"
 
-#include "testing/ScriptedRandom.h"
+#include "tests/support/ScriptedRandom.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "opponents/RaisePlan.h"
 
-#include "testing/ScriptedRandom.h"
+#include "tests/support/ScriptedRandom.h"
 
 #include <gtest/gtest.h>
 

@@ -7,7 +7,7 @@
 #include "sim/Tool.h"
 #include "sim/TraceLine.h"
 #include "sim/tests/AllocationCount.h"
-#include "testing/ScriptedRandom.h"
+#include "tests/support/ScriptedRandom.h"
 
 #include <gtest/gtest.h>
 

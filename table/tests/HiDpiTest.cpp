@@ -1,12 +1,12 @@
 // The table on two screens, one at pixel ratio 1 and one at 2 (the offscreen platform configured with
-// testing/two_screens.json): every picture comes from the art for the ratio of the screen the window
+// tests/support/two_screens.json): every picture comes from the art for the ratio of the screen the window
 // is on, at the same layout size, and follows the window to the other screen.
 
 #include "ui/JapaneseFont.h"
 #include "ui/ScaledPicture.h"
 #include "table/FormMain.h"
 #include "table/GameFiles.h"
-#include "table/PortraitCompositor.h"
+#include "portrait/PortraitCompositor.h"
 
 #include <gtest/gtest.h>
 
@@ -40,7 +40,7 @@ struct TwoScreens : ::testing::Test {
     Game game{random};
 
     void SetUp() override {
-        ASSERT_EQ(QGuiApplication::screens().size(), 2) << "run with testing/two_screens.json";
+        ASSERT_EQ(QGuiApplication::screens().size(), 2) << "run with tests/support/two_screens.json";
         ASSERT_EQ(Screen(2)->devicePixelRatio(), 2.0);
     }
     static QScreen* Screen(int ratio) {

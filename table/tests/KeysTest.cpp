@@ -2,8 +2,8 @@
 #include "TableScreen.h"
 
 #include "table/TableKeys.h"
-#include "testing/FocusRing.h"
-#include "testing/HeldKey.h"
+#include "tests/support/FocusRing.h"
+#include "tests/support/HeldKey.h"
 
 #include <QFile>
 #include <QInputMethodEvent>

@@ -3,7 +3,7 @@
 // dismisses balloons at once (or reports the table closed at a chosen wait).
 
 #include "core/HandNames.h"
-#include "table/Screen.h"
+#include "flow/Screen.h"
 
 #include <algorithm>
 #include <string>

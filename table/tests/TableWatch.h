@@ -4,7 +4,7 @@
 // all of it but the ante. A game begins where SAVE and LOAD go off and ends where the hands are shown
 // or the table is left; in the Ready phase the table and the stake are empty.
 
-#include "table/HeadlessScreen.h"
+#include "flow/HeadlessScreen.h"
 
 #include <cstdint>
 #include <optional>

@@ -7,11 +7,11 @@
 // program and Qt say. Exit status 0 when the game was played through and the program ended by END.
 // Usage: varnok-wayland-game <program folder> [seconds to hold the table on show, for a screenshot]
 
-#include "records/SettingsStore.h"
+#include "store/SettingsStore.h"
 #include "table/FormMain.h"
 #include "title/FormTitle.h"
-#include "title/Program.h"
-#include "ui/Desktop.h"
+#include "app/Program.h"
+#include "app/Desktop.h"
 #include "ui/JapaneseFont.h"
 
 #include <QApplication>

@@ -1,5 +1,5 @@
 // The title screen on two screens, one at pixel ratio 1 and one at 2 (the offscreen platform configured
-// with testing/two_screens.json).
+// with tests/support/two_screens.json).
 
 #include "title/FormTitle.h"
 
@@ -32,7 +32,7 @@ QScreen* ScreenAt(int ratio) {
 // Guards against the title picture or its balloon pointers scaled up from 1x on a HiDPI screen, and
 // against pictures that stay at the first screen's ratio when the window moves.
 TEST(TitleOnTwoScreens, PictureAndPointersFollowTheScreenRatio) {
-    ASSERT_NE(ScreenAt(2), nullptr) << "run with testing/two_screens.json";
+    ASSERT_NE(ScreenAt(2), nullptr) << "run with tests/support/two_screens.json";
     ClockRandom random(1);
     Game game(random);
     FormTitle title(game, [] {});

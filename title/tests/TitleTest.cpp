@@ -1,12 +1,12 @@
 #define Q_TEST_QPIXMAPCACHE // QPixmapCache::totalUsed(): how much the cache of drawings holds
 #include "title/FormTitle.h"
-#include "title/Program.h"
+#include "app/Program.h"
 #include "title/RankTitle.h"
 
-#include "records/Help.h"
+#include "screens/Help.h"
 #include "table/FormMain.h"
-#include "testing/FocusRing.h"
-#include "testing/HeldKey.h"
+#include "tests/support/FocusRing.h"
+#include "tests/support/HeldKey.h"
 #include "ui/JapaneseFont.h"
 
 #include <gtest/gtest.h>

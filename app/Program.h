@@ -1,0 +1,76 @@
+#pragma once
+// The program's round: the title screen, a table with the chosen opponent, back to the title. It
+// owns the game, its chance and the settings store, and answers the table's side buttons.
+
+#include "core/Game.h"
+#include "history_window/HistoryWindow.h"
+#include "history/Journal.h"
+#include "app/JournalLog.h"
+#include "store/SettingsStore.h"
+#include "table/FormMain.h"
+#include "title/FormTitle.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace varnok {
+
+class Program : public QObject {
+    Q_OBJECT
+
+public:
+    Program(const QString& programFolder, const SettingsStore& store);
+    ~Program() override;
+
+    // Opens the title screen. `filesCheck` runs once, as soon as the title screen has been painted
+    // and in any case before a table opens; when it answers false, no table opens.
+    void Start(std::function<bool()> filesCheck = {});
+
+    // Keeps the journal of play at `path` (bytes): every game that ends, the moments that move the
+    // money, and what SAVE kept. Without it nothing is journalled and the history window says so.
+    void KeepJournal(const std::string& path);
+    // Ctrl+H on the table and HISTORY on the results: the history window, opened once and raised.
+    void OpenHistory();
+    history::Journal* journal() const { return journal_.get(); }
+    history::HistoryWindow* historyWindow() const { return history_; }
+
+    Game& game() { return game_; }
+    FormTitle* title() const { return title_; }
+    FormMain* table() const { return table_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // Invoked by name, queued: a call that names no functor leaves the analyzer nothing to follow.
+    Q_INVOKABLE bool CheckFiles();
+    // The journal wrote rows or changed its state: the history window reads it again.
+    Q_INVOKABLE void JournalChanged();
+    void ShowTitle(bool fromTable);
+    void OpenTable();
+    void Save();
+    void Load();
+    void Data();
+
+    QString folder_;
+    SettingsStore store_;
+    ClockRandom random_;
+    Game game_{random_};
+    QPointer<FormTitle> title_;
+    QPointer<FormMain> table_;
+    // Holds the help window, which outlives every table and closes when the program ends.
+    std::unique_ptr<QWidget> helpOwner_;
+    std::function<bool()> filesCheck_;
+    std::string journalPath_;
+    std::unique_ptr<history::Journal> journal_;
+    std::unique_ptr<history::JournalLog> journalLog_;
+    QPointer<history::HistoryWindow> history_;
+    bool filesMissing_ = false;
+};
+
+} // namespace varnok

@@ -1,0 +1,104 @@
+#pragma once
+// The game flow of the table: a chain of handlers, one per click, each running to its end (the
+// opponent's reply included) before the next buttons are shown. No widgets: the screen renders and
+// forwards clicks here. Built for any Screen, and once more for the headless one, whose calls then
+// cost nothing: the odds tool plays millions of games through it.
+
+#include "core/EndedGame.h"
+#include "core/Game.h"
+#include "flow/GameLog.h"
+#include "flow/HeadlessScreen.h"
+#include "flow/Screen.h"
+
+#include <array>
+#include <optional>
+#include <string>
+
+namespace varnok {
+
+template <class View> class BasicController {
+public:
+    // Hangs the opponent's expression on every exchange of `game`, and takes it down again on
+    // leaving: the game outlives its tables.
+    BasicController(Game& game, View& screen);
+    ~BasicController();
+    BasicController(const BasicController&) = delete;
+    BasicController& operator=(const BasicController&) = delete;
+
+    // The table's load step: a fresh table with START and TITLE.
+    void Load();
+    // Where every game that ends, and every shortage, is reported; none by default.
+    void SetLog(GameLog* log) { log_ = log; }
+
+    // The player's clicks. Each acts only while its panel is the one shown, as on screen.
+    void Start();
+    void Title(int index);
+    void Bet();
+    void Raise(int panel);
+    void Minus(int panel);
+    void Plus(int panel);
+    void StakeChanged(int panel, const std::string& text); // the player typed in a stake box
+    void CardClick(int slot);
+    void Draw();
+    void Call(int panel);
+    void Fault();
+
+    // The panel of a phase with its hint (and the stake preset), or none. `VisiblePanel` is the
+    // phase: -1 while a handler runs or a line is shown.
+    void ShowNavi(int panel);
+    void HideNavi();
+    int VisiblePanel() const { return visiblePanel_; }
+
+    // The only way the three amounts change: 0 money, 1 table, 2 stake. Values beyond the 32-bit
+    // range stop at its ends.
+    void SetMoney(int which, std::int64_t value);
+
+    // The opponent's raise, and the showdown.
+    void SetRaise();
+    void WinorLost();
+
+    Amount RaiseMoney() const { return raiseMoney_; }
+    bool ActionEnabled(int panel) const { return actionEnabled_[static_cast<std::size_t>(panel)]; }
+    const std::string& StakeText(int panel) const { return stakeText_[static_cast<std::size_t>(panel)]; }
+    // The table was left or closed: every handler is inert from now on.
+    bool Finished() const { return finished_; }
+
+private:
+    struct ExpressionHook;
+
+    bool Say(const Line& line, bool takeFocus);
+    void OpponentTurn();
+    void MinimumStakeShortage(Amount stakeYen);
+    void WriteStake(int panel, double value);
+    Amount PayStake(int panel, bool raise);
+    void ReportGame(Ending ending, bool shown);
+    void Validate(int panel, std::optional<double> units);
+    bool StakeAllowed(double units) const;
+    Line HintLine(int panel, Amount number = 0) const;
+
+    Game& game_;
+    GameState& s_;
+    View& screen_;
+    Amount raiseMoney_ = 0;
+    int visiblePanel_ = -1;
+    bool finished_ = false;
+    std::array<std::string, 5> stakeText_;
+    // The number of each stake box's text, kept beside it so that no handler parses it again.
+    std::array<std::optional<double>, 5> stakeUnits_{};
+    // The number whose text WriteStake last put in each box, until the player types there.
+    std::array<std::optional<double>, 5> writtenUnits_{};
+    std::array<bool, 5> actionEnabled_{};
+    // The game under way, as the log is told of it at its end.
+    GameLog* log_ = nullptr;
+    EndedGame played_;
+};
+
+extern template class BasicController<Screen>;
+extern template class BasicController<HeadlessScreen>;
+using Controller = BasicController<Screen>;
+using HeadlessController = BasicController<HeadlessScreen>;
+
+// Whole 10-yen units of the smallest stake: a tenth of the money, at least 1.
+Amount MinimumStake(Amount money);
+
+} // namespace varnok

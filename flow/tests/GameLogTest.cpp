@@ -1,0 +1,110 @@
+// What the flow tells its game log: every game that ends, once, with the money it moved, and every
+// shortage; over many games played by a plain policy through the headless table.
+#include "core/HandEvaluation.h"
+#include "flow/Controller.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <vector>
+
+namespace varnok {
+namespace {
+
+struct Recorder final : GameLog {
+    std::vector<EndedGame> games;
+    int shortages = 0;
+    Amount shortageMoney = 0;
+    void GameEnded(const EndedGame& game) override { games.push_back(game); }
+    void Shortage(int, Amount, Amount after) override {
+        ++shortages;
+        shortageMoney = after;
+    }
+};
+
+bool SoundHand(const Hand& hand) {
+    for (const Card c : hand)
+        if (c.rank < 1 || c.rank > 13 || c.suit < 1 || c.suit > 4)
+            return false;
+    return true;
+}
+
+// Guards against a game reported twice or not at all, a hand the table did not show, or money that
+// does not add up: after − before is what the settlement says for each ending.
+TEST(GameLog, EveryEndedGameIsReportedOnceWithItsMoney) {
+    ClockRandom random(77);
+    Game game(random);
+    HeadlessScreen screen(game.state);
+    Recorder log;
+    std::optional<HeadlessController> flow;
+    int started = 0, raises = 0, folds = 0;
+    for (int i = 0; i < 3000; ++i) {
+        if (!flow || flow->Finished()) {
+            flow.reset();
+            flow.emplace(game, screen);
+            flow->SetLog(&log);
+            flow->Load();
+            if (game.state.Money < 300)
+                game.state.Money = 5000;
+            game.state.Opponent = static_cast<Flag>(i % 3);
+        }
+        const std::size_t before = log.games.size();
+        const int shortagesBefore = log.shortages;
+        flow->Start();
+        if (flow->VisiblePanel() == 0)
+            flow->Bet();
+        if (flow->VisiblePanel() == 1) {
+            flow->CardClick(i % 5);
+            flow->Draw();
+        }
+        if (flow->VisiblePanel() == 3) {
+            ++raises;
+            if (raises % 2 == 0) {
+                flow->Fault();
+                ++folds;
+            } else {
+                flow->Raise(3);
+                flow->Call(3); // when the money left allows no raise
+            }
+        } else if (flow->VisiblePanel() == 2) {
+            flow->Call(2);
+        }
+        const bool shortage = log.shortages != shortagesBefore;
+        ASSERT_EQ(log.games.size(), before + (shortage ? 0 : 1)) << "game " << i;
+        if (shortage) {
+            EXPECT_EQ(log.shortageMoney, game.state.Money);
+            continue;
+        }
+        ++started;
+        const EndedGame& g = log.games.back();
+        EXPECT_EQ(g.after, game.state.Money);
+        EXPECT_TRUE(SoundHand(g.dealt));
+        EXPECT_TRUE(SoundHand(g.hand));
+        ASSERT_TRUE(g.shown); // a showdown or a fold turns the opponent's cards face up
+        EXPECT_EQ(g.code, game.state.HandCode[kPlayerSide]);
+        EXPECT_EQ(g.shownCode, game.state.HandCode[kOpponentSide]);
+        const std::int64_t a = g.ante, s = std::int64_t{g.stake} + g.raise + g.playerRaise;
+        const std::int64_t moved = std::int64_t{g.after} - g.before;
+        switch (g.ending) {
+        case Ending::PlayerWon:
+            EXPECT_EQ(moved, a + s);
+            break;
+        case Ending::OpponentWon:
+            EXPECT_EQ(moved, -(a + s));
+            break;
+        case Ending::Draw:
+            EXPECT_EQ(moved, -a);
+            break;
+        case Ending::Fold:
+            EXPECT_EQ(moved, -(a + s - g.raise));
+            EXPECT_EQ(g.playerRaise, 0);
+            break;
+        }
+    }
+    EXPECT_GT(started, 2500);
+    EXPECT_GT(folds, 50);
+    EXPECT_GT(log.shortages, 0);
+}
+
+} // namespace
+} // namespace varnok

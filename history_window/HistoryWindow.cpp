@@ -1,0 +1,325 @@
+#include "history_window/HistoryWindow.h"
+
+#include "core/HandNames.h"
+#include "history_window/HistoryTexts.h"
+#include "opponents/Roster.h"
+#include "ui/JapaneseFont.h"
+#include "ui/WindowIcon.h"
+
+#include <QAccessible>
+#include <QComboBox>
+#include <QFile>
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTableView>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace varnok::history {
+namespace {
+
+QString Name(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QString OpponentName(int opponent) {
+    return opponent < 0 ? texts::Together() : Name(kRoster[static_cast<std::size_t>(opponent)].name);
+}
+
+QString BestHand(const Figures& f) {
+    if (f.bestScore < 0)
+        return QStringLiteral("—");
+    const std::string_view name = HandName(f.bestCode);
+    return name.empty() ? texts::NoHand() : Name(name);
+}
+
+QString Local(const std::string& bytes) {
+    return QFile::decodeName(QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())));
+}
+
+} // namespace
+
+HistoryWindow::HistoryWindow(Journal* journal, std::string path, QWidget* parent)
+    : QWidget(parent, Qt::Window), journal_(journal), path_(std::move(path)) {
+    setObjectName(QStringLiteral("form_History"));
+    setWindowTitle(texts::WindowTitle());
+    SetWindowIcon(this);
+    setFont(ScreenFont(9, false));
+    resize(1100, 720);
+
+    lbl_Status_ = new QLabel(this);
+    lbl_Status_->setObjectName(QStringLiteral("lbl_Status"));
+    lbl_Status_->setWordWrap(true);
+    lbl_Status_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    lbl_Status_->setStyleSheet(QStringLiteral("QLabel { background: #fff4c0; color: black; padding: 4px; }"));
+    lbl_Status_->hide();
+
+    pic_Chart_ = new MoneyChartView(this);
+    lbl_ChartText_ = new QLabel(this);
+    lbl_ChartText_->setObjectName(QStringLiteral("lbl_ChartText"));
+    lbl_ChartText_->setWordWrap(true);
+    lbl_ChartText_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    lbl_ChartText_->setFocusPolicy(Qt::StrongFocus);
+    lbl_ChartText_->setText(texts::Counting());
+    auto* legend = new QLabel(texts::ChartLegend(), this);
+    legend->setObjectName(QStringLiteral("lbl_Legend"));
+
+    tbl_Figures_ = new QTableWidget(this);
+    tbl_Figures_->setObjectName(QStringLiteral("tbl_Figures"));
+    tbl_Figures_->setAccessibleName(texts::FiguresName());
+    tbl_Figures_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    tbl_Figures_->setMinimumWidth(330);
+    tbl_Figures_->setTabKeyNavigation(false);
+
+    auto* filterLabel = new QLabel(texts::FilterLabel(), this);
+    cmb_Opponent_ = new QComboBox(this);
+    cmb_Opponent_->setObjectName(QStringLiteral("cmb_Opponent"));
+    cmb_Opponent_->addItem(texts::AllOpponents(), -1);
+    for (std::size_t k = 0; k < kRoster.size(); ++k)
+        cmb_Opponent_->addItem(Name(kRoster[k].name), static_cast<int>(k));
+    filterLabel->setBuddy(cmb_Opponent_);
+    connect(cmb_Opponent_, &QComboBox::currentIndexChanged, this, [this] { Refresh(); });
+
+    auto* exportButton = new QPushButton(texts::Export(), this);
+    exportButton->setObjectName(QStringLiteral("cmd_Export"));
+    connect(exportButton, &QPushButton::clicked, this, [this] {
+        const QString file = QFileDialog::getSaveFileName(
+            this, texts::ExportTitle(), QStringLiteral("varnok.csv"), texts::ExportFilter());
+        if (!file.isEmpty())
+            ExportTo(file);
+    });
+    auto* forget = new QPushButton(texts::Forget(), this);
+    forget->setObjectName(QStringLiteral("cmd_Forget"));
+    forget->setEnabled(journal_ != nullptr);
+    connect(forget, &QPushButton::clicked, this, &HistoryWindow::Forget);
+    auto* close = new QPushButton(texts::Close(), this);
+    close->setObjectName(QStringLiteral("cmd_Close"));
+    connect(close, &QPushButton::clicked, this, &QWidget::close);
+
+    games_ = new GamesModel(this);
+    tbl_Games_ = new QTableView(this);
+    tbl_Games_->setObjectName(QStringLiteral("tbl_Games"));
+    tbl_Games_->setAccessibleName(texts::GamesName());
+    tbl_Games_->setModel(games_);
+    tbl_Games_->setTabKeyNavigation(false);
+    tbl_Games_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    tbl_Games_->setWordWrap(false);
+    auto* cards = new CardsDelegate(tbl_Games_);
+    for (const int column : {kDealt, kHand, kShown})
+        tbl_Games_->setItemDelegateForColumn(column, cards);
+    tbl_Games_->verticalHeader()->setDefaultSectionSize(38);
+    tbl_Games_->horizontalHeader()->setStretchLastSection(true);
+
+    auto* chartColumn = new QVBoxLayout;
+    chartColumn->addWidget(pic_Chart_, 1);
+    chartColumn->addWidget(legend);
+    chartColumn->addWidget(lbl_ChartText_);
+    auto* top = new QHBoxLayout;
+    top->addLayout(chartColumn, 3);
+    top->addWidget(tbl_Figures_, 2);
+    auto* bar = new QHBoxLayout;
+    bar->addWidget(filterLabel);
+    bar->addWidget(cmb_Opponent_);
+    bar->addStretch(1);
+    bar->addWidget(exportButton);
+    bar->addWidget(forget);
+    bar->addWidget(close);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(lbl_Status_);
+    layout->addLayout(top, 3);
+    layout->addLayout(bar);
+    layout->addWidget(tbl_Games_, 4);
+
+    setTabOrder(pic_Chart_, lbl_ChartText_);
+    setTabOrder(lbl_ChartText_, tbl_Figures_);
+    setTabOrder(tbl_Figures_, cmb_Opponent_);
+    setTabOrder(cmb_Opponent_, exportButton);
+    setTabOrder(exportButton, forget);
+    setTabOrder(forget, close);
+    setTabOrder(close, tbl_Games_);
+
+    connect(pic_Chart_, &MoneyChartView::columnsChanged, this, [this] { Count(); });
+    Refresh();
+}
+
+HistoryWindow::~HistoryWindow() {
+    {
+        const std::lock_guard lock(counting_);
+        if (countingReader_)
+            countingReader_->Interrupt();
+    }
+    if (counter_.joinable())
+        counter_.join();
+}
+
+void HistoryWindow::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier)
+        close(); // as every window of the game
+    else
+        QWidget::keyPressEvent(event);
+}
+
+int HistoryWindow::Filter() const {
+    return cmb_Opponent_->currentData().toInt();
+}
+
+void HistoryWindow::Refresh() {
+    HistoryReader reader(path_);
+    ShowStatus(reader);
+    ShowGames(reader);
+    if (pic_Chart_->Sized())
+        Count(); // else at the first layout, for the width the chart then has
+}
+
+void HistoryWindow::Count() {
+    ++generation_;
+    counted_ = false;
+    if (counter_.joinable()) {
+        countAgain_ = true; // one at a time: the next starts when this one is in
+        return;
+    }
+    const std::uint64_t generation = generation_;
+    const int columns = pic_Chart_->Columns();
+    counter_ = std::jthread([this, generation, columns, path = path_] {
+        HistoryReader reader(path);
+        {
+            const std::lock_guard lock(counting_);
+            countingReader_ = &reader;
+        }
+        auto [figures, chart] = reader.CountAll(columns);
+        Counts counts{generation, std::move(figures), std::move(chart)};
+        {
+            const std::lock_guard lock(counting_);
+            countingReader_ = nullptr;
+        }
+        // Posted to this window: the destructor joins this thread first, so the window is there.
+        QMetaObject::invokeMethod(
+            this, [this, counts = std::move(counts)]() mutable { ShowCounts(std::move(counts)); },
+            Qt::QueuedConnection);
+    });
+}
+
+void HistoryWindow::ShowCounts(Counts counts) {
+    counter_.join();
+    if (countAgain_ || counts.generation != generation_) {
+        countAgain_ = false;
+        Count();
+        return;
+    }
+    ShowFigures(counts.figures);
+    const Chart& chart = counts.chart;
+    QString text = texts::ChartEmpty();
+    if (!chart.columns.empty() && !counts.figures.empty()) {
+        const Figures& all = counts.figures.back();
+        text = texts::ChartSummary()
+                   .arg(chart.games)
+                   .arg(chart.columns.front().open)
+                   .arg(chart.low)
+                   .arg(chart.high)
+                   .arg(chart.columns.back().close)
+                   .arg(all.kept)
+                   .arg(all.games - all.kept);
+    }
+    pic_Chart_->SetChart(std::move(counts.chart));
+    lbl_ChartText_->setText(text);
+    pic_Chart_->setAccessibleDescription(text);
+    counted_ = true;
+}
+
+void HistoryWindow::ShowStatus(const HistoryReader& reader) {
+    QStringList lines;
+    if (!journal_) {
+        lines << texts::StatusNoHome();
+    } else {
+        const JournalStatus s = journal_->Status();
+        switch (s.state) {
+        case JournalState::Ready:
+            break;
+        case JournalState::Waiting:
+            lines << texts::StatusWaiting().arg(s.waiting);
+            break;
+        case JournalState::NewerVersion:
+            lines << texts::StatusNewer();
+            break;
+        case JournalState::Unavailable:
+            lines << texts::StatusUnavailable()
+                         .arg(QString::fromUtf8(s.failure.c_str()))
+                         .arg(s.waiting)
+                         .arg(Local(path_));
+            break;
+        }
+        if (!s.setAside.empty())
+            lines << texts::StatusSetAside().arg(Local(s.setAside));
+    }
+    if (!reader.Ok())
+        lines << texts::StatusUnreadable().arg(QString::fromUtf8(reader.Error().c_str()), Local(path_));
+    lbl_Status_->setText(lines.join(QLatin1Char('\n')));
+    lbl_Status_->setVisible(!lines.isEmpty());
+}
+
+void HistoryWindow::ShowFigures(const std::vector<Figures>& figures) {
+    const QStringList rows{texts::FigureGames(),    texts::FigureWins(),  texts::FigureLosses(),
+                           texts::FigureDraws(),    texts::FigureFolds(), texts::FigurePerGame(),
+                           texts::FigureBestHand(), texts::FigureRun(),   texts::FigurePot()};
+    tbl_Figures_->clear();
+    tbl_Figures_->setRowCount(static_cast<int>(rows.size()));
+    tbl_Figures_->setColumnCount(static_cast<int>(figures.size()));
+    tbl_Figures_->setVerticalHeaderLabels(rows);
+    QStringList columns;
+    for (std::size_t c = 0; c < figures.size(); ++c) {
+        const Figures& f = figures[c];
+        columns << OpponentName(f.opponent);
+        const QString cells[] = {QString::number(f.games),
+                                 QString::number(f.wins),
+                                 QString::number(f.losses),
+                                 QString::number(f.draws),
+                                 QString::number(f.folds),
+                                 texts::SignedYen().arg(f.PerGame(), 0, 'f', 1),
+                                 BestHand(f),
+                                 QString::number(f.longestRun),
+                                 texts::Yen().arg(f.biggestPot)};
+        for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
+            auto* item = new QTableWidgetItem(cells[r]);
+            item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            tbl_Figures_->setItem(r, static_cast<int>(c), item);
+        }
+    }
+    tbl_Figures_->setHorizontalHeaderLabels(columns);
+    tbl_Figures_->resizeColumnsToContents();
+}
+
+void HistoryWindow::ShowGames(HistoryReader& reader) {
+    games_->SetRows(reader.LastGames(Filter(), kShownGames));
+    tbl_Games_->resizeColumnsToContents();
+}
+
+void HistoryWindow::Forget() {
+    if (!journal_)
+        return;
+    HistoryReader reader(path_);
+    const auto answer =
+        QMessageBox::question(this, texts::ForgetTitle(), texts::ForgetQuestion().arg(reader.GameCount()),
+                              QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+    if (answer != QMessageBox::Yes)
+        return;
+    journal_->Forget();
+    journal_->WaitIdle(std::chrono::seconds(2));
+    Refresh();
+}
+
+void HistoryWindow::ExportTo(const QString& file) {
+    HistoryReader reader(path_);
+    const QByteArray bytes = QFile::encodeName(file);
+    const std::string failure =
+        reader.ExportCsv(std::string(bytes.constData(), static_cast<std::size_t>(bytes.size())), Filter());
+    if (!failure.empty())
+        QMessageBox::warning(this, texts::ExportTitle(),
+                             texts::ExportFailed().arg(file, QString::fromUtf8(failure.c_str())));
+}
+
+} // namespace varnok::history

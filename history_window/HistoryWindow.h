@@ -1,0 +1,80 @@
+#pragma once
+// The history window: the money over time as a chart, the player's figures per opponent, the last
+// games with their cards, a filter by opponent, CSV export and forgetting the history. Not modal:
+// the table plays on beside it, and it reads the journal again whenever a game ends.
+
+#include "history_window/GamesTable.h"
+#include "history/Journal.h"
+#include "history_window/MoneyChartView.h"
+
+#include <QWidget>
+
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+
+class QComboBox;
+class QLabel;
+class QPushButton;
+class QTableView;
+class QTableWidget;
+
+namespace varnok::history {
+
+class HistoryWindow : public QWidget {
+    Q_OBJECT
+
+public:
+    // `journal` may be null (no home folder: nothing is kept); `path` is its file, as bytes.
+    HistoryWindow(Journal* journal, std::string path, QWidget* parent = nullptr);
+    ~HistoryWindow() override;
+
+    // Reads the file again: what is wrong with it and the last games at once, the figures and the
+    // chart (which read every game) on a thread of their own, shown when they are in.
+    void Refresh();
+    // Whether the figures and the chart of the last Refresh are shown.
+    bool Counted() const { return counted_; }
+    // Asks first; on yes every game and moment is forgotten.
+    void Forget();
+    // CSV of the games shown by the filter, to a file the player picks (or `path`, as tests pass).
+    void ExportTo(const QString& path);
+
+    static constexpr int kShownGames = 200;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void ShowStatus(const HistoryReader& reader);
+    void ShowFigures(const std::vector<Figures>& figures);
+    void ShowGames(HistoryReader& reader);
+    int Filter() const;
+    struct Counts {
+        std::uint64_t generation = 0;
+        std::vector<Figures> figures;
+        Chart chart;
+    };
+    void Count();
+    void ShowCounts(Counts counts);
+
+    Journal* journal_;
+    std::string path_;
+    QLabel* lbl_Status_ = nullptr;
+    MoneyChartView* pic_Chart_ = nullptr;
+    QLabel* lbl_ChartText_ = nullptr;
+    QTableWidget* tbl_Figures_ = nullptr;
+    QComboBox* cmb_Opponent_ = nullptr;
+    QTableView* tbl_Games_ = nullptr;
+    GamesModel* games_ = nullptr;
+    // The counting thread, the reader it uses (to interrupt it) and which Refresh it answers.
+    std::jthread counter_;
+    std::mutex counting_;
+    HistoryReader* countingReader_ = nullptr;
+    std::uint64_t generation_ = 0;
+    bool countAgain_ = false;
+    bool counted_ = false;
+};
+
+} // namespace varnok::history

@@ -1,0 +1,324 @@
+// The history window over a real journal, and the program's round writing it: ten games played by
+// clicks, some saved and some not, appear with their marks.
+#include "tests/support/HistoryFolder.h"
+
+#include "tests/support/HistoryGenerator.h"
+#include "history_window/HistoryTexts.h"
+#include "history_window/HistoryWindow.h"
+#include "history_window/MoneyChartView.h"
+#include "app/Program.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTableView>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+
+using namespace varnok;
+using namespace varnok::history;
+using namespace std::chrono_literals;
+
+namespace {
+
+const QPoint kBareTable(50, 160);
+
+EndedGame AGame(int opponent, Amount before, Amount after, Ending ending) {
+    EndedGame g;
+    g.opponent = opponent;
+    for (std::size_t k = 0; k < 5; ++k) {
+        g.dealt[k] = {static_cast<Flag>(k + 1), 1};
+        g.hand[k] = {static_cast<Flag>(k + 2), static_cast<Flag>(k % 4 + 1)};
+    }
+    g.code = 9;
+    g.score = 12;
+    g.shown = g.dealt;
+    g.ante = 1;
+    g.stake = 10;
+    g.before = before;
+    g.after = after;
+    g.ending = ending;
+    return g;
+}
+
+// Saves a picture of `widget` when VARNOK_SHOTS names a folder (looked at by hand).
+void Shot(QWidget* widget, const char* name) {
+    const QByteArray folder = qgetenv("VARNOK_SHOTS");
+    if (!folder.isEmpty())
+        widget->grab().save(QString::fromLocal8Bit(folder) + QLatin1Char('/') + QLatin1String(name));
+}
+
+// Accepts the next message box as soon as it shows.
+void AnswerNextBox(QMessageBox::StandardButton button) {
+    QTimer::singleShot(20, [button] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+            box->button(button)->click();
+    });
+}
+
+} // namespace
+
+// Guards the chart's colours against a line that cannot be told from its background.
+TEST(MoneyChart, EachOpponentsColourStandsOutAtThreeToOne) {
+    for (int k = 0; k < 3; ++k)
+        EXPECT_GE(ContrastRatio(OpponentColour(k), ChartBackground()), 3.0) << k;
+    EXPECT_NEAR(ContrastRatio(Qt::white, Qt::black), 21.0, 1e-9);
+}
+
+// Guards the window's contents: figures per opponent from the file, the games newest first with
+// their cards spoken in words, the filter, the chart's figures as text, CSV export, and forgetting
+// only after the player says yes.
+TEST(HistoryWindow, ShowsFiguresGamesChartAndForgetsOnlyWhenAsked) {
+    const HistoryFolder folder;
+    Journal journal(folder.Journal());
+    Amount money = 1000;
+    for (int i = 0; i < 30; ++i) {
+        const Ending ending = i % 3 == 0 ? Ending::OpponentWon : Ending::PlayerWon;
+        const Amount after = money + (ending == Ending::PlayerWon ? 40 : -60);
+        journal.AddGame(AGame(i % 2, money, after, ending));
+        money = after;
+        if (i == 9)
+            journal.MarkKept(money);
+        if (i == 19)
+            journal.MarkDiscarded(MomentKind::Title, 1400);
+    }
+    ASSERT_TRUE(journal.WaitIdle(5s));
+    HistoryWindow window(&journal, folder.Journal());
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.Counted(); }));
+    Shot(&window, "history.png");
+
+    auto* figures = window.findChild<QTableWidget*>(QStringLiteral("tbl_Figures"));
+    ASSERT_EQ(figures->columnCount(), 3); // ミルハ, タイガ, all
+    EXPECT_EQ(figures->horizontalHeaderItem(2)->text(), texts::Together());
+    EXPECT_EQ(figures->item(0, 2)->text(), QStringLiteral("30"));
+    EXPECT_EQ(figures->item(1, 2)->text(), QStringLiteral("20"));
+    auto* games = window.findChild<QTableView*>(QStringLiteral("tbl_Games"));
+    ASSERT_EQ(games->model()->rowCount(), 30);
+    const QString dealt = games->model()->index(0, kDealt).data(Qt::AccessibleTextRole).toString();
+    EXPECT_TRUE(dealt.startsWith(QStringLiteral("スペードのA、スペードの2"))) << dealt.toStdString();
+    EXPECT_EQ(games->model()->index(29, kKept).data().toString(), texts::KeptYes());
+    EXPECT_EQ(games->model()->index(5, kKept).data().toString(), texts::KeptOpen());
+    EXPECT_EQ(games->model()->index(15, kKept).data().toString(), texts::KeptNo());
+
+    auto* chartText = window.findChild<QLabel*>(QStringLiteral("lbl_ChartText"));
+    EXPECT_TRUE(chartText->text().contains(QStringLiteral("30戦"))) << chartText->text().toStdString();
+    EXPECT_EQ(window.findChild<QWidget*>(QStringLiteral("pic_Chart"))->accessibleDescription(),
+              chartText->text());
+
+    auto* filter = window.findChild<QComboBox*>(QStringLiteral("cmb_Opponent"));
+    filter->setCurrentIndex(2); // タイガ
+    EXPECT_EQ(games->model()->rowCount(), 15);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.Counted(); }));
+    const QString csv = QString::fromStdString(folder.Path("games.csv"));
+    window.ExportTo(csv);
+    const std::string written = HistoryFolder::Read(folder.Path("games.csv"));
+    EXPECT_EQ(std::count(written.begin(), written.end(), '\n'), 16); // the header and タイガ's 15
+
+    AnswerNextBox(QMessageBox::No);
+    window.findChild<QPushButton*>(QStringLiteral("cmd_Forget"))->click();
+    EXPECT_EQ(HistoryFolder::Number(folder.Journal(), "SELECT COUNT(*) FROM games"), 30);
+    AnswerNextBox(QMessageBox::Yes);
+    window.findChild<QPushButton*>(QStringLiteral("cmd_Forget"))->click();
+    EXPECT_EQ(HistoryFolder::Number(folder.Journal(), "SELECT COUNT(*) FROM games"), 0);
+    EXPECT_EQ(games->model()->rowCount(), 0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.Counted(); }));
+    EXPECT_EQ(chartText->text(), texts::ChartEmpty());
+}
+
+// Guards against a fault that the window keeps to itself: a later version's file is named as such.
+TEST(HistoryWindow, SaysWhatIsWrongWithTheFile) {
+    const HistoryFolder folder;
+    HistoryFolder::Write(folder.Journal(), "");
+    sqlite3* db = nullptr;
+    sqlite3_open(folder.Journal().c_str(), &db);
+    sqlite3_exec(db, "PRAGMA user_version = 99", nullptr, nullptr, nullptr);
+    sqlite3_close(db);
+    Journal journal(folder.Journal());
+    journal.AddGame(AGame(0, 1, 2, Ending::PlayerWon));
+    journal.WaitIdle(5s);
+    HistoryWindow window(&journal, folder.Journal());
+    auto* status = window.findChild<QLabel*>(QStringLiteral("lbl_Status"));
+    EXPECT_FALSE(status->isHidden());
+    EXPECT_EQ(status->text(), texts::StatusNewer());
+    HistoryWindow none(nullptr, folder.Journal());
+    EXPECT_EQ(none.findChild<QLabel*>(QStringLiteral("lbl_Status"))->text(), texts::StatusNoHome());
+}
+
+// Guards against rows lost, or kept silently, while another game holds the file: the window says
+// how many wait, and they are written once the lock is let go.
+TEST(HistoryWindow, SaysHowManyGamesWaitForTheLock) {
+    const HistoryFolder folder;
+    JournalOptions options;
+    options.busyMs = 20;
+    options.retry = std::chrono::milliseconds(50);
+    Journal journal(folder.Journal(), options);
+    ASSERT_TRUE(journal.WaitIdle(5s));
+    sqlite3* other = nullptr; // another game, in the middle of its write
+    ASSERT_EQ(sqlite3_open(folder.Journal().c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    journal.AddGame(AGame(0, 1, 2, Ending::PlayerWon));
+    journal.AddGame(AGame(0, 2, 3, Ending::PlayerWon));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return journal.Status().state == JournalState::Waiting; }));
+    HistoryWindow window(&journal, folder.Journal());
+    EXPECT_EQ(window.findChild<QLabel*>(QStringLiteral("lbl_Status"))->text(), texts::StatusWaiting().arg(2));
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    ASSERT_TRUE(journal.WaitIdle(5s));
+    EXPECT_EQ(journal.Status().state, JournalState::Ready);
+    EXPECT_EQ(HistoryFolder::Number(folder.Journal(), "SELECT COUNT(*) FROM games"), 2);
+    window.Refresh();
+    EXPECT_TRUE(window.findChild<QLabel*>(QStringLiteral("lbl_Status"))->isHidden());
+}
+
+// Guards the journal's marks in the real program: ten games played by clicks, three saved, two left
+// behind at the title, three more saved after LOAD, and two still open; Ctrl+H and HISTORY open one
+// window, which shows them all with their marks; the record is only what SAVE wrote.
+TEST(HistoryRound, TenGamesPlayedAppearWithTheirMarks) {
+    QTemporaryDir config;
+    const HistoryFolder data;
+    QDir().mkpath(config.path() + QStringLiteral("/Vk"));
+    {
+        QFile ini(config.path() + QStringLiteral("/Vk/Vk.ini"));
+        ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+        ini.write("[setting]\nMoney=1000\n");
+    }
+    Program program(QStringLiteral(VARNOK_BIN_DIR), SettingsStore(config.path()));
+    program.KeepJournal(data.Journal());
+    program.Start();
+    QTimer dismisser; // the player's click on each line the opponent says
+    dismisser.setInterval(5);
+    QObject::connect(&dismisser, &QTimer::timeout, [&] {
+        if (FormMain* table = program.table();
+            table && table->findChild<QWidget*>(QStringLiteral("lbl_Msg(0)"))->isVisible())
+            QTest::mouseClick(table, Qt::LeftButton, {}, kBareTable);
+    });
+    dismisser.start();
+    const auto click = [&](const char* name) {
+        auto* button = program.table()->findChild<QPushButton*>(QString::fromLatin1(name));
+        ASSERT_NE(button, nullptr) << name;
+        ASSERT_TRUE(button->isVisible()) << name;
+        QTest::mouseClick(button, Qt::LeftButton);
+    };
+    const auto onTitle = [&](const char* name) {
+        QTest::mouseClick(program.title()->findChild<QWidget*>(QString::fromLatin1(name)), Qt::LeftButton);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    };
+    const auto playOne = [&] {
+        click("cmd_Start(0)");
+        click("cmd_Bet(0)");
+        click("cmd_Call(1)");
+        const bool raised = program.table()->findChild<QWidget*>(QStringLiteral("frm_Navi(3)"))->isVisible();
+        click(raised ? "cmd_Call(3)" : "cmd_Call(2)");
+    };
+    onTitle("lbl_Menu(1)");  // LOAD: 1000 yen
+    onTitle("lbl_Menu2(0)"); // ミルハ, the smallest ante
+    for (int i = 0; i < 3; ++i)
+        playOne();
+    click("Command1"); // SAVE
+    playOne();
+    playOne();
+    click("cmd_Title(1)"); // the two unsaved games are let go
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    onTitle("lbl_Menu(1)");
+    onTitle("lbl_Menu2(1)"); // タイガ
+    for (int i = 0; i < 3; ++i)
+        playOne();
+    click("Command1");
+    const QByteArray saved = [&] {
+        QFile ini(config.path() + QStringLiteral("/Vk/Vk.ini"));
+        return ini.open(QIODevice::ReadOnly) ? ini.readAll() : QByteArray();
+    }();
+    playOne();
+    playOne();
+    dismisser.stop();
+    ASSERT_TRUE(program.journal()->WaitIdle(5s));
+
+    QKeyEvent ctrlH(QEvent::KeyPress, Qt::Key_H, Qt::ControlModifier);
+    QApplication::sendEvent(program.table(), &ctrlH);
+    HistoryWindow* window = program.historyWindow();
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->isVisible());
+    auto* games = window->findChild<QTableView*>(QStringLiteral("tbl_Games"));
+    ASSERT_EQ(games->model()->rowCount(), 10);
+    QStringList marks;
+    for (int r = 9; r >= 0; --r)
+        marks << games->model()->index(r, kKept).data().toString();
+    const QString y = texts::KeptYes(), n = texts::KeptNo(), o = texts::KeptOpen();
+    EXPECT_EQ(marks, (QStringList{y, y, y, n, n, y, y, y, o, o}));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->Counted(); }));
+    auto* figures = window->findChild<QTableWidget*>(QStringLiteral("tbl_Figures"));
+    ASSERT_EQ(figures->columnCount(), 3); // ミルハ, タイガ, all
+    EXPECT_EQ(figures->item(0, 2)->text(), QStringLiteral("10"));
+    EXPECT_EQ(games->model()->index(0, kOpponent).data().toString(), QStringLiteral("タイガ"));
+    Shot(window, "history_round.png");
+
+    // The window follows the table: one more game, and it is there.
+    dismisser.start();
+    playOne();
+    dismisser.stop();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return games->model()->rowCount() == 11 && window->Counted(); }));
+    EXPECT_EQ(games->model()->index(0, kKept).data().toString(), o);
+
+    // HISTORY on the results screen closes them and brings the same window up.
+    QTimer::singleShot(50, [] {
+        if (QWidget* results = QApplication::activeModalWidget())
+            QTest::mouseClick(results->findChild<QPushButton*>(QStringLiteral("cmd_History")),
+                              Qt::LeftButton);
+    });
+    click("Command7");
+    EXPECT_EQ(program.historyWindow(), window);
+    QFile ini(config.path() + QStringLiteral("/Vk/Vk.ini"));
+    ASSERT_TRUE(ini.open(QIODevice::ReadOnly));
+    EXPECT_EQ(ini.readAll(), saved) << "only SAVE writes the record";
+    for (QWidget* w : QApplication::topLevelWidgets())
+        w->close();
+}
+
+// Guards against a journal that grows beyond its budget, or a window that cannot open a long history:
+// ten thousand games take at most 200 bytes each, and the window shows them all.
+TEST(HistoryScale, TenThousandGamesFitAndTheWindowOpens) {
+    const HistoryFolder folder;
+    ASSERT_EQ(GenerateHistory(folder.Journal(), 10000, 5), "");
+    const auto bytes = std::filesystem::file_size(folder.Journal()) +
+                       (std::filesystem::exists(folder.Journal() + "-wal")
+                            ? std::filesystem::file_size(folder.Journal() + "-wal")
+                            : 0);
+    const long long games = HistoryFolder::Number(folder.Journal(), "SELECT COUNT(*) FROM games");
+    ASSERT_EQ(games, 10000);
+    std::printf("%.1f bytes per game\n", static_cast<double>(bytes) / static_cast<double>(games));
+    EXPECT_LE(bytes, 200u * static_cast<unsigned long long>(games));
+
+    HistoryWindow window(nullptr, folder.Journal());
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    EXPECT_EQ(window.findChild<QTableView*>(QStringLiteral("tbl_Games"))->model()->rowCount(),
+              HistoryWindow::kShownGames);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.Counted(); }, 60000));
+    auto* figures = window.findChild<QTableWidget*>(QStringLiteral("tbl_Figures"));
+    EXPECT_EQ(figures->item(0, figures->columnCount() - 1)->text(), QStringLiteral("10000"));
+    const Chart& chart = window.findChild<MoneyChartView*>(QStringLiteral("pic_Chart"))->CurrentChart();
+    EXPECT_EQ(chart.games, 10000);
+    EXPECT_LE(static_cast<int>(chart.columns.size()), window.findChild<MoneyChartView*>()->Columns());
+    Shot(&window, "history_10000.png");
+}
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

@@ -1,0 +1,283 @@
+#include "screens/ResultsScreen.h"
+
+#include "opponents/Roster.h"
+#include "screens/StoreMessages.h"
+#include "ui/AccessibleTree.h"
+#include "ui/FocusButton.h"
+#include "ui/GridLines.h"
+#include "ui/HeldKeys.h"
+#include "ui/JapaneseFont.h"
+#include "ui/Twips.h"
+#include "ui/WindowIcon.h"
+
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+
+#include <vector>
+
+namespace varnok {
+namespace {
+
+constexpr QColor kTableGreen(15, 164, 45);
+constexpr QColor kWhite(255, 255, 255);
+constexpr QColor kSilver(192, 192, 192);
+constexpr QColor kLightBlue(192, 192, 255);
+constexpr double kPoints = 12;
+constexpr double kStandardHandPoints = 9.75;
+constexpr int kRowHeight = 240; // twips, every label on this screen
+constexpr int kCountWidth = 735;
+constexpr int kSmallestCount = 9; // pixels: the lowest a count's digits go before they narrow
+
+QString Indexed(const char* name, std::size_t index) {
+    return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index);
+}
+
+QColor ToColour(Rgb rgb) {
+    return {rgb.r, rgb.g, rgb.b};
+}
+
+void SetColours(QWidget* widget, const QColor& text) {
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, text);
+    palette.setColor(QPalette::Text, text);
+    widget->setPalette(palette);
+}
+
+QLabel* Caption(QWidget* parent, const QString& text, int left, int top, int width, const QColor& colour,
+                double points = kPoints) {
+    auto* label = new QLabel(text, parent);
+    label->setGeometry(TwipsRect(left, top, width, kRowHeight));
+    label->setFont(ScreenFont(points, true));
+    SetColours(label, colour);
+    return label;
+}
+
+QLabel* Count(QWidget* parent, const QString& name, int left, int top) {
+    auto* label = new QLabel(QStringLiteral("0"), parent);
+    label->setObjectName(name);
+    label->setGeometry(TwipsRect(left, top, kCountWidth, kRowHeight));
+    label->setFont(ScreenFont(kPoints, true));
+    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    SetColours(label, Qt::black);
+    return label;
+}
+
+// A count always shows whole: past five digits the font shrinks until the figure fits its label.
+template <typename Number> void ShowCount(QLabel* label, Number count) {
+    const QString text = QString::number(count);
+    QFont font = ScreenFont(kPoints, true);
+    label->setFont(font);
+    // Measured with the label's own font as resolved, which is what it draws with. Below a readable
+    // height the digits are narrowed instead.
+    const auto tooWide = [&] {
+        return QFontMetrics(label->font()).horizontalAdvance(text) > label->contentsRect().width();
+    };
+    while (tooWide() && font.pixelSize() > kSmallestCount) {
+        font.setPixelSize(font.pixelSize() - 1);
+        label->setFont(font);
+    }
+    for (int stretch = 99; tooWide() && stretch > 0; --stretch) {
+        font.setStretch(stretch);
+        label->setFont(font);
+    }
+    label->setText(text);
+}
+
+QLine HLine(int top, int left, int right) {
+    return {Px(left), Px(top), Px(right), Px(top)};
+}
+QLine VLine(int left, int top, int bottom) {
+    return {Px(left), Px(top), Px(left), Px(bottom)};
+}
+
+// An etched border whose top runs through the middle of the caption, the caption standing on the
+// green; the contents keep their places from the frame's outer corner.
+QGroupBox* Frame(QWidget* parent, const char* name, const QString& caption, const QRect& place) {
+    auto* frame = new QGroupBox(caption, parent);
+    SetAccessibleRole(frame, QAccessible::Grouping); // its grid lines left out
+    frame->setObjectName(QLatin1String(name));
+    frame->setAccessibleName(caption);
+    frame->setGeometry(place);
+    frame->setFont(ScreenFont(kPoints, true));
+    frame->setStyleSheet(
+        QStringLiteral("QGroupBox { border: 2px groove rgb(192, 192, 192); margin-top: 8px; }"
+                       "QGroupBox::title { subcontrol-origin: margin; left: 7px; padding: 0 2px;"
+                       " color: black; background-color: rgb(15, 164, 45); }"));
+    return frame;
+}
+
+QPushButton* Button(QWidget* parent, const char* name, const QString& caption, int left, int top) {
+    auto* button = new FocusButton(caption, parent);
+    button->setObjectName(QLatin1String(name));
+    button->setGeometry(TwipsRect(left, top, 1575, 495));
+    button->setFont(ScreenFont(kPoints, true));
+    return button;
+}
+
+constexpr int kRowTops[] = {840, 1320, 1800, 2280, 2760, 3240, 3720};
+
+} // namespace
+
+form_Data::form_Data(GameState& state, SettingsStore store, QWidget* parent)
+    : QDialog(parent), state_(state), store_(std::move(store)) {
+    setObjectName(QStringLiteral("form_Data"));
+    setWindowTitle(QStringLiteral("対戦結果"));
+    setModal(true);
+    setFixedSize(Px(4815), Px(7230));
+    SetWindowIcon(this);
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, kTableGreen);
+    setPalette(palette);
+    setAutoFillBackground(true);
+
+    BuildResults(Frame(this, "frm_Data1", QStringLiteral("勝敗"), TwipsRect(120, 120, 4575, 2175)));
+    BuildHands(Frame(this, "frm_Data2", QStringLiteral("役"), TwipsRect(120, 2400, 4575, 4095)));
+
+    // CLOSE comes first in the focus chain and is the default button, so that Return or Space on
+    // opening closes the screen. The default look follows the focus, so the button that looks
+    // pressed is the one Space presses; Return and Enter close whichever has it, and never clear.
+    close_ = Button(this, "Command1", QStringLiteral("CLOSE"), 3120, 6600);
+    close_->setDefault(true);
+    close_->setFocus();
+    connect(close_, &QPushButton::clicked, this, &QDialog::accept);
+    auto* clear = Button(this, "Command2", QStringLiteral("CLEAR"), 120, 6600);
+    connect(clear, &QPushButton::clicked, this, &form_Data::Clear);
+    auto* history = Button(this, "cmd_History", QStringLiteral("HISTORY"), 1800, 6600);
+    history->resize(TwipsRect(1800, 6600, 1215, 495).size());
+    connect(history, &QPushButton::clicked, this, &form_Data::historyClicked);
+    // Tab goes along the row: CLEAR, HISTORY, CLOSE.
+    setTabOrder(clear, history);
+    setTabOrder(history, close_);
+    HeldKeys::Watch();
+    HeldKeys::NewPhase();
+    installEventFilter(this);
+    for (QPushButton* button : {close_, clear, history})
+        button->installEventFilter(this);
+}
+
+bool form_Data::eventFilter(QObject* watched, QEvent* event) {
+    auto* button = qobject_cast<QPushButton*>(watched);
+    if (event->type() == QEvent::FocusIn && button) {
+        button->setDefault(true); // the look of the button Space presses now
+    } else if (event->type() == QEvent::KeyPress) {
+        const auto& key = *static_cast<QKeyEvent*>(event);
+        switch (key.key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            if (!HeldKeys::IsRepeat(key))
+                close_->click();
+            return true;
+        case Qt::Key_Space:
+            // Pressed as the key goes down, once: a held Space, whose repeats come as releases and
+            // presses, would otherwise press the button again on each.
+            if (!HeldKeys::IsRepeat(key) && button && button->isEnabled())
+                button->click();
+            return true;
+        case Qt::Key_Escape:
+            return HeldKeys::IsRepeat(key);
+        default:
+            break;
+        }
+    } else if (event->type() == QEvent::KeyRelease &&
+               static_cast<QKeyEvent*>(event)->key() == Qt::Key_Space) {
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void form_Data::BuildResults(QGroupBox* frame) {
+    auto* grid = new GridLines(frame, kSilver,
+                               {HLine(720, 240, 4320), HLine(1200, 240, 4320), HLine(1680, 240, 4320),
+                                VLine(1320, 360, 2040), VLine(2280, 360, 2040), VLine(3240, 360, 2040)});
+    SetDecorative(grid);
+    Caption(frame, QStringLiteral("対戦相手"), 240, 360, 1035, kWhite);
+    Caption(frame, QStringLiteral("勝ち"), 1560, 360, 600, QColor(192, 0, 0));
+    Caption(frame, QStringLiteral("負け"), 2520, 360, 600, QColor(0, 0, 192));
+    Caption(frame, QStringLiteral("引き分け"), 3360, 360, 960, QColor(0, 64, 0));
+    for (std::size_t k = 0; k < kRoster.size(); ++k) {
+        const int top = kRowTops[k];
+        Caption(frame,
+                QString::fromUtf8(kRoster[k].name.data(), static_cast<qsizetype>(kRoster[k].name.size())),
+                240, top, 1035, ToColour(kRoster[k].background));
+        lbl_cnt_Win_[k] = Count(frame, Indexed("lbl_cnt_Win", k), 1440, top);
+        lbl_cnt_Lost_[k] = Count(frame, Indexed("lbl_cnt_Lost", k), 2400, top);
+        lbl_cnt_Draw_[k] = Count(frame, Indexed("lbl_cnt_Draw", k), 3480, top);
+    }
+}
+
+void form_Data::BuildHands(QGroupBox* frame) {
+    std::vector<QLine> lines;
+    for (const int top : {720, 1200, 1680, 2160, 2640, 3120, 3600})
+        lines.push_back(HLine(top, 240, 4320));
+    lines.push_back(VLine(3360, 360, 2520));
+    lines.push_back(VLine(2280, 2760, 3960));
+    SetDecorative(new GridLines(frame, kSilver, std::move(lines)));
+
+    Caption(frame, QStringLiteral("役の名前"), 240, 360, 1800, kWhite);
+    Caption(frame, QStringLiteral("回数"), 3600, 360, 720, kWhite);
+
+    // The four special hands use the full width, their count in the right column.
+    struct Special {
+        const char* name;
+        QColor colour;
+    };
+    const Special specials[] = {{"ワンパク団", QColor(255, 128, 128)},
+                                {"東西コンビ+1", QColor(128, 255, 255)},
+                                {"ガールズ", QColor(255, 192, 128)},
+                                {"幼なじみ", QColor(128, 255, 128)}};
+    for (std::size_t j = 0; j < 4; ++j) {
+        Caption(frame, QString::fromUtf8(specials[j].name), 240, kRowTops[j], 3000, specials[j].colour);
+        handNames_[j] = QString::fromUtf8(specials[j].name);
+        lbl_cnt_Yaku_[j] = Count(frame, Indexed("lbl_cnt_Yaku", j), 3480, kRowTops[j]);
+    }
+
+    // The five standard hands, two to a row.
+    const char* const standard[] = {"フォアカード", "フラッシュ", "スリーカード", "ツーペア", "ワンペア"};
+    for (std::size_t j = 4; j < 9; ++j) {
+        const bool right = (j - 4) % 2 == 1;
+        const int top = kRowTops[4 + (j - 4) / 2];
+        Caption(frame, QString::fromUtf8(standard[j - 4]), right ? 2400 : 240, top, right ? 1080 : 1200,
+                kLightBlue, kStandardHandPoints);
+        handNames_[j] = QString::fromUtf8(standard[j - 4]);
+        lbl_cnt_Yaku_[j] = Count(frame, Indexed("lbl_cnt_Yaku", j), right ? 3480 : 1440, top);
+    }
+}
+
+void form_Data::ShowData() {
+    for (std::size_t i = 1; i <= 3; ++i) {
+        ShowCount(lbl_cnt_Win_[i - 1], state_.WinCount[i]);
+        ShowCount(lbl_cnt_Lost_[i - 1], state_.LostCount[i]);
+        ShowCount(lbl_cnt_Draw_[i - 1], state_.DrawCount[i]);
+    }
+    for (std::size_t j = 1; j <= 9; ++j)
+        ShowCount(lbl_cnt_Yaku_[j - 1], state_.YakuCount[j]);
+    // A screen reader reads a count with its row and its column: "ミルハ 勝ち 3", "ワンペア 回数 40".
+    for (std::size_t k = 0; k < kRoster.size(); ++k) {
+        const QString name =
+            QString::fromUtf8(kRoster[k].name.data(), static_cast<qsizetype>(kRoster[k].name.size()));
+        const std::pair<QLabel*, const char*> columns[] = {
+            {lbl_cnt_Win_[k], "勝ち"}, {lbl_cnt_Lost_[k], "負け"}, {lbl_cnt_Draw_[k], "引き分け"}};
+        for (const auto& [label, column] : columns)
+            label->setAccessibleName(name + QLatin1Char(' ') + QString::fromUtf8(column) + QLatin1Char(' ') +
+                                     label->text());
+    }
+    for (std::size_t j = 0; j < 9; ++j)
+        lbl_cnt_Yaku_[j]->setAccessibleName(handNames_[j] + QStringLiteral(" 回数 ") +
+                                            lbl_cnt_Yaku_[j]->text());
+}
+
+// CLEAR: zero the statistics in memory and store the zeros at once; Money and index 0 stay.
+void form_Data::Clear() {
+    for (std::size_t i = 1; i <= 3; ++i)
+        state_.WinCount[i] = state_.LostCount[i] = state_.DrawCount[i] = 0;
+    for (std::size_t j = 1; j <= 9; ++j)
+        state_.YakuCount[j] = 0;
+    ShowData();
+    WriteAndTell(this, [this](WriteMode mode) { return store_.SaveStatistics(state_, mode); });
+    emit cleared();
+}
+
+} // namespace varnok

@@ -1,0 +1,53 @@
+#pragma once
+// form_Data, the results screen: wins, losses and draws against each opponent and how often each
+// hand was held at a showdown, as they are in memory; CLEAR zeroes them and stores the zeros at once.
+
+#include "core/GameState.h"
+#include "store/SettingsStore.h"
+
+#include <QDialog>
+#include <QString>
+
+#include <array>
+
+class QGroupBox;
+class QLabel;
+class QPushButton;
+
+namespace varnok {
+
+class form_Data : public QDialog {
+    Q_OBJECT
+
+public:
+    // DATA on the table: `form_Data data(state, SettingsStore(), this); data.ShowData(); data.exec();`
+    form_Data(GameState& state, SettingsStore store, QWidget* parent = nullptr);
+
+    // The 18 counters of the game state into their labels.
+    void ShowData();
+
+signals:
+    // HISTORY: the history window is wanted. CLEAR zeroed the statistics.
+    void historyClicked();
+    void cleared();
+
+protected:
+    // The keys: Return and Enter close, Space presses the focused button once, a held key acts once.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void BuildResults(QGroupBox* frame);
+    void BuildHands(QGroupBox* frame);
+    void Clear();
+
+    GameState& state_;
+    SettingsStore store_;
+    std::array<QLabel*, 3> lbl_cnt_Win_{};
+    std::array<QLabel*, 3> lbl_cnt_Lost_{};
+    std::array<QLabel*, 3> lbl_cnt_Draw_{};
+    std::array<QLabel*, 9> lbl_cnt_Yaku_{};
+    QPushButton* close_ = nullptr;
+    std::array<QString, 9> handNames_; // as the screen writes them, for the counts' names
+};
+
+} // namespace varnok

@@ -1,0 +1,198 @@
+#include "screens/StoreMessages.h"
+
+#include <QDir>
+#include <QMessageBox>
+#include <QPushButton>
+
+#include <cerrno>
+#include <cstring>
+
+namespace varnok {
+namespace {
+
+void Warn(QWidget* parent, const QString& text) {
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Varnok"), text, QMessageBox::Ok, parent);
+    box.exec();
+}
+
+QString StepText(FileStep step) {
+    switch (step) {
+    case FileStep::Read:
+        return QStringLiteral("ファイルの読み込み");
+    case FileStep::Create:
+        return QStringLiteral("一時ファイルの作成");
+    case FileStep::Write:
+        return QStringLiteral("書き込み");
+    case FileStep::Sync:
+        return QStringLiteral("ディスクへの書き出し");
+    case FileStep::Close:
+        return QStringLiteral("ファイルを閉じる処理");
+    case FileStep::ReadBack:
+    case FileStep::Compare:
+        return QStringLiteral("書き込んだ内容の確認");
+    case FileStep::Rename:
+        return QStringLiteral("ファイルの置き換え");
+    case FileStep::Keep:
+        return QStringLiteral("控えの作成");
+    case FileStep::SyncFolder:
+        return QStringLiteral("フォルダの書き出し");
+    case FileStep::Lock:
+        return QStringLiteral("保存の順番待ち（ロック）");
+    }
+    return {};
+}
+
+// The usual reasons in Japanese; anything rarer in the system's own words.
+QString ReasonText(int error, FileStep step) {
+    switch (error) {
+    case 0:
+        return QStringLiteral("読み返した内容が書き込んだ内容と違います");
+    case ENOSPC:
+    case EDQUOT:
+        return QStringLiteral("ディスクがいっぱいです");
+    case EFBIG:
+        return QStringLiteral("ファイルの大きさの上限を超えました");
+    case EACCES:
+    case EPERM:
+        return QStringLiteral("アクセスが許可されていません");
+    case EROFS:
+        return QStringLiteral("読み取り専用の場所です");
+    case EIO:
+        return QStringLiteral("ディスクの入出力エラーです");
+    case EISDIR:
+        return QStringLiteral("同じ名前のフォルダがあります");
+    case ENOENT: // the record is there to be read unless it is a link to nowhere
+        return step == FileStep::Read ? QStringLiteral("リンク先のファイルがありません")
+                                      : QStringLiteral("フォルダがありません");
+    case EWOULDBLOCK:
+        return QStringLiteral("別のゲームが保存を終えません");
+    default:
+        return QString::fromLocal8Bit(std::strerror(error));
+    }
+}
+
+QString Path(const QString& path) {
+    return QDir::toNativeSeparators(path);
+}
+
+QString Reason(const StoreNotice& notice) {
+    return notice.failure ? QStringLiteral("\n理由：") + FailureText(*notice.failure) : QString();
+}
+
+// A name that is not a regular file: never read to its end, never replaced.
+QString KindText(mode_t kind) {
+    switch (kind) {
+    case S_IFIFO:
+        return QStringLiteral("名前付きパイプ");
+    case S_IFCHR:
+    case S_IFBLK:
+        return QStringLiteral("デバイス");
+    case S_IFSOCK:
+        return QStringLiteral("ソケット");
+    default:
+        return QStringLiteral("特殊なファイル");
+    }
+}
+
+} // namespace
+
+QString FailureText(const FileFailure& failure) {
+    if (failure.kind != 0)
+        return QStringLiteral("通常のファイルではありません（") + KindText(failure.kind) +
+               QStringLiteral("）");
+    return StepText(failure.step) + QStringLiteral("に失敗しました（") +
+           ReasonText(failure.error, failure.step) + QStringLiteral("）");
+}
+
+QString DamagedText(const StoreNotice& notice) {
+    QString text = QStringLiteral("保存データのファイルに壊れている部分がありました。\n"
+                                  "読めなかった部分は 0 として読み込みました。\n");
+    if (notice.oversize)
+        text += QStringLiteral("ファイルが大きすぎるため（1 MiB 超）、初めの部分だけを読みました。\n");
+    if (!notice.unusableKeys.isEmpty())
+        text += QStringLiteral("読めなかった項目：") + notice.unusableKeys.join(QStringLiteral(", ")) +
+                QLatin1Char('\n');
+    if (!notice.keptAs.isEmpty())
+        return text + QStringLiteral("\n元のファイルは、そのままの内容で次の名前で残してあります。\n") +
+               Path(notice.keptAs);
+    return text +
+           QStringLiteral("\n元のファイルの控えを作れなかったため、\n"
+                          "上書きしないよう、このままでは保存できません。") +
+           Reason(notice) + QStringLiteral("\n") + Path(notice.storeFile);
+}
+
+QString UnreadableText(const StoreNotice& notice) {
+    return QStringLiteral("保存データのファイルを読めませんでした。") + Reason(notice) +
+           QStringLiteral("\n\n所持金と成績は 0 として読み込みました。\n"
+                          "ファイルを読めるようになるまでは、上書きしないよう保存できません。\n") +
+           Path(notice.storeFile);
+}
+
+QString NotSavedText(const StoreNotice& notice) {
+    const QString head =
+        notice.clearing
+            ? QStringLiteral(
+                  "成績を消去しましたが、ファイルには保存できませんでした。\n"
+                  "画面の成績は 0 になりましたが、保存データのファイルには前の成績が残っています。\n"
+                  "何も保存されていません。")
+            : QStringLiteral("保存できませんでした。何も保存されていません。\n"
+                             "保存データのファイルは元のままです。");
+    const QString previous =
+        notice.previousNotKept ? QStringLiteral("\n成績が減る保存の前に、今の記録の控えを作れませんでした。")
+                               : QString();
+    return head + previous + Reason(notice) + QStringLiteral("\n\n保存先：") + Path(notice.storeFile);
+}
+
+QString MiscasedText(const StoreNotice& notice) {
+    return QStringLiteral("保存データのファイルに、大文字と小文字だけが違う項目名がありました。\n"
+                          "これらは読み込んでいません（ファイルにはそのまま残します）：\n") +
+           notice.miscasedKeys.join(QStringLiteral(", ")) + QStringLiteral("\n") + Path(notice.storeFile);
+}
+
+QString ChangedElsewhereText(const StoreNotice& notice) {
+    const QString what =
+        notice.clearing ? QStringLiteral("成績を 0 にして保存すると") : QStringLiteral("保存すると");
+    return QStringLiteral("このゲームが読み込んだ後に、別のゲームが保存データを書き換えています。\n"
+                          "保存データの記録：所持金 %1円、対戦 %2回\n\n")
+               .arg(notice.otherMoney)
+               .arg(notice.otherGames) +
+           what + QStringLiteral("、この記録は置き換えられます。置き換えますか？\n") + Path(notice.storeFile);
+}
+
+StoreNotice WriteAndTell(QWidget* parent, const std::function<StoreNotice(WriteMode)>& write) {
+    StoreNotice notice = write(WriteMode::AskIfChanged);
+    if (notice.changedElsewhere) {
+        QMessageBox box(QMessageBox::Question, QStringLiteral("Varnok"), ChangedElsewhereText(notice),
+                        QMessageBox::NoButton, parent);
+        QPushButton* replace = box.addButton(QStringLiteral("置き換える"), QMessageBox::AcceptRole);
+        QPushButton* cancel = box.addButton(QStringLiteral("キャンセル"), QMessageBox::RejectRole);
+        replace->setObjectName(QStringLiteral("cmd_Replace"));
+        cancel->setObjectName(QStringLiteral("cmd_Cancel"));
+        box.setDefaultButton(cancel); // a stray Return loses nothing
+        box.exec();
+        if (box.clickedButton() != replace) {
+            // SAVE: nothing more to say. CLEAR: the screen shows zeros that the file does not hold.
+            if (notice.clearing)
+                Warn(parent, NotSavedText(notice));
+            return notice;
+        }
+        notice = write(WriteMode::Replace);
+    }
+    ShowStoreNotice(parent, notice);
+    return notice;
+}
+
+void ShowStoreNotice(QWidget* parent, const StoreNotice& notice) {
+    if (!notice.miscasedKeys.isEmpty())
+        Warn(parent, MiscasedText(notice));
+    if (notice.damaged)
+        Warn(parent, DamagedText(notice));
+    if (notice.unreadable)
+        Warn(parent, UnreadableText(notice));
+    // A SAVE refused for a reason told above is not told twice; a CLEAR says what stayed in the file.
+    const bool explained = notice.unreadable || (notice.damaged && notice.keptAs.isEmpty());
+    if (notice.notSaved && (!explained || notice.clearing))
+        Warn(parent, NotSavedText(notice));
+}
+
+} // namespace varnok

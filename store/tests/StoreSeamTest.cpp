@@ -1,0 +1,484 @@
+// The store against what lies around the record: the folders named by the environment (in any
+// encoding), names that are not regular files, links, permissions, another game's saves, and
+// counters that would go down.
+#include "tests/support/StoreFolder.h"
+
+#include "store/SettingsStore.h"
+#include "store/UserFolders.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <dirent.h>
+#include <fcntl.h>
+#include <optional>
+#include <pwd.h>
+#include <string>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+#include <vector>
+
+using varnok::GameState;
+using varnok::SettingsStore;
+using varnok::StoreNotice;
+using varnok::WriteMode;
+
+namespace {
+
+// Sets (or with nullopt unsets) an environment variable while it lives.
+class EnvironmentVariable {
+public:
+    EnvironmentVariable(const char* name, const std::optional<std::string>& value) : name_(name) {
+        if (const char* old = std::getenv(name))
+            old_ = old;
+        if (value)
+            setenv(name, value->c_str(), 1);
+        else
+            unsetenv(name);
+    }
+    ~EnvironmentVariable() {
+        if (old_)
+            setenv(name_, old_->c_str(), 1);
+        else
+            unsetenv(name_);
+    }
+    EnvironmentVariable(const EnvironmentVariable&) = delete;
+    EnvironmentVariable& operator=(const EnvironmentVariable&) = delete;
+
+private:
+    const char* name_;
+    std::optional<std::string> old_;
+};
+
+std::string Bytes(const StoreFolder& folder, const char* relative = "") {
+    return QFile::encodeName(folder.Folder()).toStdString() + relative;
+}
+
+bool Exists(const std::string& path) {
+    struct stat status {};
+    return ::lstat(path.c_str(), &status) == 0;
+}
+
+std::string ReadBytes(const std::string& path) {
+    std::string bytes;
+    const int fd = ::open(path.c_str(), O_RDONLY);
+    char buffer[4096];
+    for (ssize_t n; fd >= 0 && (n = ::read(fd, buffer, sizeof buffer)) > 0;)
+        bytes.append(buffer, static_cast<std::size_t>(n));
+    if (fd >= 0)
+        ::close(fd);
+    return bytes;
+}
+
+// The names in a folder, as bytes, whatever their kind.
+std::vector<std::string> Names(const std::string& folder) {
+    std::vector<std::string> names;
+    if (DIR* dir = ::opendir(folder.c_str())) {
+        while (const dirent* entry = ::readdir(dir)) {
+            const std::string name = entry->d_name;
+            if (name != "." && name != "..")
+                names.push_back(name);
+        }
+        ::closedir(dir);
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+mode_t Mode(const std::string& path) {
+    struct stat status {};
+    ::stat(path.c_str(), &status);
+    return status.st_mode & 07777;
+}
+
+GameState Career() {
+    GameState s;
+    s.Money = 987654;
+    for (int i = 1; i <= 3; ++i)
+        s.WinCount[i] = s.LostCount[i] = s.DrawCount[i] = 20;
+    s.YakuCount[9] = 70;
+    return s;
+}
+
+GameState NewGame() {
+    GameState s;
+    s.Money = 100;
+    return s;
+}
+
+// The names in the folder of replaced records.
+QStringList Previous(const StoreFolder& folder) {
+    return QDir(folder.Path(QStringLiteral("varnok"))).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+}
+
+} // namespace
+
+struct FolderCase {
+    const char* name;
+    std::optional<std::string> home;   // relative to the temporary folder; nullopt: unset
+    std::optional<std::string> config; // XDG_CONFIG_HOME, "@" standing for the temporary folder
+    std::optional<std::string> data;   // XDG_DATA_HOME
+    std::string expectConfig;          // "~" standing for the home
+    std::string expectData;
+};
+
+void PrintTo(const FolderCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class UserFolders : public testing::TestWithParam<FolderCase> {};
+
+// Guards against a relative or empty XDG folder taken from wherever the game was started, and an
+// unset HOME giving "//.config": the base-directory rules and the password database decide.
+TEST_P(UserFolders, FollowTheBaseDirectoryRules) {
+    const FolderCase& c = GetParam();
+    const StoreFolder folder;
+    const auto expand = [&](const std::string& text) {
+        return text.starts_with('@') ? Bytes(folder) + text.substr(1) : text;
+    };
+    const EnvironmentVariable home("HOME", c.home ? std::optional(expand(*c.home)) : std::nullopt);
+    const EnvironmentVariable config("XDG_CONFIG_HOME",
+                                     c.config ? std::optional(expand(*c.config)) : std::nullopt);
+    const EnvironmentVariable data("XDG_DATA_HOME", c.data ? std::optional(expand(*c.data)) : std::nullopt);
+    const passwd* user = getpwuid(getuid());
+    ASSERT_NE(user, nullptr);
+    const std::string homeFolder = c.home && !c.home->empty() ? expand(*c.home) : std::string(user->pw_dir);
+    const auto expected = [&](const std::string& text) {
+        return text.starts_with('~') ? homeFolder + text.substr(1) : expand(text);
+    };
+    EXPECT_EQ(varnok::HomeFolder(), homeFolder);
+    EXPECT_EQ(varnok::ConfigFolder(), expected(c.expectConfig));
+    EXPECT_EQ(varnok::DataFolder(), expected(c.expectData));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SettingsStore, UserFolders,
+    testing::Values(FolderCase{"Absolute", "@/home", "@/config", "@/data", "@/config", "@/data"},
+                    FolderCase{"Unset", "@/home", std::nullopt, std::nullopt, "~/.config", "~/.local/share"},
+                    FolderCase{"Relative", "@/home", "config", "./data", "~/.config", "~/.local/share"},
+                    FolderCase{"Empty", "@/home", "", "", "~/.config", "~/.local/share"},
+                    FolderCase{"HomeUnset", std::nullopt, std::nullopt, "rel", "~/.config", "~/.local/share"},
+                    FolderCase{"HomeEmpty", "", std::nullopt, std::nullopt, "~/.config", "~/.local/share"},
+                    FolderCase{"EucJpHome", "@/\xA4\xDB\xA1\xBC\xA4\xE0", std::nullopt, "@/\xC7\xA1",
+                               "~/.config", "@/\xC7\xA1"}),
+    [](const testing::TestParamInfo<FolderCase>& info) { return info.param.name; });
+
+// Guards against a home named in EUC-JP loading 0 yen without a word and SAVE writing a new record
+// into a folder named with U+FFFD: the record is found again by its own bytes.
+TEST(SettingsStore, HomeNamedInAnotherEncodingIsReachedByItsBytes) {
+    const StoreFolder folder;
+    const std::string home = Bytes(folder, "/\xA5\xD7\xA5\xEC\xA5\xA4\xA5\xE4\xA1\xBC"); // プレイヤー
+    ASSERT_EQ(::mkdir(home.c_str(), 0700), 0);
+    const EnvironmentVariable homeVariable("HOME", home);
+    const EnvironmentVariable config("XDG_CONFIG_HOME", std::nullopt);
+    const EnvironmentVariable data("XDG_DATA_HOME", std::nullopt);
+    const SettingsStore store;
+    EXPECT_EQ(store.FileBytes(), home + "/.config/Vk/Vk.ini");
+    EXPECT_TRUE(store.FilePath().startsWith(folder.Folder() + QStringLiteral("/\\xA5")));
+    EXPECT_TRUE(store.FilePath().endsWith(QStringLiteral("/.config/Vk/Vk.ini")));
+    ASSERT_TRUE(store.SaveData(Career()).IsEmpty());
+    EXPECT_TRUE(ReadBytes(home + "/.config/Vk/Vk.ini").starts_with("[setting]\nMoney=987654\n"));
+    GameState loaded;
+    EXPECT_TRUE(SettingsStore().LoadData(loaded).IsEmpty());
+    EXPECT_EQ(loaded.Money, 987654);
+    EXPECT_EQ(loaded.YakuCount[9], 70u);
+    // SAVE after NEW keeps the career beside the home's data, by bytes too.
+    ASSERT_TRUE(SettingsStore().SaveData(NewGame()).Saved());
+    const std::vector<std::string> kept = Names(home + "/.local/share/varnok");
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_TRUE(ReadBytes(home + "/.local/share/varnok/" + kept[0]).starts_with("[setting]\nMoney=987654\n"));
+    // Nothing was made beside the home under a decoded name.
+    EXPECT_EQ(Names(Bytes(folder)), std::vector<std::string>{home.substr(home.rfind('/') + 1)});
+}
+
+struct KindCase {
+    const char* name;
+    std::function<void(const std::string& path)> make; // puts something that is not a record there
+};
+
+void PrintTo(const KindCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class NotARegularFile : public testing::TestWithParam<KindCase> {};
+
+// Guards against a pipe named Vk.ini hanging the game before any window, a link to /dev/zero
+// growing until the memory is gone, and any of them being replaced or copied: they load as zeros
+// with a message naming the kind, and SAVE and CLEAR refuse, saying why.
+TEST_P(NotARegularFile, LoadsZerosIsNeverReadToItsEndAndIsNotReplaced) {
+    const StoreFolder folder;
+    folder.WriteIni("");
+    const std::string path = Bytes(folder, "/Vk/Vk.ini");
+    ASSERT_EQ(::unlink(path.c_str()), 0);
+    GetParam().make(path);
+    struct stat before {};
+    ASSERT_EQ(::lstat(path.c_str(), &before), 0);
+
+    GameState loaded = Career();
+    const StoreNotice notice = folder.Store().LoadData(loaded);
+    EXPECT_TRUE(notice.unreadable);
+    ASSERT_TRUE(notice.failure);
+    EXPECT_NE(notice.failure->kind, 0u);
+    EXPECT_EQ(loaded.Money, 0);
+    EXPECT_EQ(loaded.WinCount[1], 0u);
+    for (const StoreNotice& refused :
+         {folder.Store().SaveData(Career()), folder.Store().SaveStatistics(GameState{})}) {
+        EXPECT_TRUE(refused.notSaved);
+        EXPECT_TRUE(refused.unreadable);
+        ASSERT_TRUE(refused.failure);
+        EXPECT_NE(refused.failure->kind, 0u);
+    }
+    struct stat after {};
+    ASSERT_EQ(::lstat(path.c_str(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino);
+    EXPECT_EQ(Names(Bytes(folder, "/Vk")), std::vector<std::string>{"Vk.ini"});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SettingsStore, NotARegularFile,
+    testing::Values(KindCase{"Fifo", [](const std::string& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }},
+                    KindCase{"LinkToDevZero",
+                             [](const std::string& p) { ASSERT_EQ(::symlink("/dev/zero", p.c_str()), 0); }},
+                    KindCase{"Socket",
+                             [](const std::string& p) {
+                                 const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+                                 sockaddr_un address{};
+                                 address.sun_family = AF_UNIX;
+                                 ASSERT_LT(p.size(), sizeof address.sun_path);
+                                 p.copy(address.sun_path, p.size());
+                                 ASSERT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address),
+                                           0);
+                                 ::close(fd);
+                             }}),
+    [](const testing::TestParamInfo<KindCase>& info) { return info.param.name; });
+
+// Guards against a load removing another game's live temporary file: only a SAVE or CLEAR, under
+// the lock, takes them for stale.
+TEST(SettingsStore, LoadingRemovesNoTemporaryFile) {
+    const StoreFolder folder;
+    folder.WriteIni("[setting]\nMoney=5\nWin_1 5\n"); // damaged: the load makes a copy
+    folder.Write(QStringLiteral("Vk/Vk.ini.tmp-4242"), "another game's, half written");
+    GameState loaded;
+    EXPECT_TRUE(folder.Store().LoadData(loaded).damaged);
+    EXPECT_EQ(folder.Entries(), QStringList({QStringLiteral("Vk.ini"), QStringLiteral("Vk.ini.bak"),
+                                             QStringLiteral("Vk.ini.tmp-4242")}));
+}
+
+// Guards against a file far larger than any record being read whole (10 MB of newlines took 1.3 GB):
+// it is damage, set aside whole and byte for byte; the usable values of its first part load, a line
+// cut at the cap does not, and a SAVE writes a record of normal size.
+TEST(SettingsStore, OversizeFileIsDamageSetAsideWhole) {
+    const StoreFolder folder;
+    std::string bytes = "[setting]\nMoney=4321\nWin_1=8\n";
+    bytes.append(varnok::kStoreFileCap - bytes.size() - 6, '\n');
+    bytes += "Win_2=123456789\n"; // crosses the cap: must not load as 1 or 12
+    bytes.append(3 * varnok::kStoreFileCap, '\n');
+    folder.WriteIni(QByteArray::fromStdString(bytes));
+    GameState loaded = Career();
+    const StoreNotice notice = folder.Store().LoadData(loaded);
+    EXPECT_TRUE(notice.damaged);
+    EXPECT_TRUE(notice.oversize);
+    EXPECT_EQ(loaded.Money, 4321);
+    EXPECT_EQ(loaded.WinCount[1], 8u);
+    EXPECT_EQ(loaded.WinCount[2], 0u);
+    EXPECT_EQ(notice.keptAs, folder.IniFile() + QStringLiteral(".bak"));
+    EXPECT_EQ(ReadBytes(Bytes(folder, "/Vk/Vk.ini.bak")), bytes);
+    EXPECT_TRUE(folder.Store().LoadData(loaded).IsEmpty()) << "told a second time";
+    ASSERT_TRUE(folder.Store().SaveData(loaded).IsEmpty());
+    EXPECT_LT(folder.ReadIni().size(), 1000);
+    EXPECT_EQ(ReadBytes(Bytes(folder, "/Vk/Vk.ini.bak")), bytes);
+}
+
+// Guards against a symlinked record (dotfile managers) being replaced by a plain file while the
+// link's target keeps the old values, and against a link to nowhere counting as a new player.
+TEST(SettingsStore, LinkedRecordIsSavedThroughTheLink) {
+    const StoreFolder folder;
+    folder.Write(QStringLiteral("dotfiles/game/Vk.ini"), "; mine\n[setting]\nMoney=5\n");
+    ASSERT_TRUE(QDir().mkpath(folder.Path(QStringLiteral("Vk"))));
+    const std::string link = Bytes(folder, "/Vk/Vk.ini");
+    const std::string target = Bytes(folder, "/dotfiles/game/Vk.ini");
+    ASSERT_EQ(::symlink("../dotfiles/game/Vk.ini", link.c_str()), 0);
+    GameState loaded;
+    ASSERT_TRUE(folder.Store().LoadData(loaded).IsEmpty());
+    EXPECT_EQ(loaded.Money, 5);
+    ASSERT_TRUE(folder.Store().SaveData(Career()).IsEmpty());
+    struct stat status {};
+    ASSERT_EQ(::lstat(link.c_str(), &status), 0);
+    EXPECT_TRUE(S_ISLNK(status.st_mode)) << "the link was replaced by a file";
+    EXPECT_TRUE(ReadBytes(target).starts_with("; mine\n[setting]\nMoney=987654\n"));
+    EXPECT_EQ(folder.Entries(), QStringList{QStringLiteral("Vk.ini")});
+    EXPECT_EQ(QDir(folder.Path(QStringLiteral("dotfiles/game"))).entryList(QDir::Files | QDir::Hidden),
+              QStringList{QStringLiteral("Vk.ini")});
+
+    // A link to nowhere: the record is somewhere this game cannot reach.
+    ASSERT_EQ(::unlink(target.c_str()), 0);
+    GameState nowhere = Career();
+    const StoreNotice notice = folder.Store().LoadData(nowhere);
+    EXPECT_TRUE(notice.unreadable);
+    EXPECT_EQ(nowhere.Money, 0);
+    EXPECT_TRUE(folder.Store().SaveData(NewGame()).notSaved);
+    EXPECT_FALSE(Exists(target));
+    ASSERT_EQ(::lstat(link.c_str(), &status), 0);
+    EXPECT_TRUE(S_ISLNK(status.st_mode));
+}
+
+// Guards against a private record (600) becoming readable by all (644) after SAVE, and its copies.
+TEST(SettingsStore, SaveKeepsTheRecordsModeOnItAndItsCopies) {
+    const StoreFolder folder;
+    const ::mode_t mask = ::umask(022);
+    for (const ::mode_t mode : {0600, 0640, 0664}) {
+        SCOPED_TRACE(testing::Message() << std::oct << mode);
+        folder.WriteIni("[setting]\nMoney=5\nWin_1=9\nWin_2=oops\n");
+        for (const QString& name : folder.Entries()) {
+            if (name != QStringLiteral("Vk.ini"))
+                QFile::remove(folder.Path(QStringLiteral("Vk/") + name));
+        }
+        ASSERT_EQ(::chmod(Bytes(folder, "/Vk/Vk.ini").c_str(), mode), 0);
+        const StoreNotice notice = folder.Store().SaveData(NewGame()); // damaged, and lowers Win_1
+        ASSERT_TRUE(notice.Saved());
+        EXPECT_EQ(Mode(Bytes(folder, "/Vk/Vk.ini")), mode);
+        EXPECT_EQ(Mode(Bytes(folder, "/Vk/Vk.ini.bak")), mode);
+        EXPECT_EQ(Mode(QFile::encodeName(notice.keptPrevious).toStdString()), mode);
+    }
+    ::umask(mask);
+    // The owner too, where the game may set it (as root here: a record a dotfile tool owns).
+    if (::geteuid() == 0) {
+        ASSERT_EQ(::chown(Bytes(folder, "/Vk/Vk.ini").c_str(), 4321, 4322), 0);
+        ASSERT_TRUE(folder.Store().SaveData(Career()).Saved());
+        struct stat status {};
+        ASSERT_EQ(::stat(Bytes(folder, "/Vk/Vk.ini").c_str(), &status), 0);
+        EXPECT_EQ(status.st_uid, 4321u);
+        EXPECT_EQ(status.st_gid, 4322u);
+    }
+}
+
+// Guards against Return, Return (NEW) and a SAVE, or a CLEAR, wiping a career with no way back:
+// a write that lowers any counter keeps the record it replaces under a new name, never replacing
+// one kept before; a write that lowers none keeps nothing.
+TEST(SettingsStore, WriteThatLowersACounterKeepsTheReplacedRecord) {
+    const StoreFolder folder;
+    ASSERT_TRUE(folder.Store().SaveData(Career()).IsEmpty());
+    const QByteArray career = folder.ReadIni();
+
+    GameState better = Career();
+    better.Money = 5; // money may go down; only counters count
+    better.WinCount[1] += 1;
+    ASSERT_TRUE(folder.Store().SaveData(better).IsEmpty());
+    EXPECT_TRUE(Previous(folder).isEmpty());
+    ASSERT_TRUE(folder.Store().SaveData(Career()).IsEmpty());
+    ASSERT_EQ(Previous(folder).size(), 1) << "Win_1 went down by one";
+    const QByteArray replacedFirst = folder.Read(QStringLiteral("varnok/") + Previous(folder)[0]);
+
+    const StoreNotice newGame = folder.Store().SaveData(NewGame());
+    ASSERT_TRUE(newGame.IsEmpty()) << "SAVE tells nothing when it succeeds";
+    const StoreNotice cleared = folder.Store().SaveStatistics(GameState{});
+    ASSERT_TRUE(cleared.IsEmpty());
+    const QStringList kept = Previous(folder);
+    ASSERT_EQ(kept.size(), 2) << kept.join(' ').toStdString() << " (the second write lowered nothing)";
+    EXPECT_TRUE(kept[0].startsWith(QStringLiteral("Vk.ini.prev-2")));
+    EXPECT_EQ(folder.Read(QStringLiteral("varnok/") + kept[1]), career) << "NEW's SAVE kept the career";
+    EXPECT_EQ(newGame.keptPrevious, folder.Path(QStringLiteral("varnok/") + kept[1]));
+    EXPECT_TRUE(cleared.keptPrevious.isEmpty()) << "CLEAR over zeros lowers nothing";
+    EXPECT_EQ(folder.Read(QStringLiteral("varnok/") + kept[0]), replacedFirst) << "an earlier copy replaced";
+    EXPECT_EQ(folder.Entries(), QStringList{QStringLiteral("Vk.ini")});
+
+    // Where no copy can be made, nothing is replaced.
+    const StoreFolder blocked;
+    ASSERT_TRUE(blocked.Store().SaveData(Career()).IsEmpty());
+    blocked.Write(QStringLiteral("varnok"), "a file where the folder should be");
+    const StoreNotice refused = blocked.Store().SaveData(NewGame());
+    EXPECT_TRUE(refused.notSaved);
+    EXPECT_TRUE(refused.previousNotKept);
+    EXPECT_EQ(blocked.ReadIni(), career);
+}
+
+// Guards against one game silently replacing what another saved after it loaded: the write asks
+// (naming the other record's money and games) and writes nothing until told to replace.
+TEST(SettingsStore, RecordChangedByAnotherGameIsNotReplacedWithoutAsking) {
+    struct Case {
+        const char* name;
+        bool savedFirst; // this game saved (rather than only loaded) before the other game wrote
+        bool clearing;
+    };
+    for (const Case c : {Case{"loaded, SAVE", false, false}, Case{"saved, SAVE", true, false},
+                         Case{"loaded, CLEAR", false, true}, Case{"none on disk, SAVE", false, false}}) {
+        SCOPED_TRACE(c.name);
+        const StoreFolder folder;
+        const bool none = std::string(c.name).starts_with("none");
+        if (!none)
+            folder.WriteIni("[setting]\nMoney=50\n");
+        const SettingsStore mine = folder.Store(); // this game: its copies share what it has seen
+        GameState state;
+        mine.LoadData(state);
+        state.WinCount[1] = 1;
+        if (c.savedFirst) {
+            ASSERT_TRUE(mine.SaveData(state).IsEmpty());
+        }
+        GameState other = Career(); // another game saves 180 games and 987654 yen
+        ASSERT_TRUE(folder.Store().SaveData(other).IsEmpty());
+        const QByteArray theirs = folder.ReadIni();
+
+        const SettingsStore copy = mine; // as the results screen holds it
+        const StoreNotice asked = c.clearing ? copy.SaveStatistics(GameState{}) : copy.SaveData(state);
+        EXPECT_TRUE(asked.changedElsewhere);
+        EXPECT_TRUE(asked.notSaved);
+        EXPECT_EQ(asked.otherMoney, 987654);
+        EXPECT_EQ(asked.otherGames, 180u);
+        EXPECT_EQ(folder.ReadIni(), theirs);
+        const StoreNotice replaced = c.clearing ? copy.SaveStatistics(GameState{}, WriteMode::Replace)
+                                                : copy.SaveData(state, WriteMode::Replace);
+        EXPECT_TRUE(replaced.Saved());
+        EXPECT_FALSE(replaced.keptPrevious.isEmpty()) << "their games went down: kept";
+        EXPECT_EQ(folder.Read(QStringLiteral("varnok/") + Previous(folder).value(0)), theirs);
+        EXPECT_TRUE(mine.SaveData(state).IsEmpty()) << "asked again after replacing";
+    }
+}
+
+struct MiscasedCase {
+    const char* name;
+    QByteArray bytes;
+    varnok::Amount money;
+    QStringList told;
+};
+
+void PrintTo(const MiscasedCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class MiscasedKeys : public testing::TestWithParam<MiscasedCase> {};
+
+// Guards against money=5000 loading 0 without a word: a key that differs from ours only in case is
+// not loaded, is named once for the same lines, and stays in the file through a SAVE.
+TEST_P(MiscasedKeys, AreNamedOnceNotLoadedAndKept) {
+    const MiscasedCase& c = GetParam();
+    const StoreFolder folder;
+    folder.WriteIni(c.bytes);
+    const SettingsStore store = folder.Store();
+    GameState loaded;
+    const StoreNotice notice = store.LoadData(loaded);
+    EXPECT_EQ(notice.miscasedKeys, c.told);
+    EXPECT_FALSE(notice.damaged);
+    EXPECT_EQ(loaded.Money, c.money);
+    EXPECT_TRUE(store.LoadData(loaded).miscasedKeys.isEmpty()) << "told twice";
+    ASSERT_TRUE(store.SaveData(loaded).Saved());
+    for (const QString& key : c.told)
+        EXPECT_TRUE(folder.ReadIni().contains("\n" + key.toUtf8() + "=")) << key.toStdString();
+    EXPECT_TRUE(store.LoadData(loaded).miscasedKeys.isEmpty()) << "told again after SAVE";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SettingsStore, MiscasedKeys,
+    testing::Values(MiscasedCase{"LowerMoney", "[setting]\nmoney=5000\n", 0, {QStringLiteral("money")}},
+                    MiscasedCase{"BesideOurs",
+                                 "[setting]\nMONEY=1\nMoney=7\nwin_1=3\nWIN_1=4\n",
+                                 7,
+                                 {QStringLiteral("MONEY"), QStringLiteral("win_1"), QStringLiteral("WIN_1")}},
+                    MiscasedCase{"OtherSection", "[Setting]\nmoney=5\n[setting]\nMoney=2\n", 2, {}},
+                    MiscasedCase{"NotOurs", "[setting]\nMoneys=5\nMoney=3\n", 3, {}}),
+    [](const testing::TestParamInfo<MiscasedCase>& info) { return info.param.name; });

@@ -1,0 +1,137 @@
+#include "tests/support/HistoryGenerator.h"
+
+#include "history/HandCodec.h"
+#include "history/Journal.h"
+#include "history/Schema.h"
+#include "flow/Controller.h"
+
+#include <sqlite3.h>
+
+#include <ctime>
+#include <optional>
+#include <random>
+
+namespace varnok::history {
+namespace {
+
+class Writer final : public GameLog {
+public:
+    explicit Writer(sqlite3* db) : db_(db) {
+        sqlite3_prepare_v2(
+            db_,
+            "INSERT INTO games (at, session, opponent, dealt, dealt_code, hand, code, score, shown,"
+            " shown_code, ante, stake, opponent_raise, player_raise, outcome, before, after, kept)"
+            " VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)",
+            -1, &insert_, nullptr);
+    }
+    ~Writer() override { Finish(); }
+    void Finish() {
+        sqlite3_finalize(insert_);
+        insert_ = nullptr;
+    }
+
+    void GameEnded(const EndedGame& g) override {
+        sqlite3_stmt* st = insert_;
+        sqlite3_bind_int64(st, 1, at++);
+        sqlite3_bind_int64(st, 2, session);
+        sqlite3_bind_int(st, 3, g.opponent);
+        sqlite3_bind_int64(st, 4, PackHand(g.dealt).value_or(0));
+        sqlite3_bind_int(st, 5, g.dealtCode);
+        sqlite3_bind_int64(st, 6, PackHand(g.hand).value_or(0));
+        sqlite3_bind_int(st, 7, g.code);
+        sqlite3_bind_int(st, 8, g.score);
+        if (g.shown) {
+            sqlite3_bind_int64(st, 9, PackHand(*g.shown).value_or(0));
+            sqlite3_bind_int(st, 10, g.shownCode);
+        }
+        sqlite3_bind_int(st, 11, g.ante);
+        sqlite3_bind_int(st, 12, g.stake);
+        sqlite3_bind_int(st, 13, g.raise);
+        sqlite3_bind_int(st, 14, g.playerRaise);
+        sqlite3_bind_int(st, 15, static_cast<int>(g.ending));
+        sqlite3_bind_int(st, 16, g.before);
+        sqlite3_bind_int(st, 17, g.after);
+        sqlite3_bind_int(st, 18, kept);
+        if (sqlite3_step(st) == SQLITE_DONE)
+            ++written;
+        sqlite3_reset(st);
+        sqlite3_clear_bindings(st);
+    }
+    void Shortage(int, Amount, Amount) override {}
+
+    std::int64_t at = 0, session = 1, written = 0;
+    int kept = 1;
+
+private:
+    sqlite3* db_;
+    sqlite3_stmt* insert_ = nullptr;
+};
+
+} // namespace
+
+std::string GenerateHistory(const std::string& path, std::int64_t games, std::uint64_t seed) {
+    {
+        Journal journal(path); // makes the folders and the tables, as the game would
+        journal.AddMoment(MomentKind::New, -1, 100);
+        journal.WaitIdle(std::chrono::seconds(10));
+        if (journal.Status().state != JournalState::Ready)
+            return journal.Status().failure;
+    }
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
+        sqlite3_close(db);
+        return "cannot open";
+    }
+    sqlite3_exec(db, "PRAGMA synchronous = OFF; BEGIN", nullptr, nullptr, nullptr);
+    std::mt19937_64 chance(seed);
+    ClockRandom random(seed);
+    Game game(random);
+    game.state.Money = 1000;
+    HeadlessScreen screen(game.state);
+    Writer writer(db);
+    writer.at = static_cast<std::int64_t>(std::time(nullptr)) - games * 30;
+    std::optional<HeadlessController> flow;
+    std::int64_t stretchLeft = 0;
+    int raises = 0;
+    while (writer.written < games) {
+        if (stretchLeft-- <= 0) { // a visit of the table: kept by SAVE or let go at the title
+            stretchLeft = 5 + static_cast<std::int64_t>(chance() % 40);
+            writer.kept = chance() % 10 < 6 ? 1 : 2;
+            ++writer.session;
+            flow.reset();
+        }
+        if (!flow || flow->Finished()) {
+            flow.reset();
+            flow.emplace(game, screen);
+            flow->SetLog(&writer);
+            flow->Load();
+            if (game.state.Money < 200)
+                game.state.Money = 1000;
+            game.state.Opponent = static_cast<Flag>(chance() % 3);
+        }
+        flow->Start();
+        if (flow->VisiblePanel() == 0)
+            flow->Bet();
+        if (flow->VisiblePanel() == 1) {
+            for (int k = 0; k < kSlots; ++k)
+                if (game.state.YakuCard[kPlayerSide][k] == 0)
+                    flow->CardClick(k);
+            flow->Draw();
+        }
+        if (flow->VisiblePanel() == 3 && ++raises % 3 == 0)
+            flow->Fault();
+        else if (flow->VisiblePanel() == 3 || flow->VisiblePanel() == 2)
+            flow->Call(flow->VisiblePanel());
+        if (writer.written % 100000 == 0)
+            sqlite3_exec(db, "COMMIT; BEGIN", nullptr, nullptr, nullptr);
+    }
+    flow.reset();
+    writer.Finish(); // its statement goes before the connection closes
+    int rc = sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+    if (rc == SQLITE_OK) // everything into the file itself, as a game that ended would leave it
+        rc = sqlite3_exec(db, "PRAGMA wal_checkpoint(TRUNCATE)", nullptr, nullptr, nullptr);
+    sqlite3_close(db);
+    return rc == SQLITE_OK ? std::string() : std::string(sqlite3_errstr(rc));
+}
+
+} // namespace varnok::history

@@ -1,9 +1,0 @@
-#include "ui/FontHeadStart.h"
-
-#include <fontconfig/fontconfig.h>
-
-namespace varnok {
-
-FontHeadStart::FontHeadStart() : thread_([] { FcInit(); }) {}
-
-} // namespace varnok
