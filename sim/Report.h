@@ -1,5 +1,6 @@
 #pragma once
-// The figures of a run, as text for people or as one JSON document (both described in the README).
+// The figures of a run, as text for people or as one JSON document (both described in the manual page,
+// varnok-sim.6).
 
 #include "sim/Options.h"
 #include "sim/Tally.h"

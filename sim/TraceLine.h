@@ -1,5 +1,5 @@
 #pragma once
-// One game of the trace as one line of JSON (the format is in the README).
+// One game of the trace as one line of JSON (the format is in the manual page, varnok-sim.6).
 
 #include "sim/GameRecord.h"
 

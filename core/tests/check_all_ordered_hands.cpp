@@ -1,6 +1,6 @@
 // Compares EvaluateHand with the reference on every ordered hand of five different cards
 // (52 * 51 * 50 * 49 * 48 = 311,875,200), both sides. Too slow for every test run: run it by hand
-// after a change to the evaluation (README). Exit status 0 when all agree.
+// after a change to the evaluation (docs/testing.md). Exit status 0 when all agree.
 #include "core/tests/HandAgreement.h"
 
 #include <algorithm>
