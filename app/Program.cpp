@@ -4,10 +4,10 @@
 #include "screens/Help.h"
 #include "screens/ResultsScreen.h"
 #include "screens/StoreMessages.h"
-#include "ui/DisplayText.h"
-#include "table/FormMain.h"
+#include "table/TableWindow.h"
 #include "title/FormTitle.h"
 #include "title/RankTitle.h"
+#include "ui/DisplayText.h"
 
 #include <QEvent>
 
@@ -106,15 +106,15 @@ void Program::ShowTitle(bool fromTable) {
 void Program::OpenTable() {
     if (!CheckFiles())
         return;
-    table_ = new FormMain(game_, folder_);
+    table_ = new TableWindow(game_, folder_);
     table_->setAttribute(Qt::WA_DeleteOnClose);
-    connect(table_, &FormMain::leftTable, this, [this] { ShowTitle(true); });
-    connect(table_, &FormMain::saveClicked, this, &Program::Save);
-    connect(table_, &FormMain::loadClicked, this, &Program::Load);
-    connect(table_, &FormMain::dataClicked, this, &Program::Data);
-    connect(table_, &FormMain::helpClicked, this, [this] { OpenHelp(helpOwner_.get(), folder_); });
-    connect(table_, &FormMain::aboutClicked, this, [this] { ShowAbout(table_); });
-    connect(table_, &FormMain::historyRequested, this, &Program::OpenHistory);
+    connect(table_, &TableWindow::leftTable, this, [this] { ShowTitle(true); });
+    connect(table_, &TableWindow::saveClicked, this, &Program::Save);
+    connect(table_, &TableWindow::loadClicked, this, &Program::Load);
+    connect(table_, &TableWindow::dataClicked, this, &Program::Data);
+    connect(table_, &TableWindow::helpClicked, this, [this] { OpenHelp(helpOwner_.get(), folder_); });
+    connect(table_, &TableWindow::aboutClicked, this, [this] { ShowAbout(table_); });
+    connect(table_, &TableWindow::historyRequested, this, &Program::OpenHistory);
     if (journalLog_)
         table_->flow().SetLog(journalLog_.get());
     table_->show();

@@ -2,12 +2,12 @@
 // The program's round: the title screen, a table with the chosen opponent, back to the title. It
 // owns the game, its chance and the settings store, and answers the table's side buttons.
 
-#include "core/Game.h"
-#include "history_window/HistoryWindow.h"
-#include "history/Journal.h"
 #include "app/JournalLog.h"
+#include "core/Game.h"
+#include "history/Journal.h"
+#include "history_window/HistoryWindow.h"
 #include "store/SettingsStore.h"
-#include "table/FormMain.h"
+#include "table/TableWindow.h"
 #include "title/FormTitle.h"
 
 #include <QObject>
@@ -41,7 +41,7 @@ public:
 
     Game& game() { return game_; }
     FormTitle* title() const { return title_; }
-    FormMain* table() const { return table_; }
+    TableWindow* table() const { return table_; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -62,7 +62,7 @@ private:
     ClockRandom random_;
     Game game_{random_};
     QPointer<FormTitle> title_;
-    QPointer<FormMain> table_;
+    QPointer<TableWindow> table_;
     // Holds the help window, which outlives every table and closes when the program ends.
     std::unique_ptr<QWidget> helpOwner_;
     std::function<bool()> filesCheck_;

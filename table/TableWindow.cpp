@@ -1,23 +1,23 @@
-#include "table/FormMain.h"
+#include "table/TableWindow.h"
 
 #include "core/HandNames.h"
 #include "opponents/Roster.h"
+#include "portrait/PortraitCompositor.h"
 #include "table/AccessibleText.h"
 #include "table/AmountBox.h"
-#include "ui/DisplayText.h"
 #include "table/GameFiles.h"
-#include "portrait/PortraitCompositor.h"
 #include "table/PortraitPictures.h"
-#include "ui/RoundedShape.h"
 #include "table/TableCoach.h"
 #include "table/TableKeys.h"
 #include "ui/AccessibleTree.h"
 #include "ui/Announcement.h"
+#include "ui/DisplayText.h"
 #include "ui/FocusButton.h"
 #include "ui/FocusLineEdit.h"
 #include "ui/HeldKeys.h"
 #include "ui/JapaneseFont.h"
 #include "ui/PictureLabel.h"
+#include "ui/RoundedShape.h"
 #include "ui/Twips.h"
 #include "ui/WindowIcon.h"
 
@@ -95,7 +95,7 @@ QPushButton* MakeButton(QWidget* parent, const QString& name, const QString& cap
 
 } // namespace
 
-FormMain::FormMain(Game& game, const QString& programFolder, QWidget* parent)
+TableWindow::TableWindow(Game& game, const QString& programFolder, QWidget* parent)
     : QWidget(parent), game_(game), folder_(programFolder), flow_(game, *this) {
     SetAccessibleRole(this, QAccessible::Window); // before anything speaks of it: its shapes left out
     setObjectName(QStringLiteral("form_Main"));
@@ -117,7 +117,7 @@ FormMain::FormMain(Game& game, const QString& programFolder, QWidget* parent)
     timer_Next_->setObjectName(QStringLiteral("timer_Next"));
     timer_Next_->setInterval(10000);
     timer_Next_->setTimerType(Qt::PreciseTimer); // a coarse timer may fire half a second early
-    connect(timer_Next_, &QTimer::timeout, this, &FormMain::OnTimer);
+    connect(timer_Next_, &QTimer::timeout, this, &TableWindow::OnTimer);
 
     NameControls();
     SetTabOrder();
@@ -130,7 +130,7 @@ FormMain::FormMain(Game& game, const QString& programFolder, QWidget* parent)
         child->installEventFilter(this);
 }
 
-FormMain::~FormMain() {
+TableWindow::~TableWindow() {
     closing_ = true;
     emit balloonDismissed(); // a handler still waiting must not wait for a window that is gone
     // The style keeps its drawings of our buttons and frames keyed by their palettes, which no later
@@ -138,7 +138,7 @@ FormMain::~FormMain() {
     QPixmapCache::clear();
 }
 
-void FormMain::BuildTable() {
+void TableWindow::BuildTable() {
     // The opponent's row, then the player's, each from the left: the order a screen reader reads.
     for (int k = 0; k < kSlots; ++k) {
         img_Card1_[k] = new QLabel(this);
@@ -195,7 +195,7 @@ void FormMain::BuildTable() {
     SetDecorative(img_Msg_);
 }
 
-void FormMain::BuildPanels() {
+void TableWindow::BuildPanels() {
     for (int i = 0; i < 5; ++i) {
         auto* frame = new QFrame(this);
         frm_Navi_[i] = frame;
@@ -265,7 +265,7 @@ void FormMain::BuildPanels() {
     title->setObjectName(QStringLiteral("cmd_Title(1)"));
 }
 
-void FormMain::BuildSidePanel() {
+void TableWindow::BuildSidePanel() {
     auto* side = new QFrame(this);
     side->setObjectName(QStringLiteral("Frame1"));
     SetAccessibleRole(side, QAccessible::Grouping);
@@ -294,16 +294,16 @@ void FormMain::BuildSidePanel() {
         MakeButton(side, QStringLiteral("Command3"), QStringLiteral("HELP"), TwipsRect(240, 6720, 1575, 495));
     auto* about = MakeButton(side, QStringLiteral("Command4"), QStringLiteral("ABOUT"),
                              TwipsRect(2040, 6720, 1575, 495));
-    connect(cmd_Save_, &QPushButton::clicked, this, &FormMain::saveClicked);
-    connect(cmd_Load_, &QPushButton::clicked, this, &FormMain::loadClicked);
-    connect(data, &QPushButton::clicked, this, &FormMain::dataClicked);
-    connect(help, &QPushButton::clicked, this, &FormMain::helpClicked);
-    connect(about, &QPushButton::clicked, this, &FormMain::aboutClicked);
+    connect(cmd_Save_, &QPushButton::clicked, this, &TableWindow::saveClicked);
+    connect(cmd_Load_, &QPushButton::clicked, this, &TableWindow::loadClicked);
+    connect(data, &QPushButton::clicked, this, &TableWindow::dataClicked);
+    connect(help, &QPushButton::clicked, this, &TableWindow::helpClicked);
+    connect(about, &QPushButton::clicked, this, &TableWindow::aboutClicked);
 }
 
 // ---- Names for screen readers, and the Tab order -----------------------------------------------------
 
-void FormMain::NameControls() {
+void TableWindow::NameControls() {
     setAccessibleName(QStringLiteral("Varnok テーブル"));
     struct Named {
         const char* button; // the name without its index
@@ -364,7 +364,7 @@ void FormMain::NameControls() {
 }
 
 // Panels in the order they read, top left to bottom right; then the side buttons.
-void FormMain::SetTabOrder() {
+void TableWindow::SetTabOrder() {
     std::vector<QWidget*> chain;
     const auto add = [&chain](QWidget* frame, std::initializer_list<const char*> names) {
         for (const char* name : names)
@@ -382,7 +382,7 @@ void FormMain::SetTabOrder() {
         setTabOrder(chain[k - 1], chain[k]);
 }
 
-void FormMain::NameCards(int side) {
+void TableWindow::NameCards(int side) {
     const auto& row = side == kOpponentSide ? img_Card1_ : img_Card2_;
     const GameState& s = game_.state;
     for (int k = 0; k < kSlots; ++k) {
@@ -402,7 +402,7 @@ void FormMain::NameCards(int side) {
 
 // ---- Clicks on the table and the balloon ----------------------------------------------------------
 
-void FormMain::Dismiss(bool hide) {
+void TableWindow::Dismiss(bool hide) {
     game_.state.MsgClosed = -1;
     timer_Next_->stop();
     if (hide)
@@ -410,12 +410,12 @@ void FormMain::Dismiss(bool hide) {
     emit balloonDismissed();
 }
 
-void FormMain::OnTimer() {
+void TableWindow::OnTimer() {
     // The line stays on screen; the waiting handler hides it.
     Dismiss(false);
 }
 
-bool FormMain::event(QEvent* event) {
+bool TableWindow::event(QEvent* event) {
     if (IsPixelRatioChange(event)) {
         // Moved to a screen with another pixel ratio: every picture again, from the art for that ratio.
         RefreshPictures(this);
@@ -424,7 +424,7 @@ bool FormMain::event(QEvent* event) {
     return QWidget::event(event);
 }
 
-void FormMain::paintEvent(QPaintEvent*) {
+void TableWindow::paintEvent(QPaintEvent*) {
     if (!hasFocus())
         return;
     // The table itself holds the focus while a line is shown or between panels: a frame on the
@@ -434,35 +434,35 @@ void FormMain::paintEvent(QPaintEvent*) {
     painter.drawRect(QRectF(shp_Navi_->geometry()).adjusted(-2, -2, 2, 2));
 }
 
-void FormMain::focusInEvent(QFocusEvent* event) {
+void TableWindow::focusInEvent(QFocusEvent* event) {
     update();
     QWidget::focusInEvent(event);
 }
 
-void FormMain::focusOutEvent(QFocusEvent* event) {
+void TableWindow::focusOutEvent(QFocusEvent* event) {
     update();
     QWidget::focusOutEvent(event);
 }
 
-void FormMain::mousePressEvent(QMouseEvent* event) {
+void TableWindow::mousePressEvent(QMouseEvent* event) {
     clicks_.IsClick(event);
 }
 
-void FormMain::mouseDoubleClickEvent(QMouseEvent* event) {
+void TableWindow::mouseDoubleClickEvent(QMouseEvent* event) {
     clicks_.IsClick(event);
 }
 
-void FormMain::mouseReleaseEvent(QMouseEvent* event) {
+void TableWindow::mouseReleaseEvent(QMouseEvent* event) {
     if (clicks_.IsClick(event))
         Dismiss(true);
 }
 
-void FormMain::keyPressEvent(QKeyEvent* event) {
+void TableWindow::keyPressEvent(QKeyEvent* event) {
     if (!HandleKey(this, *event))
         QWidget::keyPressEvent(event);
 }
 
-bool FormMain::eventFilter(QObject* watched, QEvent* event) {
+bool TableWindow::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
     if (type == QEvent::KeyPress)
         return HandleKey(watched, *static_cast<QKeyEvent*>(event));
@@ -487,7 +487,7 @@ bool FormMain::eventFilter(QObject* watched, QEvent* event) {
     return true; // kept here: never passed on to the table
 }
 
-bool FormMain::HandleKey(QObject* receiver, const QKeyEvent& event) {
+bool TableWindow::HandleKey(QObject* receiver, const QKeyEvent& event) {
     const int key = event.key();
     const bool confirm = key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space;
     const bool inStakeBox = std::find(txt_Bet_.begin(), txt_Bet_.end(), receiver) != txt_Bet_.end();
@@ -542,17 +542,17 @@ bool FormMain::HandleKey(QObject* receiver, const QKeyEvent& event) {
     return false;
 }
 
-void FormMain::closeEvent(QCloseEvent* event) {
+void TableWindow::closeEvent(QCloseEvent* event) {
     // Closing the window ends the program; a handler waiting for the balloon must leave at once.
     closing_ = true;
     emit balloonDismissed();
     event->accept();
 }
 
-bool FormMain::WaitForBalloon(bool takeFocus) {
-    QPointer<FormMain> self(this);
+bool TableWindow::WaitForBalloon(bool takeFocus) {
+    QPointer<TableWindow> self(this);
     QEventLoop loop;
-    connect(this, &FormMain::balloonDismissed, &loop, &QEventLoop::quit);
+    connect(this, &TableWindow::balloonDismissed, &loop, &QEventLoop::quit);
     // The loop sleeps until something happens: a click, the timer, a side button.
     while (self && !closing_ && game_.state.MsgClosed != -1) {
         if (takeFocus)
@@ -564,7 +564,7 @@ bool FormMain::WaitForBalloon(bool takeFocus) {
 
 // ---- What the flow shows ----------------------------------------------------------------------------
 
-void FormMain::ShowFace(int opponent, int eye, int mouth) {
+void TableWindow::ShowFace(int opponent, int eye, int mouth) {
     if (!IsOpponent(opponent))
         return;
     face_ = {opponent, eye, mouth};
@@ -572,7 +572,7 @@ void FormMain::ShowFace(int opponent, int eye, int mouth) {
     DrawFace();
 }
 
-void FormMain::DrawFace() {
+void TableWindow::DrawFace() {
     if (!IsOpponent(face_.opponent))
         return;
     // Read again on every call, at the scale of the screen the window is on now.
@@ -585,7 +585,7 @@ void FormMain::DrawFace() {
     pic_Main_->setAccessibleName(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
 }
 
-void FormMain::ShowMoney(int which, Amount value) {
+void TableWindow::ShowMoney(int which, Amount value) {
     QLabel* const boxes[] = {txt_Money_, txt_Money_Ba_, txt_Money_Bet_};
     if (which < 0 || which > 2)
         return;
@@ -593,7 +593,7 @@ void FormMain::ShowMoney(int which, Amount value) {
     boxes[which]->setAccessibleName(MoneyName(which, boxes[which]->text()));
 }
 
-void FormMain::ShowMsg(const Line& line) {
+void TableWindow::ShowMsg(const Line& line) {
     coach_->Said(line);
     lbl_Msg_->setText(DisplayText(LineText(line)));
     lbl_Msg_->setAccessibleName(QString(lbl_Msg_->text()).replace(QLatin1Char('\n'), QLatin1Char(' ')));
@@ -621,14 +621,14 @@ void FormMain::ShowMsg(const Line& line) {
     timer_Next_->start(); // every line gets its full ten seconds
 }
 
-void FormMain::HideMsg() {
+void TableWindow::HideMsg() {
     HeldKeys::NewPhase();
     lbl_Msg_->hide();
     shp_Msg_->hide();
     img_Msg_->hide();
 }
 
-void FormMain::ShowCard(int side, bool faceDown) {
+void TableWindow::ShowCard(int side, bool faceDown) {
     const auto& row = side == kOpponentSide ? img_Card1_ : img_Card2_;
     const GameState& s = game_.state;
     const int cards = side == kOpponentSide ? kOpponentSide : kPlayerSide;
@@ -642,14 +642,14 @@ void FormMain::ShowCard(int side, bool faceDown) {
     NameCards(side);
 }
 
-void FormMain::HideCard(int side) {
+void TableWindow::HideCard(int side) {
     for (QLabel* card : side == kOpponentSide ? img_Card1_ : img_Card2_)
         ShowPicture(card, QString());
     rowShown_[side] = false;
     NameCards(side);
 }
 
-void FormMain::MoveCard(int slot, int dy) {
+void TableWindow::MoveCard(int slot, int dy) {
     img_Card2_[slot]->move(img_Card2_[slot]->x(), img_Card2_[slot]->y() + dy);
     NameCards(kPlayerSide);
     const GameState& s = game_.state;
@@ -659,13 +659,13 @@ void FormMain::MoveCard(int slot, int dy) {
     coach_->MarksChanged();
 }
 
-void FormMain::ResetCardRow() {
+void TableWindow::ResetCardRow() {
     for (QLabel* card : img_Card2_)
         card->move(card->x(), kCardRowTop);
     NameCards(kPlayerSide);
 }
 
-void FormMain::ShowYaku(int opponentCode, int playerCode) {
+void TableWindow::ShowYaku(int opponentCode, int playerCode) {
     const int codes[] = {opponentCode, playerCode};
     for (int side = 0; side < 2; ++side) {
         const QString name = QString::fromUtf8(HandName(codes[side]).data());
@@ -677,16 +677,16 @@ void FormMain::ShowYaku(int opponentCode, int playerCode) {
                        QStringLiteral("、自分の役 ") + lbl_Yaku_[1]->accessibleName());
 }
 
-void FormMain::HideYaku() {
+void TableWindow::HideYaku() {
     lbl_Yaku_[0]->hide();
     lbl_Yaku_[1]->hide();
 }
 
-void FormMain::SetYakuColour(int side, YakuColour colour) {
+void TableWindow::SetYakuColour(int side, YakuColour colour) {
     SetTextColour(lbl_Yaku_[side], colour == YakuColour::Red ? kRed : kYellow);
 }
 
-void FormMain::ShowPanel(int panel, const Line& hint) {
+void TableWindow::ShowPanel(int panel, const Line& hint) {
     HeldKeys::NewPhase();
     lbl_Navi_->setText(DisplayText(LineText(hint)));
     lbl_Navi_->show();
@@ -705,7 +705,7 @@ void FormMain::ShowPanel(int panel, const Line& hint) {
             first->setFocus(Qt::OtherFocusReason);
 }
 
-QWidget* FormMain::FirstControl(int panel) const {
+QWidget* TableWindow::FirstControl(int panel) const {
     QWidget* const firsts[] = {txt_Bet_[0], frm_Navi_[1]->findChild<QWidget*>(QStringLiteral("cmd_Draw(1)")),
                                frm_Navi_[2]->findChild<QWidget*>(QStringLiteral("cmd_Call(2)")),
                                frm_Navi_[3]->findChild<QWidget*>(QStringLiteral("cmd_Call(3)")),
@@ -713,7 +713,7 @@ QWidget* FormMain::FirstControl(int panel) const {
     return panel >= 0 && panel < 5 ? firsts[panel] : nullptr;
 }
 
-void FormMain::HidePanels() {
+void TableWindow::HidePanels() {
     HeldKeys::NewPhase();
     // A hidden control hands its focus to the next in the chain, a side button the player never
     // chose (Space would open the results). The table itself keeps it instead, framed.
@@ -727,21 +727,21 @@ void FormMain::HidePanels() {
     coach_->Panel(-1);
 }
 
-void FormMain::SetStakeText(int panel, const std::string& text) {
+void TableWindow::SetStakeText(int panel, const std::string& text) {
     const QSignalBlocker quiet(txt_Bet_[panel]); // the flow validates its own writes
     txt_Bet_[panel]->setText(QString::fromStdString(text));
 }
 
-void FormMain::SetActionEnabled(int panel, bool enabled) {
+void TableWindow::SetActionEnabled(int panel, bool enabled) {
     cmd_Action_[panel]->setEnabled(enabled);
 }
 
-void FormMain::SetSaveLoadEnabled(bool enabled) {
+void TableWindow::SetSaveLoadEnabled(bool enabled) {
     cmd_Save_->setEnabled(enabled);
     cmd_Load_->setEnabled(enabled);
 }
 
-void FormMain::LeaveTable() {
+void TableWindow::LeaveTable() {
     // Hidden first, so that the title screen, and any message it brings, stands alone. Hiding is no
     // closing: the program does not end here for want of a window.
     hide();

@@ -3,9 +3,9 @@
 // asks for and forwards every click to it.
 
 #include "core/Game.h"
-#include "ui/ClickGuard.h"
 #include "flow/Controller.h"
 #include "flow/Screen.h"
+#include "ui/ClickGuard.h"
 
 #include <QWidget>
 
@@ -21,13 +21,13 @@ namespace varnok {
 
 class TableCoach;
 
-class FormMain : public QWidget, public Screen {
+class TableWindow : public QWidget, public Screen {
     Q_OBJECT
 
 public:
     // `programFolder` holds Dat/ with the card and portrait pictures.
-    FormMain(Game& game, const QString& programFolder, QWidget* parent = nullptr);
-    ~FormMain() override;
+    TableWindow(Game& game, const QString& programFolder, QWidget* parent = nullptr);
+    ~TableWindow() override;
 
     Controller& flow() { return flow_; }
     TableCoach& coach() { return *coach_; }
