@@ -5,8 +5,8 @@
 #include "screens/ResultsScreen.h"
 #include "screens/StoreMessages.h"
 #include "table/TableWindow.h"
-#include "title/FormTitle.h"
 #include "title/RankTitle.h"
+#include "title/TitleWindow.h"
 #include "ui/DisplayText.h"
 
 #include <QEvent>
@@ -83,12 +83,12 @@ void Program::ShowTitle(bool fromTable) {
     StoreNotice notice;
     // Every visit of the title screen starts afresh: new chance, and the saved game read again, so
     // whatever was not saved is gone.
-    title_ = new FormTitle(game_, [&] {
+    title_ = new TitleWindow(game_, [&] {
         random_.SeedFromClock();
         notice = store_.LoadData(game_.state);
     });
-    connect(title_, &FormTitle::opponentChosen, this, &Program::OpenTable);
-    connect(title_, &FormTitle::menuChosen, this, [this](int item) {
+    connect(title_, &TitleWindow::opponentChosen, this, &Program::OpenTable);
+    connect(title_, &TitleWindow::menuChosen, this, [this](int item) {
         if (journal_)
             journal_->AddMoment(item == 0 ? history::MomentKind::New : history::MomentKind::Load, -1,
                                 game_.state.Money);

@@ -8,7 +8,7 @@
 #include "history_window/HistoryWindow.h"
 #include "store/SettingsStore.h"
 #include "table/TableWindow.h"
-#include "title/FormTitle.h"
+#include "title/TitleWindow.h"
 
 #include <QObject>
 #include <QPointer>
@@ -40,7 +40,7 @@ public:
     history::HistoryWindow* historyWindow() const { return history_; }
 
     Game& game() { return game_; }
-    FormTitle* title() const { return title_; }
+    TitleWindow* title() const { return title_; }
     TableWindow* table() const { return table_; }
 
 protected:
@@ -61,7 +61,7 @@ private:
     SettingsStore store_;
     ClockRandom random_;
     Game game_{random_};
-    QPointer<FormTitle> title_;
+    QPointer<TitleWindow> title_;
     QPointer<TableWindow> table_;
     // Holds the help window, which outlives every table and closes when the program ends.
     std::unique_ptr<QWidget> helpOwner_;

@@ -1,13 +1,13 @@
-#include "title/FormTitle.h"
+#include "title/TitleWindow.h"
 
 #include "opponents/Roster.h"
-#include "ui/DisplayText.h"
-#include "ui/RoundedShape.h"
 #include "title/RankTitle.h"
 #include "ui/AccessibleTree.h"
+#include "ui/DisplayText.h"
 #include "ui/HeldKeys.h"
 #include "ui/JapaneseFont.h"
 #include "ui/PictureLabel.h"
+#include "ui/RoundedShape.h"
 #include "ui/ScaledPicture.h"
 #include "ui/Twips.h"
 #include "ui/WindowIcon.h"
@@ -99,7 +99,7 @@ QFont ListFont(const std::array<QString, 3>& names, const std::array<QRect, 3>& 
 
 } // namespace
 
-FormTitle::FormTitle(Game& game, const std::function<void()>& loadStep, QWidget* parent)
+TitleWindow::TitleWindow(Game& game, const std::function<void()>& loadStep, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), game_(game) {
     SetAccessibleRole(this, QAccessible::Window); // before anything speaks of it: its shapes left out
     // The picture at the ratio of the screen the window will most likely open on, decoded on another
@@ -191,13 +191,13 @@ FormTitle::FormTitle(Game& game, const std::function<void()>& loadStep, QWidget*
     loadStep();
 }
 
-bool FormTitle::event(QEvent* event) {
+bool TitleWindow::event(QEvent* event) {
     if (IsPixelRatioChange(event))
         RefreshPictures(this); // the picture itself is picked on every paint
     return QWidget::event(event);
 }
 
-void FormTitle::paintEvent(QPaintEvent*) {
+void TitleWindow::paintEvent(QPaintEvent*) {
     // Either picture covers the same 395 x 280: the 2x one carries its ratio. Each is read when first
     // shown, so the first paint reads only the one it shows.
     const int scale = PictureScale(devicePixelRatioF());
@@ -219,11 +219,11 @@ void FormTitle::paintEvent(QPaintEvent*) {
         QMetaObject::invokeMethod(this, "SetIcon", Qt::QueuedConnection);
 }
 
-void FormTitle::SetIcon() {
+void TitleWindow::SetIcon() {
     SetWindowIcon(this);
 }
 
-void FormTitle::ShowTitleMsg(int index, const QString& text) {
+void TitleWindow::ShowTitleMsg(int index, const QString& text) {
     lbl_Msg_[index]->setText(text);
     shp_Msg_[index]->show();
     lbl_Msg_[index]->show();
@@ -231,7 +231,7 @@ void FormTitle::ShowTitleMsg(int index, const QString& text) {
     img_Msg_[index]->show();
 }
 
-void FormTitle::HideTitleMsgs() {
+void TitleWindow::HideTitleMsgs() {
     for (int i = 0; i < 2; ++i) {
         lbl_Msg_[i]->hide();
         shp_Msg_[i]->hide();
@@ -241,30 +241,30 @@ void FormTitle::HideTitleMsgs() {
     }
 }
 
-void FormTitle::ShowRank(const QString& caption) {
+void TitleWindow::ShowRank(const QString& caption) {
     lbl_Rank_->setText(caption);
     lbl_Rank_->setAccessibleName(QString(caption).replace(QLatin1Char('\n'), QLatin1Char(' ')));
     lbl_Rank_->show();
 }
 
-void FormTitle::mousePressEvent(QMouseEvent* event) {
+void TitleWindow::mousePressEvent(QMouseEvent* event) {
     drag_.Handle(event);
 }
 
-void FormTitle::mouseMoveEvent(QMouseEvent* event) {
+void TitleWindow::mouseMoveEvent(QMouseEvent* event) {
     if (!drag_.Handle(event))
         HideTitleMsgs(); // over the bare picture or a balloon
 }
 
-void FormTitle::mouseReleaseEvent(QMouseEvent* event) {
+void TitleWindow::mouseReleaseEvent(QMouseEvent* event) {
     drag_.Handle(event);
 }
 
-const std::array<QLabel*, 3>& FormTitle::ShownList() const {
+const std::array<QLabel*, 3>& TitleWindow::ShownList() const {
     return lbl_Menu_[0]->isVisibleTo(this) ? lbl_Menu_ : lbl_Menu2_;
 }
 
-void FormTitle::PointAt(int item) {
+void TitleWindow::PointAt(int item) {
     if (&ShownList() == &lbl_Menu_) {
         ShowTitleMsg(0, kMenuHints[item]);
     } else {
@@ -273,14 +273,14 @@ void FormTitle::PointAt(int item) {
     }
 }
 
-void FormTitle::Choose(int item) {
+void TitleWindow::Choose(int item) {
     if (&ShownList() == &lbl_Menu_)
         MenuClicked(item);
     else
         OpponentClicked(item);
 }
 
-bool FormTitle::eventFilter(QObject* watched, QEvent* event) {
+bool TitleWindow::eventFilter(QObject* watched, QEvent* event) {
     if (drag_.Handle(event))
         return true; // a drag that began on an item is no click on it
     const auto& list = ShownList();
@@ -298,7 +298,7 @@ bool FormTitle::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
-void FormTitle::keyPressEvent(QKeyEvent* event) {
+void TitleWindow::keyPressEvent(QKeyEvent* event) {
     if (HeldKeys::IsRepeat(*event))
         return; // a held key chooses once, also when the repeat comes unmarked
     switch (event->key()) {
@@ -324,13 +324,13 @@ void FormTitle::keyPressEvent(QKeyEvent* event) {
     }
 }
 
-void FormTitle::MoveHighlight(int step) {
+void TitleWindow::MoveHighlight(int step) {
     highlight_ = highlight_ < 0 ? (step > 0 ? 0 : 2) : (highlight_ + step + 3) % 3;
     PaintHighlight();
     PointAt(highlight_);
 }
 
-void FormTitle::PaintHighlight() {
+void TitleWindow::PaintHighlight() {
     for (const auto* list : {&lbl_Menu_, &lbl_Menu2_})
         for (int i = 0; i < 3; ++i)
             SetTextColour((*list)[static_cast<std::size_t>(i)],
@@ -344,7 +344,7 @@ void FormTitle::PaintHighlight() {
     update();
 }
 
-void FormTitle::ShowOpponentList() {
+void TitleWindow::ShowOpponentList() {
     for (int k = 0; k < 3; ++k) {
         lbl_Menu_[k]->hide();
         lbl_Menu2_[k]->show();
@@ -354,7 +354,7 @@ void FormTitle::ShowOpponentList() {
     ShowTitleMsg(0, kChoose);
 }
 
-void FormTitle::MenuClicked(int item) {
+void TitleWindow::MenuClicked(int item) {
     GameState& s = game_.state;
     switch (item) {
     case 0: // NEW: a hundred yen and a clean record; nothing is stored until SAVE
@@ -379,7 +379,7 @@ void FormTitle::MenuClicked(int item) {
     }
 }
 
-void FormTitle::OpponentClicked(int opponent) {
+void TitleWindow::OpponentClicked(int opponent) {
     game_.state.Opponent = static_cast<Flag>(opponent);
     emit opponentChosen(opponent);
     close();

@@ -3,8 +3,8 @@
 // the pointer moves over the items.
 
 #include "core/Game.h"
-#include "ui/ClickGuard.h"
 #include "title/WindowDrag.h"
+#include "ui/ClickGuard.h"
 
 #include <QWidget>
 
@@ -16,12 +16,12 @@ class QLabel;
 
 namespace varnok {
 
-class FormTitle : public QWidget {
+class TitleWindow : public QWidget {
     Q_OBJECT
 
 public:
     // `loadStep` runs once as the screen loads: it seeds the chance and reads the saved game.
-    FormTitle(Game& game, const std::function<void()>& loadStep, QWidget* parent = nullptr);
+    TitleWindow(Game& game, const std::function<void()>& loadStep, QWidget* parent = nullptr);
 
     // The caption of the rank label, shown when the player comes back from the table.
     void ShowRank(const QString& caption);

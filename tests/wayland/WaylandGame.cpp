@@ -11,7 +11,7 @@
 #include "app/Program.h"
 #include "store/SettingsStore.h"
 #include "table/TableWindow.h"
-#include "title/FormTitle.h"
+#include "title/TitleWindow.h"
 #include "ui/JapaneseFont.h"
 
 #include <QApplication>
@@ -84,11 +84,11 @@ private:
         // show until the table's first line has been read.
         if (TableWindow* table = program_.table())
             return table->isVisible() ? AtTable(table) : void();
-        if (FormTitle* title = program_.title(); title && title->isVisible())
+        if (TitleWindow* title = program_.title(); title && title->isVisible())
             return AtTitle(title);
     }
 
-    void AtTitle(FormTitle* title) {
+    void AtTitle(TitleWindow* title) {
         if (!title->windowHandle() || !title->windowHandle()->isExposed())
             return;       // not on show yet
         if (tableSeen_) { // back from the table: END, the third item

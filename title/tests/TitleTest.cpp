@@ -1,7 +1,7 @@
 #define Q_TEST_QPIXMAPCACHE // QPixmapCache::totalUsed(): how much the cache of drawings holds
 #include "app/Program.h"
-#include "title/FormTitle.h"
 #include "title/RankTitle.h"
+#include "title/TitleWindow.h"
 
 #include "screens/Help.h"
 #include "table/TableWindow.h"
@@ -76,7 +76,7 @@ struct TitleScreen : ::testing::Test {
         program = std::make_unique<Program>(QStringLiteral(VARNOK_BIN_DIR), SettingsStore(config.path()));
         program->Start();
     }
-    FormTitle* Title() const { return program->title(); }
+    TitleWindow* Title() const { return program->title(); }
     template <typename T = QWidget> T* OnTitle(const char* name) const {
         return Title()->findChild<T*>(QString::fromUtf8(name));
     }
@@ -353,7 +353,7 @@ TEST_F(TitleScreen, SideButtonsAnswerEvenDuringALine) {
 // Guards END: the title screen closes and nothing is written.
 TEST_F(TitleScreen, EndCloses) {
     Launch();
-    QPointer<FormTitle> title = Title();
+    QPointer<TitleWindow> title = Title();
     Click(OnTitle("lbl_Menu(2)"));
     Settle();
     EXPECT_TRUE(title.isNull());
