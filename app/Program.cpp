@@ -2,7 +2,7 @@
 
 #include "screens/About.h"
 #include "screens/Help.h"
-#include "screens/ResultsScreen.h"
+#include "screens/ResultsDialog.h"
 #include "screens/StoreMessages.h"
 #include "table/TableWindow.h"
 #include "title/RankTitle.h"
@@ -130,15 +130,15 @@ void Program::Save() {
 }
 
 void Program::Data() {
-    form_Data results(game_.state, store_, table_);
+    ResultsDialog results(game_.state, store_, table_);
     results.ShowData();
-    connect(&results, &form_Data::cleared, this, [this] {
+    connect(&results, &ResultsDialog::cleared, this, [this] {
         if (journal_)
             journal_->AddMoment(history::MomentKind::Clear, -1, game_.state.Money);
     });
     // The results are modal; the history window is not, so the results close before it opens.
     bool history = false;
-    connect(&results, &form_Data::historyClicked, &results, [&] {
+    connect(&results, &ResultsDialog::historyClicked, &results, [&] {
         history = true;
         results.accept();
     });

@@ -1,4 +1,4 @@
-#include "screens/ResultsScreen.h"
+#include "screens/ResultsDialog.h"
 
 #include "opponents/Roster.h"
 #include "screens/StoreMessages.h"
@@ -121,7 +121,7 @@ constexpr int kRowTops[] = {840, 1320, 1800, 2280, 2760, 3240, 3720};
 
 } // namespace
 
-form_Data::form_Data(GameState& state, SettingsStore store, QWidget* parent)
+ResultsDialog::ResultsDialog(GameState& state, SettingsStore store, QWidget* parent)
     : QDialog(parent), state_(state), store_(std::move(store)) {
     setObjectName(QStringLiteral("form_Data"));
     setWindowTitle(QStringLiteral("対戦結果"));
@@ -144,10 +144,10 @@ form_Data::form_Data(GameState& state, SettingsStore store, QWidget* parent)
     close_->setFocus();
     connect(close_, &QPushButton::clicked, this, &QDialog::accept);
     auto* clear = Button(this, "Command2", QStringLiteral("CLEAR"), 120, 6600);
-    connect(clear, &QPushButton::clicked, this, &form_Data::Clear);
+    connect(clear, &QPushButton::clicked, this, &ResultsDialog::Clear);
     auto* history = Button(this, "cmd_History", QStringLiteral("HISTORY"), 1800, 6600);
     history->resize(TwipsRect(1800, 6600, 1215, 495).size());
-    connect(history, &QPushButton::clicked, this, &form_Data::historyClicked);
+    connect(history, &QPushButton::clicked, this, &ResultsDialog::historyClicked);
     // Tab goes along the row: CLEAR, HISTORY, CLOSE.
     setTabOrder(clear, history);
     setTabOrder(history, close_);
@@ -158,7 +158,7 @@ form_Data::form_Data(GameState& state, SettingsStore store, QWidget* parent)
         button->installEventFilter(this);
 }
 
-bool form_Data::eventFilter(QObject* watched, QEvent* event) {
+bool ResultsDialog::eventFilter(QObject* watched, QEvent* event) {
     auto* button = qobject_cast<QPushButton*>(watched);
     if (event->type() == QEvent::FocusIn && button) {
         button->setDefault(true); // the look of the button Space presses now
@@ -188,7 +188,7 @@ bool form_Data::eventFilter(QObject* watched, QEvent* event) {
     return QDialog::eventFilter(watched, event);
 }
 
-void form_Data::BuildResults(QGroupBox* frame) {
+void ResultsDialog::BuildResults(QGroupBox* frame) {
     auto* grid = new GridLines(frame, kSilver,
                                {HLine(720, 240, 4320), HLine(1200, 240, 4320), HLine(1680, 240, 4320),
                                 VLine(1320, 360, 2040), VLine(2280, 360, 2040), VLine(3240, 360, 2040)});
@@ -208,7 +208,7 @@ void form_Data::BuildResults(QGroupBox* frame) {
     }
 }
 
-void form_Data::BuildHands(QGroupBox* frame) {
+void ResultsDialog::BuildHands(QGroupBox* frame) {
     std::vector<QLine> lines;
     for (const int top : {720, 1200, 1680, 2160, 2640, 3120, 3600})
         lines.push_back(HLine(top, 240, 4320));
@@ -246,7 +246,7 @@ void form_Data::BuildHands(QGroupBox* frame) {
     }
 }
 
-void form_Data::ShowData() {
+void ResultsDialog::ShowData() {
     for (std::size_t i = 1; i <= 3; ++i) {
         ShowCount(lbl_cnt_Win_[i - 1], state_.WinCount[i]);
         ShowCount(lbl_cnt_Lost_[i - 1], state_.LostCount[i]);
@@ -270,7 +270,7 @@ void form_Data::ShowData() {
 }
 
 // CLEAR: zero the statistics in memory and store the zeros at once; Money and index 0 stay.
-void form_Data::Clear() {
+void ResultsDialog::Clear() {
     for (std::size_t i = 1; i <= 3; ++i)
         state_.WinCount[i] = state_.LostCount[i] = state_.DrawCount[i] = 0;
     for (std::size_t j = 1; j <= 9; ++j)
