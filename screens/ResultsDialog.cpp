@@ -7,7 +7,7 @@
 #include "ui/GridLines.h"
 #include "ui/HeldKeys.h"
 #include "ui/JapaneseFont.h"
-#include "ui/Twips.h"
+#include "ui/LayoutRect.h"
 #include "ui/WindowIcon.h"
 
 #include <QFontMetrics>
@@ -49,7 +49,7 @@ void SetColours(QWidget* widget, const QColor& text) {
 QLabel* Caption(QWidget* parent, const QString& text, int left, int top, int width, const QColor& colour,
                 double points = kPoints) {
     auto* label = new QLabel(text, parent);
-    label->setGeometry(TwipsRect(left, top, width, kRowHeight));
+    label->setGeometry(LayoutRect(left, top, width, kRowHeight));
     label->setFont(ScreenFont(points, true));
     SetColours(label, colour);
     return label;
@@ -58,7 +58,7 @@ QLabel* Caption(QWidget* parent, const QString& text, int left, int top, int wid
 QLabel* Count(QWidget* parent, const QString& name, int left, int top) {
     auto* label = new QLabel(QStringLiteral("0"), parent);
     label->setObjectName(name);
-    label->setGeometry(TwipsRect(left, top, kCountWidth, kRowHeight));
+    label->setGeometry(LayoutRect(left, top, kCountWidth, kRowHeight));
     label->setFont(ScreenFont(kPoints, true));
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     SetColours(label, Qt::black);
@@ -112,7 +112,7 @@ QGroupBox* Frame(QWidget* parent, const char* name, const QString& caption, cons
 QPushButton* Button(QWidget* parent, const char* name, const QString& caption, int left, int top) {
     auto* button = new FocusButton(caption, parent);
     button->setObjectName(QLatin1String(name));
-    button->setGeometry(TwipsRect(left, top, 1575, 495));
+    button->setGeometry(LayoutRect(left, top, 1575, 495));
     button->setFont(ScreenFont(kPoints, true));
     return button;
 }
@@ -133,8 +133,8 @@ ResultsDialog::ResultsDialog(GameState& state, SettingsStore store, QWidget* par
     setPalette(palette);
     setAutoFillBackground(true);
 
-    BuildResults(Frame(this, "frm_Data1", QStringLiteral("勝敗"), TwipsRect(120, 120, 4575, 2175)));
-    BuildHands(Frame(this, "frm_Data2", QStringLiteral("役"), TwipsRect(120, 2400, 4575, 4095)));
+    BuildResults(Frame(this, "frm_Data1", QStringLiteral("勝敗"), LayoutRect(120, 120, 4575, 2175)));
+    BuildHands(Frame(this, "frm_Data2", QStringLiteral("役"), LayoutRect(120, 2400, 4575, 4095)));
 
     // CLOSE comes first in the focus chain and is the default button, so that Return or Space on
     // opening closes the screen. The default look follows the focus, so the button that looks
@@ -146,7 +146,7 @@ ResultsDialog::ResultsDialog(GameState& state, SettingsStore store, QWidget* par
     auto* clear = Button(this, "Command2", QStringLiteral("CLEAR"), 120, 6600);
     connect(clear, &QPushButton::clicked, this, &ResultsDialog::Clear);
     auto* history = Button(this, "cmd_History", QStringLiteral("HISTORY"), 1800, 6600);
-    history->resize(TwipsRect(1800, 6600, 1215, 495).size());
+    history->resize(LayoutRect(1800, 6600, 1215, 495).size());
     connect(history, &QPushButton::clicked, this, &ResultsDialog::historyClicked);
     // Tab goes along the row: CLEAR, HISTORY, CLOSE.
     setTabOrder(clear, history);

@@ -1,13 +1,13 @@
 #include "table/TableCoach.h"
 
-#include "table/CoachTexts.h"
-#include "ui/RoundedShape.h"
 #include "flow/StakeNumber.h"
+#include "table/CoachTexts.h"
 #include "ui/AccessibleTree.h"
 #include "ui/Announcement.h"
 #include "ui/FocusButton.h"
 #include "ui/JapaneseFont.h"
-#include "ui/Twips.h"
+#include "ui/LayoutRect.h"
+#include "ui/RoundedShape.h"
 
 #include <QAccessible>
 #include <QLabel>
@@ -33,7 +33,7 @@ TableCoach::TableCoach(QWidget& table, QWidget& side, const GameState& state)
     auto* hint = new FocusButton(QStringLiteral("HINT"), &side);
     cmd_Hint_ = hint;
     hint->setObjectName(QStringLiteral("cmd_Hint"));
-    hint->setGeometry(TwipsRect(2040, 6120, 1575, 495));
+    hint->setGeometry(LayoutRect(2040, 6120, 1575, 495));
     hint->setFont(ScreenFont(12, true));
     hint->setFocusPolicy(Qt::TabFocus);
     hint->setEnabled(false);
@@ -44,12 +44,12 @@ TableCoach::TableCoach(QWidget& table, QWidget& side, const GameState& state)
     // the advice can be asked in (the hand names use it only at the showdown).
     shp_Coach_ = new RoundedShape(&table, 8);
     shp_Coach_->setObjectName(QStringLiteral("shp_Coach"));
-    shp_Coach_->setGeometry(TwipsRect(120, 2130, 7335, 600));
+    shp_Coach_->setGeometry(LayoutRect(120, 2130, 7335, 600));
     shp_Coach_->hide();
     SetDecorative(shp_Coach_); // the band is drawing; the label in it speaks
     lbl_Coach_ = new QLabel(&table);
     lbl_Coach_->setObjectName(QStringLiteral("lbl_Coach"));
-    lbl_Coach_->setGeometry(TwipsRect(240, 2160, 7155, 555));
+    lbl_Coach_->setGeometry(LayoutRect(240, 2160, 7155, 555));
     lbl_Coach_->setFont(ScreenFont(9, true));
     lbl_Coach_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     lbl_Coach_->setAccessibleDescription(QStringLiteral("助言"));
@@ -62,7 +62,7 @@ TableCoach::TableCoach(QWidget& table, QWidget& side, const GameState& state)
         auto* card = table.findChild<QLabel*>(QStringLiteral("img_Card2(%1)").arg(k));
         auto* mark = new QLabel(QStringLiteral("交換"), card ? static_cast<QWidget*>(card) : &table);
         mark->setObjectName(QStringLiteral("lbl_CoachMark(%1)").arg(k));
-        mark->setGeometry(TwipsRect(300, 1650, 900, 330)); // low on the card, clear of its corners
+        mark->setGeometry(LayoutRect(300, 1650, 900, 330)); // low on the card, clear of its corners
         mark->setAlignment(Qt::AlignCenter);
         mark->setFont(ScreenFont(9, true));
         mark->setAttribute(Qt::WA_TransparentForMouseEvents); // a click still marks the card

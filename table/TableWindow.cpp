@@ -16,9 +16,9 @@
 #include "ui/FocusLineEdit.h"
 #include "ui/HeldKeys.h"
 #include "ui/JapaneseFont.h"
+#include "ui/LayoutRect.h"
 #include "ui/PictureLabel.h"
 #include "ui/RoundedShape.h"
-#include "ui/Twips.h"
 #include "ui/WindowIcon.h"
 
 #include <QAccessible>
@@ -143,53 +143,54 @@ void TableWindow::BuildTable() {
     for (int k = 0; k < kSlots; ++k) {
         img_Card1_[k] = new QLabel(this);
         img_Card1_[k]->setObjectName(Name("img_Card1", k));
-        img_Card1_[k]->setGeometry(TwipsRect(1560 * k, 0, 1500, 2100));
+        img_Card1_[k]->setGeometry(LayoutRect(1560 * k, 0, 1500, 2100));
         img_Card1_[k]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     }
     for (int k = 0; k < kSlots; ++k) {
         img_Card2_[k] = new QLabel(this);
         img_Card2_[k]->setObjectName(Name("img_Card2", k));
-        img_Card2_[k]->setGeometry(TwipsRect(1560 * k, 5280, 1500, 2100));
+        img_Card2_[k]->setGeometry(LayoutRect(1560 * k, 5280, 1500, 2100));
         img_Card2_[k]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     }
     for (int side = 0; side < 2; ++side) {
         lbl_Yaku_[side] =
-            MakeLabel(this, "", TwipsRect(1560, side == 0 ? 2160 : 4800, 4620, 495), {}, 24, kYellow);
+            MakeLabel(this, "", LayoutRect(1560, side == 0 ? 2160 : 4800, 4620, 495), {}, 24, kYellow);
         lbl_Yaku_[side]->setObjectName(Name("lbl_Yaku", side));
         lbl_Yaku_[side]->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
         lbl_Yaku_[side]->hide();
     }
-    MakeLabel(this, "Label2", TwipsRect(120, 2880, 1470, 240), QStringLiteral("場にあるお金"), 12, Qt::white);
+    MakeLabel(this, "Label2", LayoutRect(120, 2880, 1470, 240), QStringLiteral("場にあるお金"), 12,
+              Qt::white);
     txt_Money_Ba_ =
-        MakeAmountBox(this, QStringLiteral("txt_Money_Ba"), TwipsRect(120, 3120, 2175, 495), 14.25);
-    MakeLabel(this, "Label5", TwipsRect(2400, 3360, 270, 240), QStringLiteral("円"), 12, Qt::white);
-    MakeLabel(this, "Label6", TwipsRect(120, 3720, 780, 240), QStringLiteral("掛け金"), 12, Qt::white);
+        MakeAmountBox(this, QStringLiteral("txt_Money_Ba"), LayoutRect(120, 3120, 2175, 495), 14.25);
+    MakeLabel(this, "Label5", LayoutRect(2400, 3360, 270, 240), QStringLiteral("円"), 12, Qt::white);
+    MakeLabel(this, "Label6", LayoutRect(120, 3720, 780, 240), QStringLiteral("掛け金"), 12, Qt::white);
     txt_Money_Bet_ =
-        MakeAmountBox(this, QStringLiteral("txt_Money_Bet"), TwipsRect(120, 3960, 2175, 495), 14.25);
-    MakeLabel(this, "Label8", TwipsRect(2400, 4200, 270, 240), QStringLiteral("円"), 12, Qt::white);
+        MakeAmountBox(this, QStringLiteral("txt_Money_Bet"), LayoutRect(120, 3960, 2175, 495), 14.25);
+    MakeLabel(this, "Label8", LayoutRect(2400, 4200, 270, 240), QStringLiteral("円"), 12, Qt::white);
 
     shp_Navi_ = new RoundedShape(this);
     shp_Navi_->setObjectName(QStringLiteral("shp_Navi"));
-    shp_Navi_->setGeometry(TwipsRect(2760, 2760, 4695, 1935));
+    shp_Navi_->setGeometry(LayoutRect(2760, 2760, 4695, 1935));
     shp_Navi_->hide();
     SetDecorative(shp_Navi_);
-    lbl_Navi_ = MakeLabel(this, "lbl_Navi", TwipsRect(2880, 2880, 4425, 1080), {}, 12, Qt::black);
+    lbl_Navi_ = MakeLabel(this, "lbl_Navi", LayoutRect(2880, 2880, 4425, 1080), {}, 12, Qt::black);
     lbl_Navi_->setWordWrap(true);
     lbl_Navi_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     lbl_Navi_->hide();
 
     shp_Msg_ = new RoundedShape(this);
     shp_Msg_->setObjectName(QStringLiteral("shp_Msg(0)"));
-    shp_Msg_->setGeometry(TwipsRect(2760, 2760, 4695, 1935));
+    shp_Msg_->setGeometry(LayoutRect(2760, 2760, 4695, 1935));
     shp_Msg_->hide();
     SetDecorative(shp_Msg_);
-    lbl_Msg_ = MakeLabel(this, "lbl_Msg(0)", TwipsRect(2880, 2880, 4425, 1680), {}, 12, Qt::black);
+    lbl_Msg_ = MakeLabel(this, "lbl_Msg(0)", LayoutRect(2880, 2880, 4425, 1680), {}, 12, Qt::black);
     lbl_Msg_->setWordWrap(true);
     lbl_Msg_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     lbl_Msg_->hide();
     img_Msg_ = new QLabel(this);
     img_Msg_->setObjectName(QStringLiteral("img_Msg(0)"));
-    img_Msg_->setGeometry(TwipsRect(7440, 3000, 240, 180));
+    img_Msg_->setGeometry(LayoutRect(7440, 3000, 240, 180));
     ShowPicture(img_Msg_, QStringLiteral(":/art/pointer_table.png"));
     img_Msg_->hide();
     SetDecorative(img_Msg_);
@@ -201,8 +202,8 @@ void TableWindow::BuildPanels() {
         frm_Navi_[i] = frame;
         frame->setObjectName(Name("frm_Navi", i));
         SetAccessibleRole(frame, QAccessible::Grouping); // a panel of the table, not a window
-        frame->setGeometry(i == 2 || i == 3 ? TwipsRect(2880, 3480, 4455, 1095)
-                                            : TwipsRect(2880, 4080, 4455, 495));
+        frame->setGeometry(i == 2 || i == 3 ? LayoutRect(2880, 3480, 4455, 1095)
+                                            : LayoutRect(2880, 4080, 4455, 495));
         frame->setFrameShape(QFrame::NoFrame);
         frame->setAutoFillBackground(true);
         QPalette palette = frame->palette();
@@ -212,13 +213,13 @@ void TableWindow::BuildPanels() {
 
         if (i == 0 || i == 2 || i == 3) {
             const int top = i == 0 ? 0 : 600; // the stake row sits under CALL in the raise panels
-            QLabel* amount = MakeAmountBox(frame, Name("Label4", i), TwipsRect(0, top, 2175, 495), 14.25);
+            QLabel* amount = MakeAmountBox(frame, Name("Label4", i), LayoutRect(0, top, 2175, 495), 14.25);
             amount->setText(QStringLiteral("0"));
             SetDecorative(amount); // the "0" that reads on from the box's tens: the box says the stake
             auto* box = new FocusLineEdit(frame);
             txt_Bet_[i] = box;
             box->setObjectName(Name("txt_Bet", i));
-            box->setGeometry(TwipsRect(20, top + 30, 1935, 400));
+            box->setGeometry(LayoutRect(20, top + 30, 1935, 400));
             box->setFrame(false);
             box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
             box->setFont(ScreenFont(14.25, true));
@@ -230,27 +231,27 @@ void TableWindow::BuildPanels() {
             connect(box, &QLineEdit::textChanged, this,
                     [this, i](const QString& text) { flow_.StakeChanged(i, text.toStdString()); });
             auto* plus =
-                MakeButton(frame, Name("Command6", i), QStringLiteral("+"), TwipsRect(2160, top, 375, 255));
+                MakeButton(frame, Name("Command6", i), QStringLiteral("+"), LayoutRect(2160, top, 375, 255));
             auto* minus = MakeButton(frame, Name("Command5", i), QStringLiteral("-"),
-                                     TwipsRect(2160, top + 240, 375, 255));
+                                     LayoutRect(2160, top + 240, 375, 255));
             cmd_Plus_[i] = plus;
             cmd_Minus_[i] = minus;
             connect(plus, &QPushButton::clicked, this, [this, i] { flow_.Plus(i); });
             connect(minus, &QPushButton::clicked, this, [this, i] { flow_.Minus(i); });
             if (i == 0) {
                 cmd_Action_[i] = MakeButton(frame, Name("cmd_Bet", i), QStringLiteral("BET"),
-                                            TwipsRect(2880, 0, 1575, 495));
+                                            LayoutRect(2880, 0, 1575, 495));
                 connect(cmd_Action_[i], &QPushButton::clicked, this, [this] { flow_.Bet(); });
             } else {
                 cmd_Action_[i] = MakeButton(frame, Name("cmd_Raise", i), QStringLiteral("RAISE"),
-                                            TwipsRect(2880, 600, 1575, 495));
+                                            LayoutRect(2880, 600, 1575, 495));
                 connect(cmd_Action_[i], &QPushButton::clicked, this, [this, i] { flow_.Raise(i); });
             }
         }
     }
     auto button = [this](int panel, const char* name, const char* caption, int left, auto handler) {
         QPushButton* b = MakeButton(frm_Navi_[panel], Name(name, panel), QLatin1String(caption),
-                                    TwipsRect(left, 0, 1575, 495));
+                                    LayoutRect(left, 0, 1575, 495));
         connect(b, &QPushButton::clicked, this, handler);
         return b;
     };
@@ -269,7 +270,7 @@ void TableWindow::BuildSidePanel() {
     auto* side = new QFrame(this);
     side->setObjectName(QStringLiteral("Frame1"));
     SetAccessibleRole(side, QAccessible::Grouping);
-    side->setGeometry(TwipsRect(7800, 0, 3855, 7455));
+    side->setGeometry(LayoutRect(7800, 0, 3855, 7455));
     side->setFrameShape(QFrame::NoFrame);
     side->setAutoFillBackground(true);
     QPalette palette = side->palette();
@@ -278,22 +279,23 @@ void TableWindow::BuildSidePanel() {
 
     pic_Main_ = new QLabel(side);
     pic_Main_->setObjectName(QStringLiteral("pic_Main"));
-    pic_Main_->setGeometry(TwipsRect(0, 0, 3750, 4500));
-    MakeLabel(side, "Label1", TwipsRect(120, 4560, 780, 240), QStringLiteral("所持金"), 12,
+    pic_Main_->setGeometry(LayoutRect(0, 0, 3750, 4500));
+    MakeLabel(side, "Label1", LayoutRect(120, 4560, 780, 240), QStringLiteral("所持金"), 12,
               QColor(0, 255, 255));
-    txt_Money_ = MakeAmountBox(side, QStringLiteral("txt_Money"), TwipsRect(120, 4800, 3255, 495), 18);
-    MakeLabel(side, "Label3", TwipsRect(3405, 5040, 270, 240), QStringLiteral("円"), 12, QColor(0, 255, 255));
+    txt_Money_ = MakeAmountBox(side, QStringLiteral("txt_Money"), LayoutRect(120, 4800, 3255, 495), 18);
+    MakeLabel(side, "Label3", LayoutRect(3405, 5040, 270, 240), QStringLiteral("円"), 12,
+              QColor(0, 255, 255));
 
-    cmd_Save_ =
-        MakeButton(side, QStringLiteral("Command1"), QStringLiteral("SAVE"), TwipsRect(240, 5520, 1575, 495));
+    cmd_Save_ = MakeButton(side, QStringLiteral("Command1"), QStringLiteral("SAVE"),
+                           LayoutRect(240, 5520, 1575, 495));
     cmd_Load_ = MakeButton(side, QStringLiteral("Command2"), QStringLiteral("LOAD"),
-                           TwipsRect(2040, 5520, 1575, 495));
-    auto* data =
-        MakeButton(side, QStringLiteral("Command7"), QStringLiteral("DATA"), TwipsRect(240, 6120, 1575, 495));
-    auto* help =
-        MakeButton(side, QStringLiteral("Command3"), QStringLiteral("HELP"), TwipsRect(240, 6720, 1575, 495));
+                           LayoutRect(2040, 5520, 1575, 495));
+    auto* data = MakeButton(side, QStringLiteral("Command7"), QStringLiteral("DATA"),
+                            LayoutRect(240, 6120, 1575, 495));
+    auto* help = MakeButton(side, QStringLiteral("Command3"), QStringLiteral("HELP"),
+                            LayoutRect(240, 6720, 1575, 495));
     auto* about = MakeButton(side, QStringLiteral("Command4"), QStringLiteral("ABOUT"),
-                             TwipsRect(2040, 6720, 1575, 495));
+                             LayoutRect(2040, 6720, 1575, 495));
     connect(cmd_Save_, &QPushButton::clicked, this, &TableWindow::saveClicked);
     connect(cmd_Load_, &QPushButton::clicked, this, &TableWindow::loadClicked);
     connect(data, &QPushButton::clicked, this, &TableWindow::dataClicked);

@@ -6,10 +6,10 @@
 #include "ui/DisplayText.h"
 #include "ui/HeldKeys.h"
 #include "ui/JapaneseFont.h"
+#include "ui/LayoutRect.h"
 #include "ui/PictureLabel.h"
 #include "ui/RoundedShape.h"
 #include "ui/ScaledPicture.h"
-#include "ui/Twips.h"
 #include "ui/WindowIcon.h"
 
 #include <QFontMetrics>
@@ -118,12 +118,13 @@ TitleWindow::TitleWindow(Game& game, const std::function<void()>& loadStep, QWid
 
     // The names are measured before the first of them is given to a widget: from that moment Qt
     // speaks to screen readers, whose bus connection is still being made.
-    const std::array<QRect, 3> menuPlaces = {TwipsRect(2400, 1080, 765, 360), TwipsRect(2280, 1560, 990, 360),
-                                             TwipsRect(2400, 2040, 735, 360)};
+    const std::array<QRect, 3> menuPlaces = {
+        LayoutRect(2400, 1080, 765, 360), LayoutRect(2280, 1560, 990, 360), LayoutRect(2400, 2040, 735, 360)};
     const std::array<QString, 3> menuTexts = {QStringLiteral("NEW"), QStringLiteral("LOAD"),
                                               QStringLiteral("END")};
-    const std::array<QRect, 3> listPlaces = {TwipsRect(2400, 1080, 765, 360), TwipsRect(2400, 1560, 765, 360),
-                                             TwipsRect(2280, 2040, 1005, 360)};
+    const std::array<QRect, 3> listPlaces = {LayoutRect(2400, 1080, 765, 360),
+                                             LayoutRect(2400, 1560, 765, 360),
+                                             LayoutRect(2280, 2040, 1005, 360)};
     std::array<QString, 3> listTexts;
     for (std::size_t i = 0; i < listTexts.size(); ++i)
         listTexts[i] = Utf8(kRoster[i].name);
@@ -145,7 +146,7 @@ TitleWindow::TitleWindow(Game& game, const std::function<void()>& loadStep, QWid
 
     lbl_Rank_ = new QLabel(this);
     lbl_Rank_->setObjectName(QStringLiteral("lbl_Rank"));
-    lbl_Rank_->setGeometry(TwipsRect(1500, 3360, 1455, 735));
+    lbl_Rank_->setGeometry(LayoutRect(1500, 3360, 1455, 735));
     lbl_Rank_->setFont(ScreenFont(8.25, false));
     lbl_Rank_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     QPalette rankPalette = lbl_Rank_->palette();
@@ -153,9 +154,9 @@ TitleWindow::TitleWindow(Game& game, const std::function<void()>& loadStep, QWid
     lbl_Rank_->setPalette(rankPalette);
     lbl_Rank_->hide();
 
-    const QRect shapes[] = {TwipsRect(2760, 120, 3015, 495), TwipsRect(120, 960, 2055, 735)};
-    const QRect texts[] = {TwipsRect(2880, 195, 2805, 300), TwipsRect(240, 1080, 1845, 540)};
-    const QRect pointers[] = {TwipsRect(3720, 600, 150, 180), TwipsRect(600, 1680, 150, 180)};
+    const QRect shapes[] = {LayoutRect(2760, 120, 3015, 495), LayoutRect(120, 960, 2055, 735)};
+    const QRect texts[] = {LayoutRect(2880, 195, 2805, 300), LayoutRect(240, 1080, 1845, 540)};
+    const QRect pointers[] = {LayoutRect(3720, 600, 150, 180), LayoutRect(600, 1680, 150, 180)};
     for (int i = 0; i < 2; ++i) {
         shp_Msg_[i] = new RoundedShape(this, 8);
         shp_Msg_[i]->setObjectName(Name("shp_Msg", i));

@@ -1,5 +1,6 @@
 #pragma once
-// The screens were laid out in twips; 15 twips make a pixel.
+// The screens' layouts are written in twips, the unit they were first drawn in: 15 twips make a
+// pixel. Every place and size on a screen goes through here, so the layouts read as drawn.
 
 #include <QRect>
 
@@ -9,7 +10,8 @@ constexpr int Px(int twips) {
     return (twips * 2 + 15) / 30; // to the nearest pixel
 }
 
-constexpr QRect TwipsRect(int left, int top, int width, int height) {
+// A rectangle given in twips, in pixels.
+constexpr QRect LayoutRect(int left, int top, int width, int height) {
     return {Px(left), Px(top), Px(width), Px(height)};
 }
 
