@@ -202,9 +202,9 @@ void ResultsDialog::BuildResults(QGroupBox* frame) {
         Caption(frame,
                 QString::fromUtf8(kRoster[k].name.data(), static_cast<qsizetype>(kRoster[k].name.size())),
                 240, top, 1035, ToColour(kRoster[k].background));
-        lbl_cnt_Win_[k] = Count(frame, Indexed("lbl_cnt_Win", k), 1440, top);
-        lbl_cnt_Lost_[k] = Count(frame, Indexed("lbl_cnt_Lost", k), 2400, top);
-        lbl_cnt_Draw_[k] = Count(frame, Indexed("lbl_cnt_Draw", k), 3480, top);
+        winCounts_[k] = Count(frame, Indexed("lbl_cnt_Win", k), 1440, top);
+        lossCounts_[k] = Count(frame, Indexed("lbl_cnt_Lost", k), 2400, top);
+        drawCounts_[k] = Count(frame, Indexed("lbl_cnt_Draw", k), 3480, top);
     }
 }
 
@@ -231,7 +231,7 @@ void ResultsDialog::BuildHands(QGroupBox* frame) {
     for (std::size_t j = 0; j < 4; ++j) {
         Caption(frame, QString::fromUtf8(specials[j].name), 240, kRowTops[j], 3000, specials[j].colour);
         handNames_[j] = QString::fromUtf8(specials[j].name);
-        lbl_cnt_Yaku_[j] = Count(frame, Indexed("lbl_cnt_Yaku", j), 3480, kRowTops[j]);
+        handCounts_[j] = Count(frame, Indexed("lbl_cnt_Yaku", j), 3480, kRowTops[j]);
     }
 
     // The five standard hands, two to a row.
@@ -242,31 +242,30 @@ void ResultsDialog::BuildHands(QGroupBox* frame) {
         Caption(frame, QString::fromUtf8(standard[j - 4]), right ? 2400 : 240, top, right ? 1080 : 1200,
                 kLightBlue, kStandardHandPoints);
         handNames_[j] = QString::fromUtf8(standard[j - 4]);
-        lbl_cnt_Yaku_[j] = Count(frame, Indexed("lbl_cnt_Yaku", j), right ? 3480 : 1440, top);
+        handCounts_[j] = Count(frame, Indexed("lbl_cnt_Yaku", j), right ? 3480 : 1440, top);
     }
 }
 
 void ResultsDialog::ShowData() {
     for (std::size_t i = 1; i <= 3; ++i) {
-        ShowCount(lbl_cnt_Win_[i - 1], state_.WinCount[i]);
-        ShowCount(lbl_cnt_Lost_[i - 1], state_.LostCount[i]);
-        ShowCount(lbl_cnt_Draw_[i - 1], state_.DrawCount[i]);
+        ShowCount(winCounts_[i - 1], state_.WinCount[i]);
+        ShowCount(lossCounts_[i - 1], state_.LostCount[i]);
+        ShowCount(drawCounts_[i - 1], state_.DrawCount[i]);
     }
     for (std::size_t j = 1; j <= 9; ++j)
-        ShowCount(lbl_cnt_Yaku_[j - 1], state_.YakuCount[j]);
+        ShowCount(handCounts_[j - 1], state_.YakuCount[j]);
     // A screen reader reads a count with its row and its column: "ミルハ 勝ち 3", "ワンペア 回数 40".
     for (std::size_t k = 0; k < kRoster.size(); ++k) {
         const QString name =
             QString::fromUtf8(kRoster[k].name.data(), static_cast<qsizetype>(kRoster[k].name.size()));
         const std::pair<QLabel*, const char*> columns[] = {
-            {lbl_cnt_Win_[k], "勝ち"}, {lbl_cnt_Lost_[k], "負け"}, {lbl_cnt_Draw_[k], "引き分け"}};
+            {winCounts_[k], "勝ち"}, {lossCounts_[k], "負け"}, {drawCounts_[k], "引き分け"}};
         for (const auto& [label, column] : columns)
             label->setAccessibleName(name + QLatin1Char(' ') + QString::fromUtf8(column) + QLatin1Char(' ') +
                                      label->text());
     }
     for (std::size_t j = 0; j < 9; ++j)
-        lbl_cnt_Yaku_[j]->setAccessibleName(handNames_[j] + QStringLiteral(" 回数 ") +
-                                            lbl_cnt_Yaku_[j]->text());
+        handCounts_[j]->setAccessibleName(handNames_[j] + QStringLiteral(" 回数 ") + handCounts_[j]->text());
 }
 
 // CLEAR: zero the statistics in memory and store the zeros at once; Money and index 0 stay.

@@ -43,10 +43,10 @@ private:
 
     GameState& state_;
     SettingsStore store_;
-    std::array<QLabel*, 3> lbl_cnt_Win_{};
-    std::array<QLabel*, 3> lbl_cnt_Lost_{};
-    std::array<QLabel*, 3> lbl_cnt_Draw_{};
-    std::array<QLabel*, 9> lbl_cnt_Yaku_{};
+    std::array<QLabel*, 3> winCounts_{};
+    std::array<QLabel*, 3> lossCounts_{};
+    std::array<QLabel*, 3> drawCounts_{};
+    std::array<QLabel*, 9> handCounts_{};
     QPushButton* close_ = nullptr;
     std::array<QString, 9> handNames_; // as the screen writes them, for the counts' names
 };

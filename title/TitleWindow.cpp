@@ -134,51 +134,51 @@ TitleWindow::TitleWindow(Game& game, const std::function<void()>& loadStep, QWid
     setAccessibleName(QStringLiteral("Varnok タイトル画面"));
     for (std::size_t i = 0; i < 3; ++i) {
         const int n = static_cast<int>(i);
-        lbl_Menu_[i] = MakeItem(this, Name("lbl_Menu", n), menuTexts[i], menuPlaces[i]);
-        lbl_Menu_[i]->setFont(menuFont);
-        lbl_Menu_[i]->setAccessibleName(kMenuNames[i]);
-        lbl_Menu_[i]->setAccessibleDescription(kMenuHints[i]);
-        lbl_Menu2_[i] = MakeItem(this, Name("lbl_Menu2", n), listTexts[i], listPlaces[i]);
-        lbl_Menu2_[i]->setFont(listFont);
-        lbl_Menu2_[i]->hide();
-        lbl_Menu2_[i]->setAccessibleDescription(Utf8(kRoster[i].titleComment));
+        menuItems_[i] = MakeItem(this, Name("lbl_Menu", n), menuTexts[i], menuPlaces[i]);
+        menuItems_[i]->setFont(menuFont);
+        menuItems_[i]->setAccessibleName(kMenuNames[i]);
+        menuItems_[i]->setAccessibleDescription(kMenuHints[i]);
+        opponentItems_[i] = MakeItem(this, Name("lbl_Menu2", n), listTexts[i], listPlaces[i]);
+        opponentItems_[i]->setFont(listFont);
+        opponentItems_[i]->hide();
+        opponentItems_[i]->setAccessibleDescription(Utf8(kRoster[i].titleComment));
     }
 
-    lbl_Rank_ = new QLabel(this);
-    lbl_Rank_->setObjectName(QStringLiteral("lbl_Rank"));
-    lbl_Rank_->setGeometry(LayoutRect(1500, 3360, 1455, 735));
-    lbl_Rank_->setFont(ScreenFont(8.25, false));
-    lbl_Rank_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    QPalette rankPalette = lbl_Rank_->palette();
+    rankLabel_ = new QLabel(this);
+    rankLabel_->setObjectName(QStringLiteral("lbl_Rank"));
+    rankLabel_->setGeometry(LayoutRect(1500, 3360, 1455, 735));
+    rankLabel_->setFont(ScreenFont(8.25, false));
+    rankLabel_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    QPalette rankPalette = rankLabel_->palette();
     rankPalette.setColor(QPalette::WindowText, QColor(255, 236, 160)); // warm gold on the dark picture
-    lbl_Rank_->setPalette(rankPalette);
-    lbl_Rank_->hide();
+    rankLabel_->setPalette(rankPalette);
+    rankLabel_->hide();
 
     const QRect shapes[] = {LayoutRect(2760, 120, 3015, 495), LayoutRect(120, 960, 2055, 735)};
     const QRect texts[] = {LayoutRect(2880, 195, 2805, 300), LayoutRect(240, 1080, 1845, 540)};
     const QRect pointers[] = {LayoutRect(3720, 600, 150, 180), LayoutRect(600, 1680, 150, 180)};
     for (int i = 0; i < 2; ++i) {
-        shp_Msg_[i] = new RoundedShape(this, 8);
-        shp_Msg_[i]->setObjectName(Name("shp_Msg", i));
-        shp_Msg_[i]->setGeometry(shapes[i]);
-        shp_Msg_[i]->hide();
-        SetDecorative(shp_Msg_[i]);
-        lbl_Msg_[i] = new QLabel(this);
-        lbl_Msg_[i]->setObjectName(Name("lbl_Msg", i));
-        lbl_Msg_[i]->setGeometry(texts[i]);
-        lbl_Msg_[i]->setFont(ScreenFont(9.75, true));
-        lbl_Msg_[i]->setWordWrap(true);
-        lbl_Msg_[i]->setAlignment(Qt::AlignLeft | Qt::AlignVCenter); // in the middle of its balloon
-        QPalette palette = lbl_Msg_[i]->palette();
+        balloonShapes_[i] = new RoundedShape(this, 8);
+        balloonShapes_[i]->setObjectName(Name("shp_Msg", i));
+        balloonShapes_[i]->setGeometry(shapes[i]);
+        balloonShapes_[i]->hide();
+        SetDecorative(balloonShapes_[i]);
+        balloonTexts_[i] = new QLabel(this);
+        balloonTexts_[i]->setObjectName(Name("lbl_Msg", i));
+        balloonTexts_[i]->setGeometry(texts[i]);
+        balloonTexts_[i]->setFont(ScreenFont(9.75, true));
+        balloonTexts_[i]->setWordWrap(true);
+        balloonTexts_[i]->setAlignment(Qt::AlignLeft | Qt::AlignVCenter); // in the middle of its balloon
+        QPalette palette = balloonTexts_[i]->palette();
         palette.setColor(QPalette::WindowText, Qt::black);
-        lbl_Msg_[i]->setPalette(palette);
-        lbl_Msg_[i]->hide();
-        img_Msg_[i] = new QLabel(this);
-        img_Msg_[i]->setObjectName(Name("img_Msg", i));
-        img_Msg_[i]->setGeometry(pointers[i]);
-        ShowPicture(img_Msg_[i], QStringLiteral(":/art/pointer_title%1.png").arg(i));
-        img_Msg_[i]->hide();
-        SetDecorative(img_Msg_[i]);
+        balloonTexts_[i]->setPalette(palette);
+        balloonTexts_[i]->hide();
+        balloonPointers_[i] = new QLabel(this);
+        balloonPointers_[i]->setObjectName(Name("img_Msg", i));
+        balloonPointers_[i]->setGeometry(pointers[i]);
+        ShowPicture(balloonPointers_[i], QStringLiteral(":/art/pointer_title%1.png").arg(i));
+        balloonPointers_[i]->hide();
+        SetDecorative(balloonPointers_[i]);
     }
     // Every label takes its own pointer events; only the items answer them.
     for (QLabel* label : findChildren<QLabel*>()) {
@@ -225,27 +225,27 @@ void TitleWindow::SetIcon() {
 }
 
 void TitleWindow::ShowTitleMsg(int index, const QString& text) {
-    lbl_Msg_[index]->setText(text);
-    shp_Msg_[index]->show();
-    lbl_Msg_[index]->show();
-    lbl_Msg_[index]->raise();
-    img_Msg_[index]->show();
+    balloonTexts_[index]->setText(text);
+    balloonShapes_[index]->show();
+    balloonTexts_[index]->show();
+    balloonTexts_[index]->raise();
+    balloonPointers_[index]->show();
 }
 
 void TitleWindow::HideTitleMsgs() {
     for (int i = 0; i < 2; ++i) {
-        lbl_Msg_[i]->hide();
-        shp_Msg_[i]->hide();
-        SetDecorative(shp_Msg_[i]);
-        img_Msg_[i]->hide();
-        SetDecorative(img_Msg_[i]);
+        balloonTexts_[i]->hide();
+        balloonShapes_[i]->hide();
+        SetDecorative(balloonShapes_[i]);
+        balloonPointers_[i]->hide();
+        SetDecorative(balloonPointers_[i]);
     }
 }
 
 void TitleWindow::ShowRank(const QString& caption) {
-    lbl_Rank_->setText(caption);
-    lbl_Rank_->setAccessibleName(QString(caption).replace(QLatin1Char('\n'), QLatin1Char(' ')));
-    lbl_Rank_->show();
+    rankLabel_->setText(caption);
+    rankLabel_->setAccessibleName(QString(caption).replace(QLatin1Char('\n'), QLatin1Char(' ')));
+    rankLabel_->show();
 }
 
 void TitleWindow::mousePressEvent(QMouseEvent* event) {
@@ -262,11 +262,11 @@ void TitleWindow::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 const std::array<QLabel*, 3>& TitleWindow::ShownList() const {
-    return lbl_Menu_[0]->isVisibleTo(this) ? lbl_Menu_ : lbl_Menu2_;
+    return menuItems_[0]->isVisibleTo(this) ? menuItems_ : opponentItems_;
 }
 
 void TitleWindow::PointAt(int item) {
-    if (&ShownList() == &lbl_Menu_) {
+    if (&ShownList() == &menuItems_) {
         ShowTitleMsg(0, kMenuHints[item]);
     } else {
         ShowTitleMsg(0, kChoose);
@@ -275,7 +275,7 @@ void TitleWindow::PointAt(int item) {
 }
 
 void TitleWindow::Choose(int item) {
-    if (&ShownList() == &lbl_Menu_)
+    if (&ShownList() == &menuItems_)
         MenuClicked(item);
     else
         OpponentClicked(item);
@@ -332,7 +332,7 @@ void TitleWindow::MoveHighlight(int step) {
 }
 
 void TitleWindow::PaintHighlight() {
-    for (const auto* list : {&lbl_Menu_, &lbl_Menu2_})
+    for (const auto* list : {&menuItems_, &opponentItems_})
         for (int i = 0; i < 3; ++i)
             SetTextColour((*list)[static_cast<std::size_t>(i)],
                           list == &ShownList() && i == highlight_ ? kItemLit : kItemGrey);
@@ -347,8 +347,8 @@ void TitleWindow::PaintHighlight() {
 
 void TitleWindow::ShowOpponentList() {
     for (int k = 0; k < 3; ++k) {
-        lbl_Menu_[k]->hide();
-        lbl_Menu2_[k]->show();
+        menuItems_[k]->hide();
+        opponentItems_[k]->show();
     }
     highlight_ = -1; // the new list starts unlit, as the menu did
     PaintHighlight();

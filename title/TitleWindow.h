@@ -61,12 +61,12 @@ private:
     std::future<QImage> pictureAhead_; // decoding on another core while the screen is built
     int pictureAheadScale_ = 0;
     bool iconPending_ = true;
-    std::array<QLabel*, 3> lbl_Menu_{};
-    std::array<QLabel*, 3> lbl_Menu2_{};
-    QLabel* lbl_Rank_ = nullptr;
-    std::array<QWidget*, 2> shp_Msg_{};
-    std::array<QLabel*, 2> lbl_Msg_{};
-    std::array<QLabel*, 2> img_Msg_{};
+    std::array<QLabel*, 3> menuItems_{};
+    std::array<QLabel*, 3> opponentItems_{};
+    QLabel* rankLabel_ = nullptr;
+    std::array<QWidget*, 2> balloonShapes_{};
+    std::array<QLabel*, 2> balloonTexts_{};
+    std::array<QLabel*, 2> balloonPointers_{};
     int highlight_ = -1; // the item lit by the arrow keys in the list on show; none at first
     ClickGuard clicks_;
     WindowDrag drag_{this}; // the window has no frame: the player moves it by its picture
