@@ -245,7 +245,7 @@ void TableWindow::BuildPanels() {
             } else {
                 actionButtons_[i] = MakeButton(frame, Name("cmd_Raise", i), QStringLiteral("RAISE"),
                                                LayoutRect(2880, 600, 1575, 495));
-                connect(actionButtons_[i], &QPushButton::clicked, this, [this, i] { flow_.Raise(i); });
+                connect(actionButtons_[i], &QPushButton::clicked, this, [this, i] { flow_.PlayerRaise(i); });
             }
         }
     }
@@ -259,7 +259,7 @@ void TableWindow::BuildPanels() {
     button(1, "cmd_Call", "CALL", 2520, [this] { flow_.Call(1); });
     button(2, "cmd_Call", "CALL", 2880, [this] { flow_.Call(2); });
     button(3, "cmd_Call", "CALL", 360, [this] { flow_.Call(3); });
-    button(3, "cmd_Fault", "FAULT", 2520, [this] { flow_.Fault(); });
+    button(3, "cmd_Fault", "FAULT", 2520, [this] { flow_.Fold(); });
     QPushButton* start = button(4, "cmd_Start", "START", 360, [this] { flow_.Start(); });
     start->setObjectName(QStringLiteral("cmd_Start(0)"));
     QPushButton* title = button(4, "cmd_Title", "TITLE", 2520, [this] { flow_.Title(1); });
