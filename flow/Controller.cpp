@@ -2,11 +2,11 @@
 
 #include "core/Dealing.h"
 #include "core/HandEvaluation.h"
+#include "flow/StakeNumber.h"
 #include "opponents/DrawStrategy.h"
 #include "opponents/Expression.h"
 #include "opponents/RaisePlan.h"
 #include "opponents/Roster.h"
-#include "flow/StakeNumber.h"
 
 #include <cmath>
 #include <limits>
@@ -313,7 +313,7 @@ template <class View> void BasicController<View>::Bet() {
     ShowNavi(1);
 }
 
-template <class View> void BasicController<View>::Raise(int panel) {
+template <class View> void BasicController<View>::PlayerRaise(int panel) {
     if (finished_ || (panel != 2 && panel != 3) || visiblePanel_ != panel ||
         !actionEnabled_[static_cast<std::size_t>(panel)])
         return;
@@ -396,7 +396,7 @@ template <class View> void BasicController<View>::SetRaise() {
     ShowNavi(3);
 }
 
-template <class View> void BasicController<View>::Fault() {
+template <class View> void BasicController<View>::Fold() {
     if (finished_ || visiblePanel_ != 3)
         return;
     const int who = s_.Opponent;

@@ -2,11 +2,11 @@
 // clicks, some saved and some not, appear with their marks.
 #include "tests/support/HistoryFolder.h"
 
-#include "tests/support/HistoryGenerator.h"
+#include "app/Program.h"
 #include "history_window/HistoryTexts.h"
 #include "history_window/HistoryWindow.h"
 #include "history_window/MoneyChartView.h"
-#include "app/Program.h"
+#include "tests/support/HistoryGenerator.h"
 
 #include <gtest/gtest.h>
 
@@ -203,7 +203,7 @@ TEST(HistoryRound, TenGamesPlayedAppearWithTheirMarks) {
     QTimer dismisser; // the player's click on each line the opponent says
     dismisser.setInterval(5);
     QObject::connect(&dismisser, &QTimer::timeout, [&] {
-        if (FormMain* table = program.table();
+        if (TableWindow* table = program.table();
             table && table->findChild<QWidget*>(QStringLiteral("lbl_Msg(0)"))->isVisible())
             QTest::mouseClick(table, Qt::LeftButton, {}, kBareTable);
     });

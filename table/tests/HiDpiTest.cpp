@@ -2,11 +2,11 @@
 // tests/support/two_screens.json): every picture comes from the art for the ratio of the screen the window
 // is on, at the same layout size, and follows the window to the other screen.
 
+#include "portrait/PortraitCompositor.h"
+#include "table/GameFiles.h"
+#include "table/TableWindow.h"
 #include "ui/JapaneseFont.h"
 #include "ui/ScaledPicture.h"
-#include "table/FormMain.h"
-#include "table/GameFiles.h"
-#include "portrait/PortraitCompositor.h"
 
 #include <gtest/gtest.h>
 
@@ -82,7 +82,7 @@ Shown ShownOn(QLabel* label) {
 // keep the ratio of the screen the window was first shown on: cards, card back, portrait and balloon
 // pointer must follow the window to the other screen, and each must keep its size on the table.
 TEST_F(TwoScreens, PicturesFollowTheWindowToAScreenWithAnotherRatio) {
-    FormMain form(game, BinFolder());
+    TableWindow form(game, BinFolder());
     form.show();
     Deal(13, 4, 1, 1);
     form.ShowCard(kPlayerSide, false);
@@ -139,7 +139,7 @@ TEST_F(TwoScreens, MissingSharpFilesFallBackToThePlainOnes) {
     ASSERT_TRUE(QFile::remove(PictureFileAt(PortraitFile(dir.path(), 1), 2)));
     EXPECT_TRUE(MissingGameFiles(dir.path()).isEmpty()) << "the 2x files are optional";
 
-    FormMain form(game, dir.path());
+    TableWindow form(game, dir.path());
     form.show();
     MoveTo(form, 2);
     Deal(13, 4, 1, 1);
@@ -161,7 +161,7 @@ TEST_F(TwoScreens, MissingSharpFilesFallBackToThePlainOnes) {
 
 // Guards the window icon: a HiDPI screen must get the 2x drawings at the same icon sizes.
 TEST_F(TwoScreens, WindowIconCarriesTheSharpDrawings) {
-    FormMain form(game, BinFolder());
+    TableWindow form(game, BinFolder());
     for (const int size : {16, 32})
         for (const int ratio : {1, 2}) {
             SCOPED_TRACE(testing::Message() << size << " at ratio " << ratio);
