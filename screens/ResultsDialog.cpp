@@ -7,6 +7,7 @@
 #include "ui/GridLines.h"
 #include "ui/HeldKeys.h"
 #include "ui/JapaneseFont.h"
+#include "ui/KeyTable.h"
 #include "ui/LayoutRect.h"
 #include "ui/WindowIcon.h"
 
@@ -162,7 +163,8 @@ bool ResultsDialog::eventFilter(QObject* watched, QEvent* event) {
     auto* button = qobject_cast<QPushButton*>(watched);
     if (event->type() == QEvent::FocusIn && button) {
         button->setDefault(true); // the look of the button Space presses now
-    } else if (event->type() == QEvent::KeyPress) {
+    } else if (event->type() == QEvent::KeyPress &&
+               ListsKey(KeyPlace::Results, *static_cast<QKeyEvent*>(event))) {
         const auto& key = *static_cast<QKeyEvent*>(event);
         switch (key.key()) {
         case Qt::Key_Return:

@@ -6,15 +6,16 @@
 namespace varnok {
 namespace {
 
-const KeyBinding* Binding(const QKeyEvent& event) {
+// The table's row of a key that presses a button.
+const KeyRow* Binding(const QKeyEvent& event) {
     Qt::KeyboardModifiers modifiers =
         event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier | Qt::ShiftModifier);
     if (!(modifiers & Qt::ControlModifier))
         modifiers &= ~Qt::ShiftModifier; // "s" and "S" alike
     const QKeyCombination pressed(modifiers, static_cast<Qt::Key>(event.key()));
-    for (const KeyBinding& binding : kTableKeys)
-        if (binding.keys == pressed)
-            return &binding;
+    for (const KeyRow& row : kKeyTable)
+        if (row.place == KeyPlace::Table && row.button && row.keys == pressed)
+            return &row;
     return nullptr;
 }
 
@@ -31,7 +32,7 @@ bool IsHistoryKey(const QKeyEvent& event) {
 }
 
 QPushButton* ButtonForKey(const QWidget& window, const QKeyEvent& event) {
-    const KeyBinding* binding = Binding(event);
+    const KeyRow* binding = Binding(event);
     if (!binding)
         return nullptr;
     const QString name = QLatin1String(binding->button);

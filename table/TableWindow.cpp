@@ -332,9 +332,9 @@ void TableWindow::NameControls() {
         for (const Named& named : buttons)
             if (own == QLatin1String(named.button))
                 button->setAccessibleName(QString::fromUtf8(named.name));
-        for (const KeyBinding& binding : kTableKeys)
-            if (own == QLatin1String(binding.button))
-                button->setAccessibleDescription(QStringLiteral("キー: ") + QLatin1String(binding.label));
+        for (const KeyRow& row : kKeyTable)
+            if (row.place == KeyPlace::Table && row.button && own == QLatin1String(row.button))
+                button->setAccessibleDescription(QStringLiteral("キー: ") + QLatin1String(row.label));
         if (own == QLatin1String("Command6") || own == QLatin1String("Command5"))
             button->setAccessibleDescription(own == QLatin1String("Command6") ? QStringLiteral("キー: ↑")
                                                                               : QStringLiteral("キー: ↓"));
@@ -505,7 +505,7 @@ bool TableWindow::HandleKey(QObject* receiver, const QKeyEvent& event) {
         return true;
     }
     if (IsHistoryKey(event)) {
-        const auto* data = findChild<QPushButton*>(QLatin1String(kHistoryKey.button));
+        const auto* data = findChild<QPushButton*>(QStringLiteral("Command7")); // DATA
         if (data && data->isVisible() && data->isEnabled())
             emit historyRequested();
         return true;

@@ -6,6 +6,7 @@
 #include "ui/DisplayText.h"
 #include "ui/HeldKeys.h"
 #include "ui/JapaneseFont.h"
+#include "ui/KeyTable.h"
 #include "ui/LayoutRect.h"
 #include "ui/PictureLabel.h"
 #include "ui/RoundedShape.h"
@@ -302,6 +303,10 @@ bool TitleWindow::eventFilter(QObject* watched, QEvent* event) {
 void TitleWindow::keyPressEvent(QKeyEvent* event) {
     if (HeldKeys::IsRepeat(*event))
         return; // a held key chooses once, also when the repeat comes unmarked
+    if (!ListsKey(KeyPlace::Title, *event)) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
     switch (event->key()) {
     case Qt::Key_Down:
         MoveHighlight(1);
