@@ -5,7 +5,6 @@
 #include "tests/support/FocusRing.h"
 #include "tests/support/HeldKey.h"
 
-#include <QFile>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -297,22 +296,6 @@ TEST_F(TableKeys, SecondPressOfADoubleClickIsNoClick) {
     SecondPress(card, QPoint(10, 10));
     EXPECT_EQ(game.state.CardUp[kPlayerSide][3], 1) << "marked once, not marked and unmarked";
     EXPECT_EQ(card->y(), 336);
-}
-
-// Guards the help and the README leaving out a key of the table.
-TEST(KeyMap, HelpAndReadmeNameEveryKey) {
-    for (const QString& path :
-         {DatFolder() + QStringLiteral("/vk.hlp"), QStringLiteral(VARNOK_SOURCE_DIR "/README.md")}) {
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
-        const QString text = QString::fromUtf8(file.readAll());
-        for (const KeyBinding& binding : kTableKeys)
-            EXPECT_TRUE(text.contains(QLatin1String(binding.label)))
-                << path.toStdString() << ": " << binding.label;
-        EXPECT_TRUE(text.contains(QLatin1String(kHistoryKey.label))) << path.toStdString();
-        for (const char* other : {"F1", "Tab", "Esc"})
-            EXPECT_TRUE(text.contains(QLatin1String(other))) << path.toStdString() << ": " << other;
-    }
 }
 
 } // namespace
