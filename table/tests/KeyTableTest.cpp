@@ -1,6 +1,6 @@
-// The one table of keys against what the player reads: the help, docs/keys.md and the README must
-// name the same keys in the same places, and every key that presses a button must name that button
-// by its caption, the caption the table window shows.
+// The one table of keys against what the player reads: the help, docs/keys.md, the README and the
+// game's manual page must name the same keys in the same places, and every key that presses a button
+// must name that button by its caption, the caption the table window shows.
 #include "TableScreen.h"
 
 #include "ui/KeyTable.h"
@@ -184,20 +184,73 @@ KeyNames FromReadme(const QString& readme) {
     return StakeBoxWithTable(names);
 }
 
+// The game's manual page: a subsection per place, a tagged paragraph per key or keys, the keys in
+// the tag (Up for ↑, "1 to 5" for a range) and a button's caption in the paragraph.
+KeyNames FromManPage(const QString& page) {
+    const qsizetype start = page.indexOf(QLatin1String("\n.SH KEYS\n"));
+    EXPECT_GE(start, 0) << "the manual page has no section of keys";
+    const QString section = page.mid(start + 1).section(QLatin1String("\n.SH "), 0, 0);
+    const std::map<QString, KeyPlace> places{
+        {QStringLiteral("Title screen"), KeyPlace::Title},
+        {QStringLiteral("Table"), KeyPlace::Table},
+        {QStringLiteral("Results screen and dialogs"), KeyPlace::Results}};
+    const std::map<QString, QString> words{{QStringLiteral("Up"), QStringLiteral("↑")},
+                                           {QStringLiteral("Down"), QStringLiteral("↓")},
+                                           {QStringLiteral("Escape"), QStringLiteral("Esc")}};
+    static const QRegularExpression macro(QStringLiteral(R"(^\.[A-Z]+ ?)"),
+                                          QRegularExpression::MultilineOption);
+    static const QRegularExpression separator(QStringLiteral(R"([\s,"]+)"));
+    KeyNames names;
+    const QStringList parts = section.split(QLatin1String("\n.SS "));
+    for (qsizetype i = 1; i < parts.size(); ++i) {
+        const QString heading = parts[i].section(QLatin1Char('\n'), 0, 0);
+        const auto place = places.find(heading);
+        EXPECT_NE(place, places.end()) << "a place of keys the code does not know: " << heading.toStdString();
+        if (place == places.end())
+            continue;
+        for (const QString& entry : parts[i].split(QLatin1String("\n.TP\n")).mid(1)) {
+            QString tag = entry.section(QLatin1Char('\n'), 0, 0);
+            tag.remove(macro);
+            const QStringList tokens = tag.split(separator, Qt::SkipEmptyParts);
+            std::vector<QString> labels;
+            for (qsizetype k = 0; k < tokens.size(); ++k) {
+                if (tokens[k] == QLatin1String("to") && k > 0 && k + 1 < tokens.size()) {
+                    for (int key = tokens[k - 1].toInt() + 1; key <= tokens[k + 1].toInt(); ++key)
+                        labels.push_back(QString::number(key));
+                    continue;
+                }
+                if (k > 0 && tokens[k - 1] == QLatin1String("to"))
+                    continue; // the range's end, counted above
+                const auto word = words.find(tokens[k]);
+                labels.push_back(word == words.end() ? tokens[k] : word->second);
+            }
+            for (const QString& label : labels)
+                names.Add(place->second, label);
+            QString text = entry.section(QLatin1Char('\n'), 1);
+            text.remove(macro);
+            PairCaptions(labels, text, names);
+        }
+    }
+    return names;
+}
+
 void ExpectSame(const KeyNames& read, const KeyNames& code, const char* where) {
     EXPECT_EQ(read.labels, code.labels) << where << " and the key table name different keys";
     EXPECT_EQ(read.captions, code.captions) << where << " and the key table press different buttons";
 }
 
-// Guards the help, the docs and the README drifting from the keys the code takes: a key added,
-// moved to another screen, given to another button, or dropped from one of them alone.
-TEST(KeyTable, HelpDocsAndReadmeNameTheKeysOfTheCode) {
+// Guards the help, the docs, the README and the manual page drifting from the keys the code takes: a key
+// added, moved to another screen, given to another button, or dropped from one of them alone.
+TEST(KeyTable, HelpDocsReadmeAndManualNameTheKeysOfTheCode) {
     ExpectSame(FromHelp(ReadAll(QStringLiteral(VARNOK_SOURCE_DIR "/screens/vk.hlp"))),
                StakeBoxWithTable(FromCode(true)), "screens/vk.hlp");
     ExpectSame(FromDocs(QString::fromUtf8(ReadAll(QStringLiteral(VARNOK_SOURCE_DIR "/docs/keys.md")))),
                FromCode(), "docs/keys.md");
     ExpectSame(FromReadme(QString::fromUtf8(ReadAll(QStringLiteral(VARNOK_SOURCE_DIR "/README.md")))),
                StakeBoxWithTable(FromCode()), "README.md");
+    ExpectSame(
+        FromManPage(QString::fromUtf8(ReadAll(QStringLiteral(VARNOK_SOURCE_DIR "/packaging/varnok.6")))),
+        StakeBoxWithTable(FromCode()), "packaging/varnok.6");
 }
 
 // Guards the readers' check above against a reader that finds nothing: a text that drops a key or
