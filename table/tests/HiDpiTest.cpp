@@ -87,7 +87,7 @@ TEST_F(TwoScreens, PicturesFollowTheWindowToAScreenWithAnotherRatio) {
     Deal(13, 4, 1, 1);
     form.ShowCard(Side::Player, false);
     form.ShowCard(Side::Opponent, true);
-    form.ShowFace(2, 3, 2);
+    form.ShowFace(2, {3, 2});
     const QString dat = BinFolder() + QStringLiteral("/Dat/");
     const OpponentProfile& rion = kRoster[2];
 
@@ -149,13 +149,13 @@ TEST_F(TwoScreens, MissingSharpFilesFallBackToThePlainOnes) {
     EXPECT_TRUE(king.pixels == RawFile(CardFaceFile(dir.path(), 13, 4)));
     EXPECT_EQ(ShownOn(Label(form, "img_Card2(1)")).ratio, 2.0) << "its neighbour still comes sharp";
 
-    form.ShowFace(1, 4, 3);
+    form.ShowFace(1, {4, 3});
     const Shown face = ShownOn(Label(form, "pic_Main"));
     EXPECT_EQ(face.ratio, 1.0);
     EXPECT_TRUE(face.pixels == ComposePortrait(RawFile(PortraitFile(dir.path(), 1)), kRoster[1],
                                                RawFile(QStringLiteral(":/art/eyes1.png")),
                                                RawFile(QStringLiteral(":/art/mouth1.png")), 4, 3));
-    form.ShowFace(0, 4, 3);
+    form.ShowFace(0, {4, 3});
     EXPECT_EQ(ShownOn(Label(form, "pic_Main")).ratio, 2.0) << "another opponent's 2x file is there";
 }
 

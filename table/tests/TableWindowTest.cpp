@@ -181,7 +181,7 @@ TEST_F(TableScreen, ClosingTheWindowInsideAWait) {
 // Guards the composed portrait: the opponent's colour around the figure and the eye and mouth
 // frames taken from the right place in the strips.
 TEST_F(TableScreen, PortraitFramesComeFromTheStrips) {
-    form->ShowFace(1, 4, 4);
+    form->ShowFace(1, {4, 4});
     const QImage shown = Find<QLabel>("pic_Main")->pixmap().toImage().convertToFormat(QImage::Format_RGB32);
     ASSERT_EQ(shown.size(), QSize(250, 300));
     EXPECT_EQ(shown.pixelColor(0, 0), QColor(192, 255, 192));
@@ -189,7 +189,7 @@ TEST_F(TableScreen, PortraitFramesComeFromTheStrips) {
     const QImage mouth = QImage(QStringLiteral(":/art/mouth1.png")).convertToFormat(QImage::Format_RGB32);
     EXPECT_EQ(shown.copy(62, 65, 125, 70), eyes.copy(375, 0, 125, 70));
     EXPECT_EQ(shown.copy(120, 150, 35, 25), mouth.copy(105, 0, 35, 25));
-    form->ShowFace(1, 4, 4);
+    form->ShowFace(1, {4, 4});
     EXPECT_EQ(Find<QLabel>("pic_Main")->pixmap().toImage().convertToFormat(QImage::Format_RGB32), shown);
 }
 
@@ -222,7 +222,7 @@ TEST(GameFiles, MissingAndDamagedFilesAreNamed) {
     form.ShowCard(Side::Player, false);
     EXPECT_TRUE(form.findChild<QLabel*>(QStringLiteral("img_Card2(0)"))->pixmap().isNull());
     EXPECT_FALSE(form.findChild<QLabel*>(QStringLiteral("img_Card2(1)"))->pixmap().isNull());
-    form.ShowFace(1, 1, 1); // a damaged portrait shows the plain colour
+    form.ShowFace(1, {1, 1}); // a damaged portrait shows the plain colour
     const QImage shown = form.findChild<QLabel*>(QStringLiteral("pic_Main"))->pixmap().toImage();
     EXPECT_EQ(shown.pixelColor(125, 150), QColor(192, 255, 192));
 }
