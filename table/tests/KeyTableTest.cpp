@@ -284,7 +284,7 @@ TEST_F(KeyCaptions, EachKeyNamesItsButtonsCaption) {
             continue;
         const QString name = QString::fromUtf8(row.button);
         int found = 0;
-        for (const QPushButton* button : form->findChildren<QPushButton*>()) {
+        for (const QPushButton* button : window->findChildren<QPushButton*>()) {
             const QString own = button->objectName();
             if (own != name && !own.startsWith(name + QLatin1Char('(')))
                 continue;
