@@ -2,11 +2,11 @@
 // clicks, some saved and some not, appear with their marks.
 #include "tests/support/HistoryFolder.h"
 
-#include "tests/support/HistoryGenerator.h"
+#include "app/Program.h"
 #include "history_window/HistoryTexts.h"
 #include "history_window/HistoryWindow.h"
 #include "history_window/MoneyChartView.h"
-#include "app/Program.h"
+#include "tests/support/HistoryGenerator.h"
 
 #include <gtest/gtest.h>
 
@@ -315,10 +315,4 @@ TEST(HistoryScale, TenThousandGamesFitAndTheWindowOpens) {
     EXPECT_EQ(chart.games, 10000);
     EXPECT_LE(static_cast<int>(chart.columns.size()), window.findChild<MoneyChartView*>()->Columns());
     Shot(&window, "history_10000.png");
-}
-
-int main(int argc, char** argv) {
-    QApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
 }

@@ -2,11 +2,13 @@
 // tests/support/two_screens.json): every picture comes from the art for the ratio of the screen the window
 // is on, at the same layout size, and follows the window to the other screen.
 
-#include "ui/JapaneseFont.h"
-#include "ui/ScaledPicture.h"
+#include "portrait/PortraitCompositor.h"
 #include "table/FormMain.h"
 #include "table/GameFiles.h"
-#include "portrait/PortraitCompositor.h"
+#include "ui/JapaneseFont.h"
+#include "ui/ScaledPicture.h"
+
+#include "tests/support/JapaneseFontEnvironment.h"
 
 #include <gtest/gtest.h>
 
@@ -173,9 +175,4 @@ TEST_F(TwoScreens, WindowIconCarriesTheSharpDrawings) {
 } // namespace
 } // namespace varnok
 
-int main(int argc, char** argv) {
-    QApplication app(argc, argv);
-    varnok::InstallJapaneseFont();
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}
+const auto* const kJapaneseFont = ::testing::AddGlobalTestEnvironment(new varnok::JapaneseFontEnvironment);
