@@ -2,12 +2,12 @@
 
 #include "screens/About.h"
 #include "screens/Help.h"
-#include "screens/ResultsScreen.h"
+#include "screens/ResultsDialog.h"
 #include "screens/StoreMessages.h"
-#include "ui/DisplayText.h"
-#include "table/FormMain.h"
-#include "title/FormTitle.h"
+#include "table/TableWindow.h"
 #include "title/RankTitle.h"
+#include "title/TitleWindow.h"
+#include "ui/DisplayText.h"
 
 #include <QEvent>
 
@@ -83,12 +83,12 @@ void Program::ShowTitle(bool fromTable) {
     StoreNotice notice;
     // Every visit of the title screen starts afresh: new chance, and the saved game read again, so
     // whatever was not saved is gone.
-    title_ = new FormTitle(game_, [&] {
+    title_ = new TitleWindow(game_, [&] {
         random_.SeedFromClock();
         notice = store_.LoadData(game_.state);
     });
-    connect(title_, &FormTitle::opponentChosen, this, &Program::OpenTable);
-    connect(title_, &FormTitle::menuChosen, this, [this](int item) {
+    connect(title_, &TitleWindow::opponentChosen, this, &Program::OpenTable);
+    connect(title_, &TitleWindow::menuChosen, this, [this](int item) {
         if (journal_)
             journal_->AddMoment(item == 0 ? history::MomentKind::New : history::MomentKind::Load, -1,
                                 game_.state.Money);
@@ -106,15 +106,15 @@ void Program::ShowTitle(bool fromTable) {
 void Program::OpenTable() {
     if (!CheckFiles())
         return;
-    table_ = new FormMain(game_, folder_);
+    table_ = new TableWindow(game_, folder_);
     table_->setAttribute(Qt::WA_DeleteOnClose);
-    connect(table_, &FormMain::leftTable, this, [this] { ShowTitle(true); });
-    connect(table_, &FormMain::saveClicked, this, &Program::Save);
-    connect(table_, &FormMain::loadClicked, this, &Program::Load);
-    connect(table_, &FormMain::dataClicked, this, &Program::Data);
-    connect(table_, &FormMain::helpClicked, this, [this] { OpenHelp(helpOwner_.get(), folder_); });
-    connect(table_, &FormMain::aboutClicked, this, [this] { ShowAbout(table_); });
-    connect(table_, &FormMain::historyRequested, this, &Program::OpenHistory);
+    connect(table_, &TableWindow::leftTable, this, [this] { ShowTitle(true); });
+    connect(table_, &TableWindow::saveClicked, this, &Program::Save);
+    connect(table_, &TableWindow::loadClicked, this, &Program::Load);
+    connect(table_, &TableWindow::dataClicked, this, &Program::Data);
+    connect(table_, &TableWindow::helpClicked, this, [this] { OpenHelp(helpOwner_.get(), folder_); });
+    connect(table_, &TableWindow::aboutClicked, this, [this] { ShowAbout(table_); });
+    connect(table_, &TableWindow::historyRequested, this, &Program::OpenHistory);
     if (journalLog_)
         table_->flow().SetLog(journalLog_.get());
     table_->show();
@@ -130,15 +130,15 @@ void Program::Save() {
 }
 
 void Program::Data() {
-    form_Data results(game_.state, store_, table_);
+    ResultsDialog results(game_.state, store_, table_);
     results.ShowData();
-    connect(&results, &form_Data::cleared, this, [this] {
+    connect(&results, &ResultsDialog::cleared, this, [this] {
         if (journal_)
             journal_->AddMoment(history::MomentKind::Clear, -1, game_.state.Money);
     });
     // The results are modal; the history window is not, so the results close before it opens.
     bool history = false;
-    connect(&results, &form_Data::historyClicked, &results, [&] {
+    connect(&results, &ResultsDialog::historyClicked, &results, [&] {
         history = true;
         results.accept();
     });

@@ -2,13 +2,13 @@
 // The program's round: the title screen, a table with the chosen opponent, back to the title. It
 // owns the game, its chance and the settings store, and answers the table's side buttons.
 
-#include "core/Game.h"
-#include "history_window/HistoryWindow.h"
-#include "history/Journal.h"
 #include "app/JournalLog.h"
+#include "core/Game.h"
+#include "history/Journal.h"
+#include "history_window/HistoryWindow.h"
 #include "store/SettingsStore.h"
-#include "table/FormMain.h"
-#include "title/FormTitle.h"
+#include "table/TableWindow.h"
+#include "title/TitleWindow.h"
 
 #include <QObject>
 #include <QPointer>
@@ -40,8 +40,8 @@ public:
     history::HistoryWindow* historyWindow() const { return history_; }
 
     Game& game() { return game_; }
-    FormTitle* title() const { return title_; }
-    FormMain* table() const { return table_; }
+    TitleWindow* title() const { return title_; }
+    TableWindow* table() const { return table_; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -61,8 +61,8 @@ private:
     SettingsStore store_;
     ClockRandom random_;
     Game game_{random_};
-    QPointer<FormTitle> title_;
-    QPointer<FormMain> table_;
+    QPointer<TitleWindow> title_;
+    QPointer<TableWindow> table_;
     // Holds the help window, which outlives every table and closes when the program ends.
     std::unique_ptr<QWidget> helpOwner_;
     std::function<bool()> filesCheck_;

@@ -2,8 +2,8 @@
 // would, timed until the window has put the coach's text up, in each kind of panel. The coach's sums
 // run on their worker thread as in the game; the figure is the median over the iterations.
 #include "core/Game.h"
-#include "table/FormMain.h"
 #include "table/TableCoach.h"
+#include "table/TableWindow.h"
 #include "ui/JapaneseFont.h"
 
 #include <benchmark/benchmark.h>
@@ -29,7 +29,7 @@ using namespace varnok;
 struct Table {
     explicit Table(int phase) : game(random) {
         game.state.Money = 1000;
-        form = std::make_unique<FormMain>(game, QCoreApplication::applicationDirPath());
+        form = std::make_unique<TableWindow>(game, QCoreApplication::applicationDirPath());
         form->show();
         form->flow().Load();
         QObject::connect(&dismisser, &QTimer::timeout, [this] {
@@ -51,7 +51,7 @@ struct Table {
 
     ClockRandom random{20261213};
     Game game;
-    std::unique_ptr<FormMain> form;
+    std::unique_ptr<TableWindow> form;
     QTimer dismisser;
 };
 

@@ -1,8 +1,8 @@
 // ShowFace as the table calls it: the portrait file read from disk, composed with its eye and mouth
 // frames, and put on screen in one step.
 #include "core/Game.h"
+#include "table/TableWindow.h"
 #include "ui/JapaneseFont.h"
-#include "table/FormMain.h"
 
 #include <benchmark/benchmark.h>
 
@@ -13,7 +13,7 @@ namespace {
 void BM_ShowFace(benchmark::State& bench) {
     varnok::ClockRandom random(1);
     varnok::Game game(random);
-    varnok::FormMain table(game, QCoreApplication::applicationDirPath());
+    varnok::TableWindow table(game, QCoreApplication::applicationDirPath());
     int i = 0;
     for (auto _ : bench) {
         const int opponent = i % 3, eye = i % 4 + 1, mouth = (i / 4) % 4 + 1;

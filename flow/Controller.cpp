@@ -2,11 +2,11 @@
 
 #include "core/Dealing.h"
 #include "core/HandEvaluation.h"
+#include "flow/StakeNumber.h"
 #include "opponents/DrawStrategy.h"
 #include "opponents/Expression.h"
 #include "opponents/RaisePlan.h"
 #include "opponents/Roster.h"
-#include "flow/StakeNumber.h"
 
 #include <cmath>
 #include <limits>
@@ -44,6 +44,22 @@ bool IsStakePanel(int panel) {
 struct Face {
     int eye, mouth;
 };
+
+// A showdown that one side wins, seen from either side: the winner's hand name in red, the count it
+// adds to, the opponent's face, its line, the result it leaves, and whether the player takes the
+// table (the opponent's money is not kept: what it wins simply leaves the table).
+struct Decided {
+    YakuColour opponentColour, playerColour;
+    Counter (GameState::*count)[4];
+    Face face;
+    LineId line;
+    Flag result;
+    bool playerTakesTable;
+};
+constexpr Decided kOpponentWins{
+    YakuColour::Red, YakuColour::Yellow, &GameState::LostCount, {2, 2}, LineId::OpponentWins, 1, false};
+constexpr Decided kPlayerWins{
+    YakuColour::Yellow, YakuColour::Red, &GameState::WinCount, {3, 4}, LineId::PlayerWins, 2, true};
 
 } // namespace
 
@@ -313,7 +329,7 @@ template <class View> void BasicController<View>::Bet() {
     ShowNavi(1);
 }
 
-template <class View> void BasicController<View>::Raise(int panel) {
+template <class View> void BasicController<View>::PlayerRaise(int panel) {
     if (finished_ || (panel != 2 && panel != 3) || visiblePanel_ != panel ||
         !actionEnabled_[static_cast<std::size_t>(panel)])
         return;
@@ -396,7 +412,7 @@ template <class View> void BasicController<View>::SetRaise() {
     ShowNavi(3);
 }
 
-template <class View> void BasicController<View>::Fault() {
+template <class View> void BasicController<View>::Fold() {
     if (finished_ || visiblePanel_ != 3)
         return;
     const int who = s_.Opponent;
@@ -448,25 +464,18 @@ template <class View> void BasicController<View>::WinorLost() {
         screen_.ShowFace(who, face.eye, face.mouth);
         s_.LastResult = 3;
         SetMoney(0, std::int64_t{s_.Money} + s_.BetMoney); // only the stake comes back, not the ante
-    } else if (opponentScore > playerScore) {
-        screen_.SetYakuColour(kOpponentSide, YakuColour::Red);
-        screen_.SetYakuColour(kPlayerSide, YakuColour::Yellow);
-        CountOne(s_.LostCount[row]);
-        screen_.ShowFace(who, 2, 2);
-        line.id = LineId::OpponentWins;
-        line.variant = static_cast<Flag>(OneOf(game_.random, 2));
-        line.again = s_.LastResult == 1;
-        s_.LastResult = 1;
     } else {
-        screen_.SetYakuColour(kOpponentSide, YakuColour::Yellow);
-        screen_.SetYakuColour(kPlayerSide, YakuColour::Red);
-        CountOne(s_.WinCount[row]);
-        screen_.ShowFace(who, 3, 4);
-        line.id = LineId::PlayerWins;
+        const Decided& decided = opponentScore > playerScore ? kOpponentWins : kPlayerWins;
+        screen_.SetYakuColour(kOpponentSide, decided.opponentColour);
+        screen_.SetYakuColour(kPlayerSide, decided.playerColour);
+        CountOne((s_.*decided.count)[row]);
+        screen_.ShowFace(who, decided.face.eye, decided.face.mouth);
+        line.id = decided.line;
         line.variant = static_cast<Flag>(OneOf(game_.random, 2));
-        line.again = s_.LastResult == 2;
-        s_.LastResult = 2;
-        SetMoney(0, std::int64_t{s_.Money} + s_.TableMoney);
+        line.again = s_.LastResult == decided.result;
+        s_.LastResult = decided.result;
+        if (decided.playerTakesTable)
+            SetMoney(0, std::int64_t{s_.Money} + s_.TableMoney);
     }
     SetMoney(1, 0);
     SetMoney(2, 0);

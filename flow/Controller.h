@@ -34,14 +34,14 @@ public:
     void Start();
     void Title(int index);
     void Bet();
-    void Raise(int panel);
+    void PlayerRaise(int panel); // RAISE: the player's raise (the opponent's is SetRaise)
     void Minus(int panel);
     void Plus(int panel);
     void StakeChanged(int panel, const std::string& text); // the player typed in a stake box
     void CardClick(int slot);
     void Draw();
     void Call(int panel);
-    void Fault();
+    void Fold(); // FAULT
 
     // The panel of a phase with its hint (and the stake preset), or none. `VisiblePanel` is the
     // phase: -1 while a handler runs or a line is shown.

@@ -52,38 +52,38 @@ HistoryWindow::HistoryWindow(Journal* journal, std::string path, QWidget* parent
     setFont(ScreenFont(9, false));
     resize(1100, 720);
 
-    lbl_Status_ = new QLabel(this);
-    lbl_Status_->setObjectName(QStringLiteral("lbl_Status"));
-    lbl_Status_->setWordWrap(true);
-    lbl_Status_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    lbl_Status_->setStyleSheet(QStringLiteral("QLabel { background: #fff4c0; color: black; padding: 4px; }"));
-    lbl_Status_->hide();
+    status_ = new QLabel(this);
+    status_->setObjectName(QStringLiteral("lbl_Status"));
+    status_->setWordWrap(true);
+    status_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    status_->setStyleSheet(QStringLiteral("QLabel { background: #fff4c0; color: black; padding: 4px; }"));
+    status_->hide();
 
-    pic_Chart_ = new MoneyChartView(this);
-    lbl_ChartText_ = new QLabel(this);
-    lbl_ChartText_->setObjectName(QStringLiteral("lbl_ChartText"));
-    lbl_ChartText_->setWordWrap(true);
-    lbl_ChartText_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    lbl_ChartText_->setFocusPolicy(Qt::StrongFocus);
-    lbl_ChartText_->setText(texts::Counting());
+    chart_ = new MoneyChartView(this);
+    chartText_ = new QLabel(this);
+    chartText_->setObjectName(QStringLiteral("lbl_ChartText"));
+    chartText_->setWordWrap(true);
+    chartText_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    chartText_->setFocusPolicy(Qt::StrongFocus);
+    chartText_->setText(texts::Counting());
     auto* legend = new QLabel(texts::ChartLegend(), this);
     legend->setObjectName(QStringLiteral("lbl_Legend"));
 
-    tbl_Figures_ = new QTableWidget(this);
-    tbl_Figures_->setObjectName(QStringLiteral("tbl_Figures"));
-    tbl_Figures_->setAccessibleName(texts::FiguresName());
-    tbl_Figures_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    tbl_Figures_->setMinimumWidth(330);
-    tbl_Figures_->setTabKeyNavigation(false);
+    figuresTable_ = new QTableWidget(this);
+    figuresTable_->setObjectName(QStringLiteral("tbl_Figures"));
+    figuresTable_->setAccessibleName(texts::FiguresName());
+    figuresTable_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    figuresTable_->setMinimumWidth(330);
+    figuresTable_->setTabKeyNavigation(false);
 
     auto* filterLabel = new QLabel(texts::FilterLabel(), this);
-    cmb_Opponent_ = new QComboBox(this);
-    cmb_Opponent_->setObjectName(QStringLiteral("cmb_Opponent"));
-    cmb_Opponent_->addItem(texts::AllOpponents(), -1);
+    opponentFilter_ = new QComboBox(this);
+    opponentFilter_->setObjectName(QStringLiteral("cmb_Opponent"));
+    opponentFilter_->addItem(texts::AllOpponents(), -1);
     for (std::size_t k = 0; k < kRoster.size(); ++k)
-        cmb_Opponent_->addItem(Name(kRoster[k].name), static_cast<int>(k));
-    filterLabel->setBuddy(cmb_Opponent_);
-    connect(cmb_Opponent_, &QComboBox::currentIndexChanged, this, [this] { Refresh(); });
+        opponentFilter_->addItem(Name(kRoster[k].name), static_cast<int>(k));
+    filterLabel->setBuddy(opponentFilter_);
+    connect(opponentFilter_, &QComboBox::currentIndexChanged, this, [this] { Refresh(); });
 
     auto* exportButton = new QPushButton(texts::Export(), this);
     exportButton->setObjectName(QStringLiteral("cmd_Export"));
@@ -102,48 +102,48 @@ HistoryWindow::HistoryWindow(Journal* journal, std::string path, QWidget* parent
     connect(close, &QPushButton::clicked, this, &QWidget::close);
 
     games_ = new GamesModel(this);
-    tbl_Games_ = new QTableView(this);
-    tbl_Games_->setObjectName(QStringLiteral("tbl_Games"));
-    tbl_Games_->setAccessibleName(texts::GamesName());
-    tbl_Games_->setModel(games_);
-    tbl_Games_->setTabKeyNavigation(false);
-    tbl_Games_->setSelectionBehavior(QAbstractItemView::SelectRows);
-    tbl_Games_->setWordWrap(false);
-    auto* cards = new CardsDelegate(tbl_Games_);
+    gamesTable_ = new QTableView(this);
+    gamesTable_->setObjectName(QStringLiteral("tbl_Games"));
+    gamesTable_->setAccessibleName(texts::GamesName());
+    gamesTable_->setModel(games_);
+    gamesTable_->setTabKeyNavigation(false);
+    gamesTable_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    gamesTable_->setWordWrap(false);
+    auto* cards = new CardsDelegate(gamesTable_);
     for (const int column : {kDealt, kHand, kShown})
-        tbl_Games_->setItemDelegateForColumn(column, cards);
-    tbl_Games_->verticalHeader()->setDefaultSectionSize(38);
-    tbl_Games_->horizontalHeader()->setStretchLastSection(true);
+        gamesTable_->setItemDelegateForColumn(column, cards);
+    gamesTable_->verticalHeader()->setDefaultSectionSize(38);
+    gamesTable_->horizontalHeader()->setStretchLastSection(true);
 
     auto* chartColumn = new QVBoxLayout;
-    chartColumn->addWidget(pic_Chart_, 1);
+    chartColumn->addWidget(chart_, 1);
     chartColumn->addWidget(legend);
-    chartColumn->addWidget(lbl_ChartText_);
+    chartColumn->addWidget(chartText_);
     auto* top = new QHBoxLayout;
     top->addLayout(chartColumn, 3);
-    top->addWidget(tbl_Figures_, 2);
+    top->addWidget(figuresTable_, 2);
     auto* bar = new QHBoxLayout;
     bar->addWidget(filterLabel);
-    bar->addWidget(cmb_Opponent_);
+    bar->addWidget(opponentFilter_);
     bar->addStretch(1);
     bar->addWidget(exportButton);
     bar->addWidget(forget);
     bar->addWidget(close);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(lbl_Status_);
+    layout->addWidget(status_);
     layout->addLayout(top, 3);
     layout->addLayout(bar);
-    layout->addWidget(tbl_Games_, 4);
+    layout->addWidget(gamesTable_, 4);
 
-    setTabOrder(pic_Chart_, lbl_ChartText_);
-    setTabOrder(lbl_ChartText_, tbl_Figures_);
-    setTabOrder(tbl_Figures_, cmb_Opponent_);
-    setTabOrder(cmb_Opponent_, exportButton);
+    setTabOrder(chart_, chartText_);
+    setTabOrder(chartText_, figuresTable_);
+    setTabOrder(figuresTable_, opponentFilter_);
+    setTabOrder(opponentFilter_, exportButton);
     setTabOrder(exportButton, forget);
     setTabOrder(forget, close);
-    setTabOrder(close, tbl_Games_);
+    setTabOrder(close, gamesTable_);
 
-    connect(pic_Chart_, &MoneyChartView::columnsChanged, this, [this] { Count(); });
+    connect(chart_, &MoneyChartView::columnsChanged, this, [this] { Count(); });
     Refresh();
 }
 
@@ -165,14 +165,14 @@ void HistoryWindow::keyPressEvent(QKeyEvent* event) {
 }
 
 int HistoryWindow::Filter() const {
-    return cmb_Opponent_->currentData().toInt();
+    return opponentFilter_->currentData().toInt();
 }
 
 void HistoryWindow::Refresh() {
     HistoryReader reader(path_);
     ShowStatus(reader);
     ShowGames(reader);
-    if (pic_Chart_->Sized())
+    if (chart_->Sized())
         Count(); // else at the first layout, for the width the chart then has
 }
 
@@ -184,7 +184,7 @@ void HistoryWindow::Count() {
         return;
     }
     const std::uint64_t generation = generation_;
-    const int columns = pic_Chart_->Columns();
+    const int columns = chart_->Columns();
     counter_ = std::jthread([this, generation, columns, path = path_] {
         HistoryReader reader(path);
         {
@@ -225,9 +225,9 @@ void HistoryWindow::ShowCounts(Counts counts) {
                    .arg(all.kept)
                    .arg(all.games - all.kept);
     }
-    pic_Chart_->SetChart(std::move(counts.chart));
-    lbl_ChartText_->setText(text);
-    pic_Chart_->setAccessibleDescription(text);
+    chart_->SetChart(std::move(counts.chart));
+    chartText_->setText(text);
+    chart_->setAccessibleDescription(text);
     counted_ = true;
 }
 
@@ -258,18 +258,18 @@ void HistoryWindow::ShowStatus(const HistoryReader& reader) {
     }
     if (!reader.Ok())
         lines << texts::StatusUnreadable().arg(QString::fromUtf8(reader.Error().c_str()), Local(path_));
-    lbl_Status_->setText(lines.join(QLatin1Char('\n')));
-    lbl_Status_->setVisible(!lines.isEmpty());
+    status_->setText(lines.join(QLatin1Char('\n')));
+    status_->setVisible(!lines.isEmpty());
 }
 
 void HistoryWindow::ShowFigures(const std::vector<Figures>& figures) {
     const QStringList rows{texts::FigureGames(),    texts::FigureWins(),  texts::FigureLosses(),
                            texts::FigureDraws(),    texts::FigureFolds(), texts::FigurePerGame(),
                            texts::FigureBestHand(), texts::FigureRun(),   texts::FigurePot()};
-    tbl_Figures_->clear();
-    tbl_Figures_->setRowCount(static_cast<int>(rows.size()));
-    tbl_Figures_->setColumnCount(static_cast<int>(figures.size()));
-    tbl_Figures_->setVerticalHeaderLabels(rows);
+    figuresTable_->clear();
+    figuresTable_->setRowCount(static_cast<int>(rows.size()));
+    figuresTable_->setColumnCount(static_cast<int>(figures.size()));
+    figuresTable_->setVerticalHeaderLabels(rows);
     QStringList columns;
     for (std::size_t c = 0; c < figures.size(); ++c) {
         const Figures& f = figures[c];
@@ -286,16 +286,16 @@ void HistoryWindow::ShowFigures(const std::vector<Figures>& figures) {
         for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
             auto* item = new QTableWidgetItem(cells[r]);
             item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            tbl_Figures_->setItem(r, static_cast<int>(c), item);
+            figuresTable_->setItem(r, static_cast<int>(c), item);
         }
     }
-    tbl_Figures_->setHorizontalHeaderLabels(columns);
-    tbl_Figures_->resizeColumnsToContents();
+    figuresTable_->setHorizontalHeaderLabels(columns);
+    figuresTable_->resizeColumnsToContents();
 }
 
 void HistoryWindow::ShowGames(HistoryReader& reader) {
     games_->SetRows(reader.LastGames(Filter(), kShownGames));
-    tbl_Games_->resizeColumnsToContents();
+    gamesTable_->resizeColumnsToContents();
 }
 
 void HistoryWindow::Forget() {

@@ -3,8 +3,8 @@
 // games with their cards, a filter by opponent, CSV export and forgetting the history. Not modal:
 // the table plays on beside it, and it reads the journal again whenever a game ends.
 
-#include "history_window/GamesTable.h"
 #include "history/Journal.h"
+#include "history_window/GamesTable.h"
 #include "history_window/MoneyChartView.h"
 
 #include <QWidget>
@@ -61,12 +61,12 @@ private:
 
     Journal* journal_;
     std::string path_;
-    QLabel* lbl_Status_ = nullptr;
-    MoneyChartView* pic_Chart_ = nullptr;
-    QLabel* lbl_ChartText_ = nullptr;
-    QTableWidget* tbl_Figures_ = nullptr;
-    QComboBox* cmb_Opponent_ = nullptr;
-    QTableView* tbl_Games_ = nullptr;
+    QLabel* status_ = nullptr;
+    MoneyChartView* chart_ = nullptr;
+    QLabel* chartText_ = nullptr;
+    QTableWidget* figuresTable_ = nullptr;
+    QComboBox* opponentFilter_ = nullptr;
+    QTableView* gamesTable_ = nullptr;
     GamesModel* games_ = nullptr;
     // The counting thread, the reader it uses (to interrupt it) and which Refresh it answers.
     std::jthread counter_;

@@ -58,10 +58,10 @@ void CoachTable::Play(Amount money, GameRecord& record, const OnDecision& onDeci
         case coach::Act::Raise:
             flow.StakeChanged(panel, FormatStake(d.yen / 10.0));
             record.playerRaise = d.yen;
-            flow.Raise(panel);
+            flow.PlayerRaise(panel);
             break;
         case coach::Act::Fold:
-            flow.Fault();
+            flow.Fold();
             record.outcome = Outcome::Fold;
             record.moneyAfter = s.Money;
             return;

@@ -63,9 +63,9 @@ template <class View> void SimTableOn<View>::SecondBet(GameRecord& record) {
     if (policy_ == Policy::Greedy && code >= 1 && code <= 8 && flow.ActionEnabled(panel)) {
         const double yen = *ParseStake(flow.StakeText(panel)) * 10; // the panel's preset minimum
         record.playerRaise = static_cast<Amount>(std::nearbyint(yen));
-        flow.Raise(panel);
+        flow.PlayerRaise(panel);
     } else if (policy_ == Policy::Greedy && panel == 3 && code == 0) {
-        flow.Fault();
+        flow.Fold();
         record.outcome = Outcome::Fold;
         return;
     } else {

@@ -1,13 +1,13 @@
 #include "table/TableCoach.h"
 
-#include "table/CoachTexts.h"
-#include "ui/RoundedShape.h"
 #include "flow/StakeNumber.h"
+#include "table/CoachTexts.h"
 #include "ui/AccessibleTree.h"
 #include "ui/Announcement.h"
 #include "ui/FocusButton.h"
 #include "ui/JapaneseFont.h"
-#include "ui/Twips.h"
+#include "ui/LayoutRect.h"
+#include "ui/RoundedShape.h"
 
 #include <QAccessible>
 #include <QLabel>
@@ -31,9 +31,9 @@ TableCoach::TableCoach(QWidget& table, QWidget& side, const GameState& state)
     : QObject(&table), state_(state), table_(table) {
     setObjectName(QStringLiteral("coach"));
     auto* hint = new FocusButton(QStringLiteral("HINT"), &side);
-    cmd_Hint_ = hint;
+    hintButton_ = hint;
     hint->setObjectName(QStringLiteral("cmd_Hint"));
-    hint->setGeometry(TwipsRect(2040, 6120, 1575, 495));
+    hint->setGeometry(LayoutRect(2040, 6120, 1575, 495));
     hint->setFont(ScreenFont(12, true));
     hint->setFocusPolicy(Qt::TabFocus);
     hint->setEnabled(false);
@@ -42,27 +42,27 @@ TableCoach::TableCoach(QWidget& table, QWidget& side, const GameState& state)
 
     // Between the opponent's cards and the hint panel: a band the table leaves empty in every phase
     // the advice can be asked in (the hand names use it only at the showdown).
-    shp_Coach_ = new RoundedShape(&table, 8);
-    shp_Coach_->setObjectName(QStringLiteral("shp_Coach"));
-    shp_Coach_->setGeometry(TwipsRect(120, 2130, 7335, 600));
-    shp_Coach_->hide();
-    SetDecorative(shp_Coach_); // the band is drawing; the label in it speaks
-    lbl_Coach_ = new QLabel(&table);
-    lbl_Coach_->setObjectName(QStringLiteral("lbl_Coach"));
-    lbl_Coach_->setGeometry(TwipsRect(240, 2160, 7155, 555));
-    lbl_Coach_->setFont(ScreenFont(9, true));
-    lbl_Coach_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    lbl_Coach_->setAccessibleDescription(QStringLiteral("助言"));
-    QPalette palette = lbl_Coach_->palette();
+    adviceShape_ = new RoundedShape(&table, 8);
+    adviceShape_->setObjectName(QStringLiteral("shp_Coach"));
+    adviceShape_->setGeometry(LayoutRect(120, 2130, 7335, 600));
+    adviceShape_->hide();
+    SetDecorative(adviceShape_); // the band is drawing; the label in it speaks
+    adviceText_ = new QLabel(&table);
+    adviceText_->setObjectName(QStringLiteral("lbl_Coach"));
+    adviceText_->setGeometry(LayoutRect(240, 2160, 7155, 555));
+    adviceText_->setFont(ScreenFont(9, true));
+    adviceText_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    adviceText_->setAccessibleDescription(QStringLiteral("助言"));
+    QPalette palette = adviceText_->palette();
     palette.setColor(QPalette::WindowText, Qt::black);
-    lbl_Coach_->setPalette(palette);
-    lbl_Coach_->hide();
+    adviceText_->setPalette(palette);
+    adviceText_->hide();
 
     for (int k = 0; k < kSlots; ++k) {
         auto* card = table.findChild<QLabel*>(QStringLiteral("img_Card2(%1)").arg(k));
         auto* mark = new QLabel(QStringLiteral("交換"), card ? static_cast<QWidget*>(card) : &table);
         mark->setObjectName(QStringLiteral("lbl_CoachMark(%1)").arg(k));
-        mark->setGeometry(TwipsRect(300, 1650, 900, 330)); // low on the card, clear of its corners
+        mark->setGeometry(LayoutRect(300, 1650, 900, 330)); // low on the card, clear of its corners
         mark->setAlignment(Qt::AlignCenter);
         mark->setFont(ScreenFont(9, true));
         mark->setAttribute(Qt::WA_TransparentForMouseEvents); // a click still marks the card
@@ -85,8 +85,8 @@ void TableCoach::JoinTabOrder() {
     auto* data = table_.findChild<QWidget*>(QStringLiteral("Command7"));
     auto* help = table_.findChild<QWidget*>(QStringLiteral("Command3"));
     if (data && help) {
-        QWidget::setTabOrder(data, cmd_Hint_);
-        QWidget::setTabOrder(cmd_Hint_, help);
+        QWidget::setTabOrder(data, hintButton_);
+        QWidget::setTabOrder(hintButton_, help);
     }
 }
 
@@ -109,7 +109,7 @@ void TableCoach::Panel(int panel) {
     ++generation_;
     CancelHint();
     Hide();
-    cmd_Hint_->setEnabled(coach::PhaseOfPanel(panel).has_value());
+    hintButton_->setEnabled(coach::PhaseOfPanel(panel).has_value());
     if (panel == 0) { // a new deal: what the last one left is gone
         lookJob_.reset();
         drawAdvice_.reset();
@@ -148,11 +148,11 @@ void TableCoach::MarksChanged() {
 }
 
 bool TableCoach::Showing() const {
-    return lbl_Coach_->isVisible();
+    return adviceText_->isVisible();
 }
 
 void TableCoach::Ask() {
-    if (!cmd_Hint_->isEnabled() || !cmd_Hint_->isVisible())
+    if (!hintButton_->isEnabled() || !hintButton_->isVisible())
         return;
     if (asked_) { // the second press takes the advice away
         CancelHint();
@@ -232,24 +232,24 @@ void TableCoach::RefreshRaise() {
 
 void TableCoach::Show(const QString& text) {
     // Said aloud as it appears; the figures that follow the marks or the stake box only rename it.
-    const bool appearing = !lbl_Coach_->isVisible();
-    lbl_Coach_->setText(text);
-    lbl_Coach_->setAccessibleName(QString(text).replace(QLatin1Char('\n'), QLatin1Char(' ')));
-    shp_Coach_->show();
-    lbl_Coach_->show();
-    shp_Coach_->raise();
-    lbl_Coach_->raise();
+    const bool appearing = !adviceText_->isVisible();
+    adviceText_->setText(text);
+    adviceText_->setAccessibleName(QString(text).replace(QLatin1Char('\n'), QLatin1Char(' ')));
+    adviceShape_->show();
+    adviceText_->show();
+    adviceShape_->raise();
+    adviceText_->raise();
     for (const QAccessible::Event kind : {QAccessible::NameChanged, QAccessible::ObjectShow}) {
-        QAccessibleEvent said(lbl_Coach_, kind);
+        QAccessibleEvent said(adviceText_, kind);
         QAccessible::updateAccessibility(&said);
     }
     if (appearing)
-        Announce(lbl_Coach_->window(), lbl_Coach_->accessibleName());
+        Announce(adviceText_->window(), adviceText_->accessibleName());
 }
 
 void TableCoach::Hide() {
-    lbl_Coach_->hide();
-    shp_Coach_->hide();
+    adviceText_->hide();
+    adviceShape_->hide();
     MarkCards(std::nullopt);
 }
 

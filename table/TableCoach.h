@@ -45,7 +45,7 @@ public:
     // HINT: the advice for the panel on show, or away with it when it is shown.
     void Ask();
 
-    QPushButton* button() const { return cmd_Hint_; }
+    QPushButton* button() const { return hintButton_; }
     bool Showing() const;
 
 signals:
@@ -67,9 +67,9 @@ private:
 
     const GameState& state_;
     QWidget& table_;
-    QPushButton* cmd_Hint_ = nullptr;
-    QWidget* shp_Coach_ = nullptr;
-    QLabel* lbl_Coach_ = nullptr;
+    QPushButton* hintButton_ = nullptr;
+    QWidget* adviceShape_ = nullptr;
+    QLabel* adviceText_ = nullptr;
     std::array<QLabel*, kSlots> marks_{};
     std::array<QLineEdit*, 5> stakeBoxes_{};
 

@@ -73,10 +73,10 @@ PlayedGame PlayCoached(std::uint64_t seed, int opponent, bool ask) {
             break;
         case Act::Raise:
             flow.StakeChanged(panel, FormatStake(d.yen / 10.0));
-            flow.Raise(panel);
+            flow.PlayerRaise(panel);
             break;
         case Act::Fold:
-            flow.Fault();
+            flow.Fold();
             break;
         }
     }

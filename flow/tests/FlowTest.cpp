@@ -1,8 +1,8 @@
 #include "flow/Controller.h"
 
 #include "core/HandEvaluation.h"
-#include "opponents/Roster.h"
 #include "flow/HeadlessScreen.h"
+#include "opponents/Roster.h"
 
 #include "table/tests/RecordingScreen.h"
 #include "table/tests/TableWatch.h"
@@ -265,7 +265,7 @@ TEST_F(Table, RaiseAnsweredByCallRaiseAndFault) {
     flow->StakeChanged(3, "6");
     random.OneOf(2, 2);
     screen.calls.clear();
-    flow->Raise(3);
+    flow->PlayerRaise(3);
     EXPECT_EQ((Calls{screen.calls.begin(), screen.calls.begin() + 4}),
               (Calls{"hidepanels", "money 0 550", "money 1 900", "money 2 350"}));
     EXPECT_EQ(s.Money, 1450);
@@ -281,7 +281,7 @@ TEST_F(Table, RaiseAnsweredByCallRaiseAndFault) {
     ASSERT_EQ(flow->VisiblePanel(), 3);
     const GameState before = s;
     screen.calls.clear();
-    flow->Fault();
+    flow->Fold();
     EXPECT_EQ(screen.calls, (Calls{"hidepanels", "card 0 up", "yaku フラッシュ|ワンペア", "money 0 810",
                                    "money 1 0", "money 2 0", "face 2 2 2", "msg じゃあ、俺の勝ちだな",
                                    "wait focus", "hidemsg", "hideyaku", "hidecard 0", "hidecard 1",
@@ -321,7 +321,7 @@ TEST_F(Table, FoldLineByHandCodes) {
             random.Add(0.4);
         flow->SetRaise();
         screen.calls.clear();
-        flow->Fault();
+        flow->Fold();
         SCOPED_TRACE(::testing::Message()
                      << "opponent " << c.opponent << " codes " << c.own << "/" << c.player);
         EXPECT_EQ(screen.Said(), std::vector<std::string>{c.line});
@@ -346,7 +346,7 @@ TEST_F(Table, AgainAcrossAFoldAndAfterTheLoad) {
     OpponentKeeps(Raises());
     random.OneOf(2, 1).OneOf(3, 2);
     flow->Call(1);
-    flow->Fault();
+    flow->Fold();
     EXPECT_EQ(screen.Said().back(), "CALLされたら負けるとこやったで");
     EXPECT_EQ(s.LastResult, 2);
 
@@ -519,7 +519,7 @@ TEST_F(Table, StakeMoneyAndTheEndsOfTheRange) {
     flow->StakeChanged(2, "3");
     random.OneOf(2, 1);
     screen.calls.clear();
-    flow->Raise(2);
+    flow->PlayerRaise(2);
     EXPECT_EQ((Calls{screen.calls.begin() + 1, screen.calls.begin() + 4}),
               (Calls{"money 0 420", "money 1 170", "money 2 80"}));
 
@@ -563,7 +563,7 @@ TEST_F(Table, FractionalStakeIsPaidOnceAndMatchedExactly) {
                 flow->Bet();
             } else {
                 random.OneOf(2, 1);
-                flow->Raise(panel);
+                flow->PlayerRaise(panel);
             }
             EXPECT_EQ(
                 (Calls{screen.calls.begin() + 1, screen.calls.begin() + 4}),
@@ -676,10 +676,10 @@ TEST(HeadlessGames, TypedFractionsKeepTheTableTwiceThePlayersPart) {
             const int choice = std::uniform_int_distribution<int>(0, 2)(typist);
             if (choice == 0) {
                 typeStake(flow, panel);
-                flow.Raise(panel);
+                flow.PlayerRaise(panel);
             }
             if (choice == 1 && panel == 3)
-                flow.Fault();
+                flow.Fold();
             flow.Call(panel); // inert once the game has ended
             ASSERT_EQ(flow.VisiblePanel(), 4);
         }

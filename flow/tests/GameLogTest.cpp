@@ -60,10 +60,10 @@ TEST(GameLog, EveryEndedGameIsReportedOnceWithItsMoney) {
         if (flow->VisiblePanel() == 3) {
             ++raises;
             if (raises % 2 == 0) {
-                flow->Fault();
+                flow->Fold();
                 ++folds;
             } else {
-                flow->Raise(3);
+                flow->PlayerRaise(3);
                 flow->Call(3); // when the money left allows no raise
             }
         } else if (flow->VisiblePanel() == 2) {

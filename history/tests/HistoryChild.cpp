@@ -3,10 +3,10 @@
 //   play <config> <data> <games> <seed> <on|off> <wait ms>  games, then SAVE; prints the journal's state
 //   hold <journal> <ms>                                     holds the write lock; prints "held"
 //   loop <data>                                             games until killed; prints each one written
-#include "history/Journal.h"
 #include "app/JournalLog.h"
-#include "store/SettingsStore.h"
 #include "flow/Controller.h"
+#include "history/Journal.h"
+#include "store/SettingsStore.h"
 
 #include <sqlite3.h>
 
@@ -44,7 +44,7 @@ public:
         if (flow_->VisiblePanel() == 1)
             flow_->Call(1);
         if (flow_->VisiblePanel() == 3 && ++raises_ % 2 == 1)
-            flow_->Fault();
+            flow_->Fold();
         else if (flow_->VisiblePanel() == 3 || flow_->VisiblePanel() == 2)
             flow_->Call(flow_->VisiblePanel());
     }

@@ -203,7 +203,7 @@ TEST(HistoryRound, TenGamesPlayedAppearWithTheirMarks) {
     QTimer dismisser; // the player's click on each line the opponent says
     dismisser.setInterval(5);
     QObject::connect(&dismisser, &QTimer::timeout, [&] {
-        if (FormMain* table = program.table();
+        if (TableWindow* table = program.table();
             table && table->findChild<QWidget*>(QStringLiteral("lbl_Msg(0)"))->isVisible())
             QTest::mouseClick(table, Qt::LeftButton, {}, kBareTable);
     });

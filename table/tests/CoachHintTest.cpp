@@ -96,7 +96,7 @@ TEST(CoachHintReplay, SameGameWithAndWithoutHint) {
         ClockRandom random(4242);
         Game game(random);
         game.state.Money = 1000;
-        FormMain form(game, DatFolder());
+        TableWindow form(game, DatFolder());
         form.show();
         form.flow().Load();
         QTimer dismisser;

@@ -3,8 +3,8 @@
 // is on, at the same layout size, and follows the window to the other screen.
 
 #include "portrait/PortraitCompositor.h"
-#include "table/FormMain.h"
 #include "table/GameFiles.h"
+#include "table/TableWindow.h"
 #include "ui/JapaneseFont.h"
 #include "ui/ScaledPicture.h"
 
@@ -84,7 +84,7 @@ Shown ShownOn(QLabel* label) {
 // keep the ratio of the screen the window was first shown on: cards, card back, portrait and balloon
 // pointer must follow the window to the other screen, and each must keep its size on the table.
 TEST_F(TwoScreens, PicturesFollowTheWindowToAScreenWithAnotherRatio) {
-    FormMain form(game, BinFolder());
+    TableWindow form(game, BinFolder());
     form.show();
     Deal(13, 4, 1, 1);
     form.ShowCard(kPlayerSide, false);
@@ -141,7 +141,7 @@ TEST_F(TwoScreens, MissingSharpFilesFallBackToThePlainOnes) {
     ASSERT_TRUE(QFile::remove(PictureFileAt(PortraitFile(dir.path(), 1), 2)));
     EXPECT_TRUE(MissingGameFiles(dir.path()).isEmpty()) << "the 2x files are optional";
 
-    FormMain form(game, dir.path());
+    TableWindow form(game, dir.path());
     form.show();
     MoveTo(form, 2);
     Deal(13, 4, 1, 1);
@@ -163,7 +163,7 @@ TEST_F(TwoScreens, MissingSharpFilesFallBackToThePlainOnes) {
 
 // Guards the window icon: a HiDPI screen must get the 2x drawings at the same icon sizes.
 TEST_F(TwoScreens, WindowIconCarriesTheSharpDrawings) {
-    FormMain form(game, BinFolder());
+    TableWindow form(game, BinFolder());
     for (const int size : {16, 32})
         for (const int ratio : {1, 2}) {
             SCOPED_TRACE(testing::Message() << size << " at ratio " << ratio);

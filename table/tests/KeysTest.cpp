@@ -151,7 +151,7 @@ TEST_F(TableKeys, HeldKeyActsOnce) {
     for (const bool marked : {false, true}) {
         for (const Case& c : cases) {
             SCOPED_TRACE(std::string(c.name) + (marked ? ", repeats marked" : ", repeats unmarked"));
-            form = std::make_unique<FormMain>(game, DatFolder());
+            form = std::make_unique<TableWindow>(game, DatFolder());
             game.state.Money = 1000;
             form->show();
             form->flow().Load();

@@ -2,7 +2,7 @@
 // The table window on its own with a clock-seeded game and 1000 yen, each line the opponent says
 // dismissed by a click on the bare table a moment after it appears.
 
-#include "table/FormMain.h"
+#include "table/TableWindow.h"
 
 #include <gtest/gtest.h>
 
@@ -23,13 +23,13 @@ inline QString DatFolder() {
 struct TableScreen : ::testing::Test {
     ClockRandom random{20261212};
     Game game{random};
-    std::unique_ptr<FormMain> form;
+    std::unique_ptr<TableWindow> form;
     QTimer dismisser; // stands in for the player's click on each line the opponent says
     int dismissed = 0;
 
     void SetUp() override {
         game.state.Money = 1000;
-        form = std::make_unique<FormMain>(game, DatFolder());
+        form = std::make_unique<TableWindow>(game, DatFolder());
         form->show();
         form->flow().Load();
         dismisser.setInterval(5);

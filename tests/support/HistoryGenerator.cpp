@@ -1,9 +1,9 @@
 #include "tests/support/HistoryGenerator.h"
 
+#include "flow/Controller.h"
 #include "history/HandCodec.h"
 #include "history/Journal.h"
 #include "history/Schema.h"
-#include "flow/Controller.h"
 
 #include <sqlite3.h>
 
@@ -119,7 +119,7 @@ std::string GenerateHistory(const std::string& path, std::int64_t games, std::ui
             flow->Draw();
         }
         if (flow->VisiblePanel() == 3 && ++raises % 3 == 0)
-            flow->Fault();
+            flow->Fold();
         else if (flow->VisiblePanel() == 3 || flow->VisiblePanel() == 2)
             flow->Call(flow->VisiblePanel());
         if (writer.written % 100000 == 0)

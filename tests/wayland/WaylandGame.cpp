@@ -7,11 +7,11 @@
 // program and Qt say. Exit status 0 when the game was played through and the program ended by END.
 // Usage: varnok-wayland-game <program folder> [seconds to hold the table on show, for a screenshot]
 
-#include "store/SettingsStore.h"
-#include "table/FormMain.h"
-#include "title/FormTitle.h"
-#include "app/Program.h"
 #include "app/Desktop.h"
+#include "app/Program.h"
+#include "store/SettingsStore.h"
+#include "table/TableWindow.h"
+#include "title/TitleWindow.h"
 #include "ui/JapaneseFont.h"
 
 #include <QApplication>
@@ -82,13 +82,13 @@ private:
             return Fail("the game did not get through in 3000 steps");
         // While a table is open the keys go to it, as the player's would: the title screen stays on
         // show until the table's first line has been read.
-        if (FormMain* table = program_.table())
+        if (TableWindow* table = program_.table())
             return table->isVisible() ? AtTable(table) : void();
-        if (FormTitle* title = program_.title(); title && title->isVisible())
+        if (TitleWindow* title = program_.title(); title && title->isVisible())
             return AtTitle(title);
     }
 
-    void AtTitle(FormTitle* title) {
+    void AtTitle(TitleWindow* title) {
         if (!title->windowHandle() || !title->windowHandle()->isExposed())
             return;       // not on show yet
         if (tableSeen_) { // back from the table: END, the third item
@@ -104,7 +104,7 @@ private:
         Key(title, Qt::Key_Return);
     }
 
-    void AtTable(FormMain* table) {
+    void AtTable(TableWindow* table) {
         if (!table->windowHandle() || !table->windowHandle()->isExposed())
             return;
         if (!tableSeen_) {

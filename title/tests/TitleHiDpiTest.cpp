@@ -1,7 +1,7 @@
 // The title screen on two screens, one at pixel ratio 1 and one at 2 (the offscreen platform configured
 // with tests/support/two_screens.json).
 
-#include "title/FormTitle.h"
+#include "title/TitleWindow.h"
 
 #include "ui/JapaneseFont.h"
 #include "ui/ScaledPicture.h"
@@ -37,7 +37,7 @@ TEST(TitleOnTwoScreens, PictureAndPointersFollowTheScreenRatio) {
     ASSERT_NE(ScreenAt(2), nullptr) << "run with tests/support/two_screens.json";
     ClockRandom random(1);
     Game game(random);
-    FormTitle title(game, [] {});
+    TitleWindow title(game, [] {});
     title.show();
     for (const int ratio : {1, 2, 1}) {
         SCOPED_TRACE(testing::Message() << "screen ratio " << ratio);

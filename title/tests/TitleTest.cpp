@@ -2,9 +2,10 @@
 #include "app/Program.h"
 #include "title/FormTitle.h"
 #include "title/RankTitle.h"
+#include "title/TitleWindow.h"
 
 #include "screens/Help.h"
-#include "table/FormMain.h"
+#include "table/TableWindow.h"
 #include "tests/support/FocusRing.h"
 #include "tests/support/HeldKey.h"
 #include "ui/JapaneseFont.h"
@@ -76,7 +77,7 @@ struct TitleScreen : ::testing::Test {
         program = std::make_unique<Program>(QStringLiteral(VARNOK_BIN_DIR), SettingsStore(config.path()));
         program->Start();
     }
-    FormTitle* Title() const { return program->title(); }
+    TitleWindow* Title() const { return program->title(); }
     template <typename T = QWidget> T* OnTitle(const char* name) const {
         return Title()->findChild<T*>(QString::fromUtf8(name));
     }
@@ -228,7 +229,7 @@ TEST_F(TitleScreen, VisitsLeaveNothingBehind) {
         Click(OnTitle("lbl_Menu(0)"));
         Click(OnTitle("lbl_Menu2(0)"));
         Settle();
-        QPointer<FormMain> table = program->table();
+        QPointer<TableWindow> table = program->table();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(table));
         QApplication::processEvents(); // painted, as a player sees it
         Click(OnTable("cmd_Title(1)"));
@@ -353,7 +354,7 @@ TEST_F(TitleScreen, SideButtonsAnswerEvenDuringALine) {
 // Guards END: the title screen closes and nothing is written.
 TEST_F(TitleScreen, EndCloses) {
     Launch();
-    QPointer<FormTitle> title = Title();
+    QPointer<TitleWindow> title = Title();
     Click(OnTitle("lbl_Menu(2)"));
     Settle();
     EXPECT_TRUE(title.isNull());
@@ -603,7 +604,7 @@ TEST_F(TitleScreen, TitleHidesTheTableBeforeTheMessage) {
     Click(OnTitle("lbl_Menu(0)"));
     Click(OnTitle("lbl_Menu2(0)"));
     Settle();
-    QPointer<FormMain> table = program->table();
+    QPointer<TableWindow> table = program->table();
     Store("[setting]\nMoney=5000\nWin_1 5\n"); // damaged: the title screen says so
     bool tableHidden = false, overTitle = false;
     QTimer::singleShot(50, [&] {

@@ -3,8 +3,8 @@
 // the pointer moves over the items.
 
 #include "core/Game.h"
-#include "ui/ClickGuard.h"
 #include "title/WindowDrag.h"
+#include "ui/ClickGuard.h"
 
 #include <QWidget>
 
@@ -16,12 +16,12 @@ class QLabel;
 
 namespace varnok {
 
-class FormTitle : public QWidget {
+class TitleWindow : public QWidget {
     Q_OBJECT
 
 public:
     // `loadStep` runs once as the screen loads: it seeds the chance and reads the saved game.
-    FormTitle(Game& game, const std::function<void()>& loadStep, QWidget* parent = nullptr);
+    TitleWindow(Game& game, const std::function<void()>& loadStep, QWidget* parent = nullptr);
 
     // The caption of the rank label, shown when the player comes back from the table.
     void ShowRank(const QString& caption);
@@ -61,12 +61,12 @@ private:
     std::future<QImage> pictureAhead_; // decoding on another core while the screen is built
     int pictureAheadScale_ = 0;
     bool iconPending_ = true;
-    std::array<QLabel*, 3> lbl_Menu_{};
-    std::array<QLabel*, 3> lbl_Menu2_{};
-    QLabel* lbl_Rank_ = nullptr;
-    std::array<QWidget*, 2> shp_Msg_{};
-    std::array<QLabel*, 2> lbl_Msg_{};
-    std::array<QLabel*, 2> img_Msg_{};
+    std::array<QLabel*, 3> menuItems_{};
+    std::array<QLabel*, 3> opponentItems_{};
+    QLabel* rankLabel_ = nullptr;
+    std::array<QWidget*, 2> balloonShapes_{};
+    std::array<QLabel*, 2> balloonTexts_{};
+    std::array<QLabel*, 2> balloonPointers_{};
     int highlight_ = -1; // the item lit by the arrow keys in the list on show; none at first
     ClickGuard clicks_;
     WindowDrag drag_{this}; // the window has no frame: the player moves it by its picture

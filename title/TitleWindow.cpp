@@ -1,15 +1,15 @@
-#include "title/FormTitle.h"
+#include "title/TitleWindow.h"
 
 #include "opponents/Roster.h"
-#include "ui/DisplayText.h"
-#include "ui/RoundedShape.h"
 #include "title/RankTitle.h"
 #include "ui/AccessibleTree.h"
+#include "ui/DisplayText.h"
 #include "ui/HeldKeys.h"
 #include "ui/JapaneseFont.h"
+#include "ui/LayoutRect.h"
 #include "ui/PictureLabel.h"
+#include "ui/RoundedShape.h"
 #include "ui/ScaledPicture.h"
-#include "ui/Twips.h"
 #include "ui/WindowIcon.h"
 
 #include <QFontMetrics>
@@ -99,7 +99,7 @@ QFont ListFont(const std::array<QString, 3>& names, const std::array<QRect, 3>& 
 
 } // namespace
 
-FormTitle::FormTitle(Game& game, const std::function<void()>& loadStep, QWidget* parent)
+TitleWindow::TitleWindow(Game& game, const std::function<void()>& loadStep, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), game_(game) {
     SetAccessibleRole(this, QAccessible::Window); // before anything speaks of it: its shapes left out
     // The picture at the ratio of the screen the window will most likely open on, decoded on another
@@ -118,12 +118,13 @@ FormTitle::FormTitle(Game& game, const std::function<void()>& loadStep, QWidget*
 
     // The names are measured before the first of them is given to a widget: from that moment Qt
     // speaks to screen readers, whose bus connection is still being made.
-    const std::array<QRect, 3> menuPlaces = {TwipsRect(2400, 1080, 765, 360), TwipsRect(2280, 1560, 990, 360),
-                                             TwipsRect(2400, 2040, 735, 360)};
+    const std::array<QRect, 3> menuPlaces = {
+        LayoutRect(2400, 1080, 765, 360), LayoutRect(2280, 1560, 990, 360), LayoutRect(2400, 2040, 735, 360)};
     const std::array<QString, 3> menuTexts = {QStringLiteral("NEW"), QStringLiteral("LOAD"),
                                               QStringLiteral("END")};
-    const std::array<QRect, 3> listPlaces = {TwipsRect(2400, 1080, 765, 360), TwipsRect(2400, 1560, 765, 360),
-                                             TwipsRect(2280, 2040, 1005, 360)};
+    const std::array<QRect, 3> listPlaces = {LayoutRect(2400, 1080, 765, 360),
+                                             LayoutRect(2400, 1560, 765, 360),
+                                             LayoutRect(2280, 2040, 1005, 360)};
     std::array<QString, 3> listTexts;
     for (std::size_t i = 0; i < listTexts.size(); ++i)
         listTexts[i] = Utf8(kRoster[i].name);
@@ -133,51 +134,51 @@ FormTitle::FormTitle(Game& game, const std::function<void()>& loadStep, QWidget*
     setAccessibleName(QStringLiteral("Varnok タイトル画面"));
     for (std::size_t i = 0; i < 3; ++i) {
         const int n = static_cast<int>(i);
-        lbl_Menu_[i] = MakeItem(this, Name("lbl_Menu", n), menuTexts[i], menuPlaces[i]);
-        lbl_Menu_[i]->setFont(menuFont);
-        lbl_Menu_[i]->setAccessibleName(kMenuNames[i]);
-        lbl_Menu_[i]->setAccessibleDescription(kMenuHints[i]);
-        lbl_Menu2_[i] = MakeItem(this, Name("lbl_Menu2", n), listTexts[i], listPlaces[i]);
-        lbl_Menu2_[i]->setFont(listFont);
-        lbl_Menu2_[i]->hide();
-        lbl_Menu2_[i]->setAccessibleDescription(Utf8(kRoster[i].titleComment));
+        menuItems_[i] = MakeItem(this, Name("lbl_Menu", n), menuTexts[i], menuPlaces[i]);
+        menuItems_[i]->setFont(menuFont);
+        menuItems_[i]->setAccessibleName(kMenuNames[i]);
+        menuItems_[i]->setAccessibleDescription(kMenuHints[i]);
+        opponentItems_[i] = MakeItem(this, Name("lbl_Menu2", n), listTexts[i], listPlaces[i]);
+        opponentItems_[i]->setFont(listFont);
+        opponentItems_[i]->hide();
+        opponentItems_[i]->setAccessibleDescription(Utf8(kRoster[i].titleComment));
     }
 
-    lbl_Rank_ = new QLabel(this);
-    lbl_Rank_->setObjectName(QStringLiteral("lbl_Rank"));
-    lbl_Rank_->setGeometry(TwipsRect(1500, 3360, 1455, 735));
-    lbl_Rank_->setFont(ScreenFont(8.25, false));
-    lbl_Rank_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    QPalette rankPalette = lbl_Rank_->palette();
+    rankLabel_ = new QLabel(this);
+    rankLabel_->setObjectName(QStringLiteral("lbl_Rank"));
+    rankLabel_->setGeometry(LayoutRect(1500, 3360, 1455, 735));
+    rankLabel_->setFont(ScreenFont(8.25, false));
+    rankLabel_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    QPalette rankPalette = rankLabel_->palette();
     rankPalette.setColor(QPalette::WindowText, QColor(255, 236, 160)); // warm gold on the dark picture
-    lbl_Rank_->setPalette(rankPalette);
-    lbl_Rank_->hide();
+    rankLabel_->setPalette(rankPalette);
+    rankLabel_->hide();
 
-    const QRect shapes[] = {TwipsRect(2760, 120, 3015, 495), TwipsRect(120, 960, 2055, 735)};
-    const QRect texts[] = {TwipsRect(2880, 195, 2805, 300), TwipsRect(240, 1080, 1845, 540)};
-    const QRect pointers[] = {TwipsRect(3720, 600, 150, 180), TwipsRect(600, 1680, 150, 180)};
+    const QRect shapes[] = {LayoutRect(2760, 120, 3015, 495), LayoutRect(120, 960, 2055, 735)};
+    const QRect texts[] = {LayoutRect(2880, 195, 2805, 300), LayoutRect(240, 1080, 1845, 540)};
+    const QRect pointers[] = {LayoutRect(3720, 600, 150, 180), LayoutRect(600, 1680, 150, 180)};
     for (int i = 0; i < 2; ++i) {
-        shp_Msg_[i] = new RoundedShape(this, 8);
-        shp_Msg_[i]->setObjectName(Name("shp_Msg", i));
-        shp_Msg_[i]->setGeometry(shapes[i]);
-        shp_Msg_[i]->hide();
-        SetDecorative(shp_Msg_[i]);
-        lbl_Msg_[i] = new QLabel(this);
-        lbl_Msg_[i]->setObjectName(Name("lbl_Msg", i));
-        lbl_Msg_[i]->setGeometry(texts[i]);
-        lbl_Msg_[i]->setFont(ScreenFont(9.75, true));
-        lbl_Msg_[i]->setWordWrap(true);
-        lbl_Msg_[i]->setAlignment(Qt::AlignLeft | Qt::AlignVCenter); // in the middle of its balloon
-        QPalette palette = lbl_Msg_[i]->palette();
+        balloonShapes_[i] = new RoundedShape(this, 8);
+        balloonShapes_[i]->setObjectName(Name("shp_Msg", i));
+        balloonShapes_[i]->setGeometry(shapes[i]);
+        balloonShapes_[i]->hide();
+        SetDecorative(balloonShapes_[i]);
+        balloonTexts_[i] = new QLabel(this);
+        balloonTexts_[i]->setObjectName(Name("lbl_Msg", i));
+        balloonTexts_[i]->setGeometry(texts[i]);
+        balloonTexts_[i]->setFont(ScreenFont(9.75, true));
+        balloonTexts_[i]->setWordWrap(true);
+        balloonTexts_[i]->setAlignment(Qt::AlignLeft | Qt::AlignVCenter); // in the middle of its balloon
+        QPalette palette = balloonTexts_[i]->palette();
         palette.setColor(QPalette::WindowText, Qt::black);
-        lbl_Msg_[i]->setPalette(palette);
-        lbl_Msg_[i]->hide();
-        img_Msg_[i] = new QLabel(this);
-        img_Msg_[i]->setObjectName(Name("img_Msg", i));
-        img_Msg_[i]->setGeometry(pointers[i]);
-        ShowPicture(img_Msg_[i], QStringLiteral(":/art/pointer_title%1.png").arg(i));
-        img_Msg_[i]->hide();
-        SetDecorative(img_Msg_[i]);
+        balloonTexts_[i]->setPalette(palette);
+        balloonTexts_[i]->hide();
+        balloonPointers_[i] = new QLabel(this);
+        balloonPointers_[i]->setObjectName(Name("img_Msg", i));
+        balloonPointers_[i]->setGeometry(pointers[i]);
+        ShowPicture(balloonPointers_[i], QStringLiteral(":/art/pointer_title%1.png").arg(i));
+        balloonPointers_[i]->hide();
+        SetDecorative(balloonPointers_[i]);
     }
     // Every label takes its own pointer events; only the items answer them.
     for (QLabel* label : findChildren<QLabel*>()) {
@@ -191,13 +192,13 @@ FormTitle::FormTitle(Game& game, const std::function<void()>& loadStep, QWidget*
     loadStep();
 }
 
-bool FormTitle::event(QEvent* event) {
+bool TitleWindow::event(QEvent* event) {
     if (IsPixelRatioChange(event))
         RefreshPictures(this); // the picture itself is picked on every paint
     return QWidget::event(event);
 }
 
-void FormTitle::paintEvent(QPaintEvent*) {
+void TitleWindow::paintEvent(QPaintEvent*) {
     // Either picture covers the same 395 x 280: the 2x one carries its ratio. Each is read when first
     // shown, so the first paint reads only the one it shows.
     const int scale = PictureScale(devicePixelRatioF());
@@ -219,53 +220,53 @@ void FormTitle::paintEvent(QPaintEvent*) {
         QMetaObject::invokeMethod(this, "SetIcon", Qt::QueuedConnection);
 }
 
-void FormTitle::SetIcon() {
+void TitleWindow::SetIcon() {
     SetWindowIcon(this);
 }
 
-void FormTitle::ShowTitleMsg(int index, const QString& text) {
-    lbl_Msg_[index]->setText(text);
-    shp_Msg_[index]->show();
-    lbl_Msg_[index]->show();
-    lbl_Msg_[index]->raise();
-    img_Msg_[index]->show();
+void TitleWindow::ShowTitleMsg(int index, const QString& text) {
+    balloonTexts_[index]->setText(text);
+    balloonShapes_[index]->show();
+    balloonTexts_[index]->show();
+    balloonTexts_[index]->raise();
+    balloonPointers_[index]->show();
 }
 
-void FormTitle::HideTitleMsgs() {
+void TitleWindow::HideTitleMsgs() {
     for (int i = 0; i < 2; ++i) {
-        lbl_Msg_[i]->hide();
-        shp_Msg_[i]->hide();
-        SetDecorative(shp_Msg_[i]);
-        img_Msg_[i]->hide();
-        SetDecorative(img_Msg_[i]);
+        balloonTexts_[i]->hide();
+        balloonShapes_[i]->hide();
+        SetDecorative(balloonShapes_[i]);
+        balloonPointers_[i]->hide();
+        SetDecorative(balloonPointers_[i]);
     }
 }
 
-void FormTitle::ShowRank(const QString& caption) {
-    lbl_Rank_->setText(caption);
-    lbl_Rank_->setAccessibleName(QString(caption).replace(QLatin1Char('\n'), QLatin1Char(' ')));
-    lbl_Rank_->show();
+void TitleWindow::ShowRank(const QString& caption) {
+    rankLabel_->setText(caption);
+    rankLabel_->setAccessibleName(QString(caption).replace(QLatin1Char('\n'), QLatin1Char(' ')));
+    rankLabel_->show();
 }
 
-void FormTitle::mousePressEvent(QMouseEvent* event) {
+void TitleWindow::mousePressEvent(QMouseEvent* event) {
     drag_.Handle(event);
 }
 
-void FormTitle::mouseMoveEvent(QMouseEvent* event) {
+void TitleWindow::mouseMoveEvent(QMouseEvent* event) {
     if (!drag_.Handle(event))
         HideTitleMsgs(); // over the bare picture or a balloon
 }
 
-void FormTitle::mouseReleaseEvent(QMouseEvent* event) {
+void TitleWindow::mouseReleaseEvent(QMouseEvent* event) {
     drag_.Handle(event);
 }
 
-const std::array<QLabel*, 3>& FormTitle::ShownList() const {
-    return lbl_Menu_[0]->isVisibleTo(this) ? lbl_Menu_ : lbl_Menu2_;
+const std::array<QLabel*, 3>& TitleWindow::ShownList() const {
+    return menuItems_[0]->isVisibleTo(this) ? menuItems_ : opponentItems_;
 }
 
-void FormTitle::PointAt(int item) {
-    if (&ShownList() == &lbl_Menu_) {
+void TitleWindow::PointAt(int item) {
+    if (&ShownList() == &menuItems_) {
         ShowTitleMsg(0, kMenuHints[item]);
     } else {
         ShowTitleMsg(0, kChoose);
@@ -273,14 +274,14 @@ void FormTitle::PointAt(int item) {
     }
 }
 
-void FormTitle::Choose(int item) {
-    if (&ShownList() == &lbl_Menu_)
+void TitleWindow::Choose(int item) {
+    if (&ShownList() == &menuItems_)
         MenuClicked(item);
     else
         OpponentClicked(item);
 }
 
-bool FormTitle::eventFilter(QObject* watched, QEvent* event) {
+bool TitleWindow::eventFilter(QObject* watched, QEvent* event) {
     if (drag_.Handle(event))
         return true; // a drag that began on an item is no click on it
     const auto& list = ShownList();
@@ -298,7 +299,7 @@ bool FormTitle::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
-void FormTitle::keyPressEvent(QKeyEvent* event) {
+void TitleWindow::keyPressEvent(QKeyEvent* event) {
     if (HeldKeys::IsRepeat(*event))
         return; // a held key chooses once, also when the repeat comes unmarked
     switch (event->key()) {
@@ -324,14 +325,14 @@ void FormTitle::keyPressEvent(QKeyEvent* event) {
     }
 }
 
-void FormTitle::MoveHighlight(int step) {
+void TitleWindow::MoveHighlight(int step) {
     highlight_ = highlight_ < 0 ? (step > 0 ? 0 : 2) : (highlight_ + step + 3) % 3;
     PaintHighlight();
     PointAt(highlight_);
 }
 
-void FormTitle::PaintHighlight() {
-    for (const auto* list : {&lbl_Menu_, &lbl_Menu2_})
+void TitleWindow::PaintHighlight() {
+    for (const auto* list : {&menuItems_, &opponentItems_})
         for (int i = 0; i < 3; ++i)
             SetTextColour((*list)[static_cast<std::size_t>(i)],
                           list == &ShownList() && i == highlight_ ? kItemLit : kItemGrey);
@@ -344,17 +345,17 @@ void FormTitle::PaintHighlight() {
     update();
 }
 
-void FormTitle::ShowOpponentList() {
+void TitleWindow::ShowOpponentList() {
     for (int k = 0; k < 3; ++k) {
-        lbl_Menu_[k]->hide();
-        lbl_Menu2_[k]->show();
+        menuItems_[k]->hide();
+        opponentItems_[k]->show();
     }
     highlight_ = -1; // the new list starts unlit, as the menu did
     PaintHighlight();
     ShowTitleMsg(0, kChoose);
 }
 
-void FormTitle::MenuClicked(int item) {
+void TitleWindow::MenuClicked(int item) {
     GameState& s = game_.state;
     switch (item) {
     case 0: // NEW: a hundred yen and a clean record; nothing is stored until SAVE
@@ -379,7 +380,7 @@ void FormTitle::MenuClicked(int item) {
     }
 }
 
-void FormTitle::OpponentClicked(int opponent) {
+void TitleWindow::OpponentClicked(int opponent) {
     game_.state.Opponent = static_cast<Flag>(opponent);
     emit opponentChosen(opponent);
     close();

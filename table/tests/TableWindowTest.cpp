@@ -217,7 +217,7 @@ TEST(GameFiles, MissingAndDamagedFilesAreNamed) {
 
     ClockRandom random(1);
     Game game(random);
-    FormMain form(game, dir.path());
+    TableWindow form(game, dir.path());
     game.state.CardRank[kPlayerSide][0] = 13;
     game.state.CardSuit[kPlayerSide][0] = 4;
     game.state.CardRank[kPlayerSide][1] = 1;

@@ -1,6 +1,7 @@
 #pragma once
-// form_Data, the results screen: wins, losses and draws against each opponent and how often each
-// hand was held at a showdown, as they are in memory; CLEAR zeroes them and stores the zeros at once.
+// The results screen (objectName form_Data): wins, losses and draws against each opponent and how
+// often each hand was held at a showdown, as they are in memory; CLEAR zeroes them and stores the zeros
+// at once.
 
 #include "core/GameState.h"
 #include "store/SettingsStore.h"
@@ -16,12 +17,12 @@ class QPushButton;
 
 namespace varnok {
 
-class form_Data : public QDialog {
+class ResultsDialog : public QDialog {
     Q_OBJECT
 
 public:
-    // DATA on the table: `form_Data data(state, SettingsStore(), this); data.ShowData(); data.exec();`
-    form_Data(GameState& state, SettingsStore store, QWidget* parent = nullptr);
+    // DATA on the table: `ResultsDialog data(state, SettingsStore(), this); data.ShowData(); data.exec();`
+    ResultsDialog(GameState& state, SettingsStore store, QWidget* parent = nullptr);
 
     // The 18 counters of the game state into their labels.
     void ShowData();
@@ -42,10 +43,10 @@ private:
 
     GameState& state_;
     SettingsStore store_;
-    std::array<QLabel*, 3> lbl_cnt_Win_{};
-    std::array<QLabel*, 3> lbl_cnt_Lost_{};
-    std::array<QLabel*, 3> lbl_cnt_Draw_{};
-    std::array<QLabel*, 9> lbl_cnt_Yaku_{};
+    std::array<QLabel*, 3> winCounts_{};
+    std::array<QLabel*, 3> lossCounts_{};
+    std::array<QLabel*, 3> drawCounts_{};
+    std::array<QLabel*, 9> handCounts_{};
     QPushButton* close_ = nullptr;
     std::array<QString, 9> handNames_; // as the screen writes them, for the counts' names
 };

@@ -1,24 +1,24 @@
-#include "table/FormMain.h"
+#include "table/TableWindow.h"
 
 #include "core/HandNames.h"
 #include "opponents/Roster.h"
+#include "portrait/PortraitCompositor.h"
 #include "table/AccessibleText.h"
 #include "table/AmountBox.h"
-#include "ui/DisplayText.h"
 #include "table/GameFiles.h"
-#include "portrait/PortraitCompositor.h"
 #include "table/PortraitPictures.h"
-#include "ui/RoundedShape.h"
 #include "table/TableCoach.h"
 #include "table/TableKeys.h"
 #include "ui/AccessibleTree.h"
 #include "ui/Announcement.h"
+#include "ui/DisplayText.h"
 #include "ui/FocusButton.h"
 #include "ui/FocusLineEdit.h"
 #include "ui/HeldKeys.h"
 #include "ui/JapaneseFont.h"
+#include "ui/LayoutRect.h"
 #include "ui/PictureLabel.h"
-#include "ui/Twips.h"
+#include "ui/RoundedShape.h"
 #include "ui/WindowIcon.h"
 
 #include <QAccessible>
@@ -95,7 +95,7 @@ QPushButton* MakeButton(QWidget* parent, const QString& name, const QString& cap
 
 } // namespace
 
-FormMain::FormMain(Game& game, const QString& programFolder, QWidget* parent)
+TableWindow::TableWindow(Game& game, const QString& programFolder, QWidget* parent)
     : QWidget(parent), game_(game), folder_(programFolder), flow_(game, *this) {
     SetAccessibleRole(this, QAccessible::Window); // before anything speaks of it: its shapes left out
     setObjectName(QStringLiteral("form_Main"));
@@ -113,11 +113,11 @@ FormMain::FormMain(Game& game, const QString& programFolder, QWidget* parent)
     BuildSidePanel();
     coach_ = new TableCoach(*this, *findChild<QWidget*>(QStringLiteral("Frame1")), game_.state);
 
-    timer_Next_ = new QTimer(this);
-    timer_Next_->setObjectName(QStringLiteral("timer_Next"));
-    timer_Next_->setInterval(10000);
-    timer_Next_->setTimerType(Qt::PreciseTimer); // a coarse timer may fire half a second early
-    connect(timer_Next_, &QTimer::timeout, this, &FormMain::OnTimer);
+    balloonTimer_ = new QTimer(this);
+    balloonTimer_->setObjectName(QStringLiteral("timer_Next"));
+    balloonTimer_->setInterval(10000);
+    balloonTimer_->setTimerType(Qt::PreciseTimer); // a coarse timer may fire half a second early
+    connect(balloonTimer_, &QTimer::timeout, this, &TableWindow::OnTimer);
 
     NameControls();
     SetTabOrder();
@@ -130,7 +130,7 @@ FormMain::FormMain(Game& game, const QString& programFolder, QWidget* parent)
         child->installEventFilter(this);
 }
 
-FormMain::~FormMain() {
+TableWindow::~TableWindow() {
     closing_ = true;
     emit balloonDismissed(); // a handler still waiting must not wait for a window that is gone
     // The style keeps its drawings of our buttons and frames keyed by their palettes, which no later
@@ -138,71 +138,72 @@ FormMain::~FormMain() {
     QPixmapCache::clear();
 }
 
-void FormMain::BuildTable() {
+void TableWindow::BuildTable() {
     // The opponent's row, then the player's, each from the left: the order a screen reader reads.
     for (int k = 0; k < kSlots; ++k) {
-        img_Card1_[k] = new QLabel(this);
-        img_Card1_[k]->setObjectName(Name("img_Card1", k));
-        img_Card1_[k]->setGeometry(TwipsRect(1560 * k, 0, 1500, 2100));
-        img_Card1_[k]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        opponentCards_[k] = new QLabel(this);
+        opponentCards_[k]->setObjectName(Name("img_Card1", k));
+        opponentCards_[k]->setGeometry(LayoutRect(1560 * k, 0, 1500, 2100));
+        opponentCards_[k]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     }
     for (int k = 0; k < kSlots; ++k) {
-        img_Card2_[k] = new QLabel(this);
-        img_Card2_[k]->setObjectName(Name("img_Card2", k));
-        img_Card2_[k]->setGeometry(TwipsRect(1560 * k, 5280, 1500, 2100));
-        img_Card2_[k]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        playerCards_[k] = new QLabel(this);
+        playerCards_[k]->setObjectName(Name("img_Card2", k));
+        playerCards_[k]->setGeometry(LayoutRect(1560 * k, 5280, 1500, 2100));
+        playerCards_[k]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     }
     for (int side = 0; side < 2; ++side) {
-        lbl_Yaku_[side] =
-            MakeLabel(this, "", TwipsRect(1560, side == 0 ? 2160 : 4800, 4620, 495), {}, 24, kYellow);
-        lbl_Yaku_[side]->setObjectName(Name("lbl_Yaku", side));
-        lbl_Yaku_[side]->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-        lbl_Yaku_[side]->hide();
+        handNames_[side] =
+            MakeLabel(this, "", LayoutRect(1560, side == 0 ? 2160 : 4800, 4620, 495), {}, 24, kYellow);
+        handNames_[side]->setObjectName(Name("lbl_Yaku", side));
+        handNames_[side]->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        handNames_[side]->hide();
     }
-    MakeLabel(this, "Label2", TwipsRect(120, 2880, 1470, 240), QStringLiteral("場にあるお金"), 12, Qt::white);
-    txt_Money_Ba_ =
-        MakeAmountBox(this, QStringLiteral("txt_Money_Ba"), TwipsRect(120, 3120, 2175, 495), 14.25);
-    MakeLabel(this, "Label5", TwipsRect(2400, 3360, 270, 240), QStringLiteral("円"), 12, Qt::white);
-    MakeLabel(this, "Label6", TwipsRect(120, 3720, 780, 240), QStringLiteral("掛け金"), 12, Qt::white);
-    txt_Money_Bet_ =
-        MakeAmountBox(this, QStringLiteral("txt_Money_Bet"), TwipsRect(120, 3960, 2175, 495), 14.25);
-    MakeLabel(this, "Label8", TwipsRect(2400, 4200, 270, 240), QStringLiteral("円"), 12, Qt::white);
+    MakeLabel(this, "Label2", LayoutRect(120, 2880, 1470, 240), QStringLiteral("場にあるお金"), 12,
+              Qt::white);
+    tableMoneyBox_ =
+        MakeAmountBox(this, QStringLiteral("txt_Money_Ba"), LayoutRect(120, 3120, 2175, 495), 14.25);
+    MakeLabel(this, "Label5", LayoutRect(2400, 3360, 270, 240), QStringLiteral("円"), 12, Qt::white);
+    MakeLabel(this, "Label6", LayoutRect(120, 3720, 780, 240), QStringLiteral("掛け金"), 12, Qt::white);
+    stakeMoneyBox_ =
+        MakeAmountBox(this, QStringLiteral("txt_Money_Bet"), LayoutRect(120, 3960, 2175, 495), 14.25);
+    MakeLabel(this, "Label8", LayoutRect(2400, 4200, 270, 240), QStringLiteral("円"), 12, Qt::white);
 
-    shp_Navi_ = new RoundedShape(this);
-    shp_Navi_->setObjectName(QStringLiteral("shp_Navi"));
-    shp_Navi_->setGeometry(TwipsRect(2760, 2760, 4695, 1935));
-    shp_Navi_->hide();
-    SetDecorative(shp_Navi_);
-    lbl_Navi_ = MakeLabel(this, "lbl_Navi", TwipsRect(2880, 2880, 4425, 1080), {}, 12, Qt::black);
-    lbl_Navi_->setWordWrap(true);
-    lbl_Navi_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    lbl_Navi_->hide();
+    hintShape_ = new RoundedShape(this);
+    hintShape_->setObjectName(QStringLiteral("shp_Navi"));
+    hintShape_->setGeometry(LayoutRect(2760, 2760, 4695, 1935));
+    hintShape_->hide();
+    SetDecorative(hintShape_);
+    hintText_ = MakeLabel(this, "lbl_Navi", LayoutRect(2880, 2880, 4425, 1080), {}, 12, Qt::black);
+    hintText_->setWordWrap(true);
+    hintText_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    hintText_->hide();
 
-    shp_Msg_ = new RoundedShape(this);
-    shp_Msg_->setObjectName(QStringLiteral("shp_Msg(0)"));
-    shp_Msg_->setGeometry(TwipsRect(2760, 2760, 4695, 1935));
-    shp_Msg_->hide();
-    SetDecorative(shp_Msg_);
-    lbl_Msg_ = MakeLabel(this, "lbl_Msg(0)", TwipsRect(2880, 2880, 4425, 1680), {}, 12, Qt::black);
-    lbl_Msg_->setWordWrap(true);
-    lbl_Msg_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    lbl_Msg_->hide();
-    img_Msg_ = new QLabel(this);
-    img_Msg_->setObjectName(QStringLiteral("img_Msg(0)"));
-    img_Msg_->setGeometry(TwipsRect(7440, 3000, 240, 180));
-    ShowPicture(img_Msg_, QStringLiteral(":/art/pointer_table.png"));
-    img_Msg_->hide();
-    SetDecorative(img_Msg_);
+    balloonShape_ = new RoundedShape(this);
+    balloonShape_->setObjectName(QStringLiteral("shp_Msg(0)"));
+    balloonShape_->setGeometry(LayoutRect(2760, 2760, 4695, 1935));
+    balloonShape_->hide();
+    SetDecorative(balloonShape_);
+    balloonText_ = MakeLabel(this, "lbl_Msg(0)", LayoutRect(2880, 2880, 4425, 1680), {}, 12, Qt::black);
+    balloonText_->setWordWrap(true);
+    balloonText_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    balloonText_->hide();
+    balloonPointer_ = new QLabel(this);
+    balloonPointer_->setObjectName(QStringLiteral("img_Msg(0)"));
+    balloonPointer_->setGeometry(LayoutRect(7440, 3000, 240, 180));
+    ShowPicture(balloonPointer_, QStringLiteral(":/art/pointer_table.png"));
+    balloonPointer_->hide();
+    SetDecorative(balloonPointer_);
 }
 
-void FormMain::BuildPanels() {
+void TableWindow::BuildPanels() {
     for (int i = 0; i < 5; ++i) {
         auto* frame = new QFrame(this);
-        frm_Navi_[i] = frame;
+        panels_[i] = frame;
         frame->setObjectName(Name("frm_Navi", i));
         SetAccessibleRole(frame, QAccessible::Grouping); // a panel of the table, not a window
-        frame->setGeometry(i == 2 || i == 3 ? TwipsRect(2880, 3480, 4455, 1095)
-                                            : TwipsRect(2880, 4080, 4455, 495));
+        frame->setGeometry(i == 2 || i == 3 ? LayoutRect(2880, 3480, 4455, 1095)
+                                            : LayoutRect(2880, 4080, 4455, 495));
         frame->setFrameShape(QFrame::NoFrame);
         frame->setAutoFillBackground(true);
         QPalette palette = frame->palette();
@@ -212,13 +213,13 @@ void FormMain::BuildPanels() {
 
         if (i == 0 || i == 2 || i == 3) {
             const int top = i == 0 ? 0 : 600; // the stake row sits under CALL in the raise panels
-            QLabel* amount = MakeAmountBox(frame, Name("Label4", i), TwipsRect(0, top, 2175, 495), 14.25);
+            QLabel* amount = MakeAmountBox(frame, Name("Label4", i), LayoutRect(0, top, 2175, 495), 14.25);
             amount->setText(QStringLiteral("0"));
             SetDecorative(amount); // the "0" that reads on from the box's tens: the box says the stake
             auto* box = new FocusLineEdit(frame);
-            txt_Bet_[i] = box;
+            stakeBoxes_[i] = box;
             box->setObjectName(Name("txt_Bet", i));
-            box->setGeometry(TwipsRect(20, top + 30, 1935, 400));
+            box->setGeometry(LayoutRect(20, top + 30, 1935, 400));
             box->setFrame(false);
             box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
             box->setFont(ScreenFont(14.25, true));
@@ -230,27 +231,27 @@ void FormMain::BuildPanels() {
             connect(box, &QLineEdit::textChanged, this,
                     [this, i](const QString& text) { flow_.StakeChanged(i, text.toStdString()); });
             auto* plus =
-                MakeButton(frame, Name("Command6", i), QStringLiteral("+"), TwipsRect(2160, top, 375, 255));
+                MakeButton(frame, Name("Command6", i), QStringLiteral("+"), LayoutRect(2160, top, 375, 255));
             auto* minus = MakeButton(frame, Name("Command5", i), QStringLiteral("-"),
-                                     TwipsRect(2160, top + 240, 375, 255));
-            cmd_Plus_[i] = plus;
-            cmd_Minus_[i] = minus;
+                                     LayoutRect(2160, top + 240, 375, 255));
+            plusButtons_[i] = plus;
+            minusButtons_[i] = minus;
             connect(plus, &QPushButton::clicked, this, [this, i] { flow_.Plus(i); });
             connect(minus, &QPushButton::clicked, this, [this, i] { flow_.Minus(i); });
             if (i == 0) {
-                cmd_Action_[i] = MakeButton(frame, Name("cmd_Bet", i), QStringLiteral("BET"),
-                                            TwipsRect(2880, 0, 1575, 495));
-                connect(cmd_Action_[i], &QPushButton::clicked, this, [this] { flow_.Bet(); });
+                actionButtons_[i] = MakeButton(frame, Name("cmd_Bet", i), QStringLiteral("BET"),
+                                               LayoutRect(2880, 0, 1575, 495));
+                connect(actionButtons_[i], &QPushButton::clicked, this, [this] { flow_.Bet(); });
             } else {
-                cmd_Action_[i] = MakeButton(frame, Name("cmd_Raise", i), QStringLiteral("RAISE"),
-                                            TwipsRect(2880, 600, 1575, 495));
-                connect(cmd_Action_[i], &QPushButton::clicked, this, [this, i] { flow_.Raise(i); });
+                actionButtons_[i] = MakeButton(frame, Name("cmd_Raise", i), QStringLiteral("RAISE"),
+                                               LayoutRect(2880, 600, 1575, 495));
+                connect(actionButtons_[i], &QPushButton::clicked, this, [this, i] { flow_.PlayerRaise(i); });
             }
         }
     }
     auto button = [this](int panel, const char* name, const char* caption, int left, auto handler) {
-        QPushButton* b = MakeButton(frm_Navi_[panel], Name(name, panel), QLatin1String(caption),
-                                    TwipsRect(left, 0, 1575, 495));
+        QPushButton* b = MakeButton(panels_[panel], Name(name, panel), QLatin1String(caption),
+                                    LayoutRect(left, 0, 1575, 495));
         connect(b, &QPushButton::clicked, this, handler);
         return b;
     };
@@ -258,52 +259,53 @@ void FormMain::BuildPanels() {
     button(1, "cmd_Call", "CALL", 2520, [this] { flow_.Call(1); });
     button(2, "cmd_Call", "CALL", 2880, [this] { flow_.Call(2); });
     button(3, "cmd_Call", "CALL", 360, [this] { flow_.Call(3); });
-    button(3, "cmd_Fault", "FAULT", 2520, [this] { flow_.Fault(); });
+    button(3, "cmd_Fault", "FAULT", 2520, [this] { flow_.Fold(); });
     QPushButton* start = button(4, "cmd_Start", "START", 360, [this] { flow_.Start(); });
     start->setObjectName(QStringLiteral("cmd_Start(0)"));
     QPushButton* title = button(4, "cmd_Title", "TITLE", 2520, [this] { flow_.Title(1); });
     title->setObjectName(QStringLiteral("cmd_Title(1)"));
 }
 
-void FormMain::BuildSidePanel() {
+void TableWindow::BuildSidePanel() {
     auto* side = new QFrame(this);
     side->setObjectName(QStringLiteral("Frame1"));
     SetAccessibleRole(side, QAccessible::Grouping);
-    side->setGeometry(TwipsRect(7800, 0, 3855, 7455));
+    side->setGeometry(LayoutRect(7800, 0, 3855, 7455));
     side->setFrameShape(QFrame::NoFrame);
     side->setAutoFillBackground(true);
     QPalette palette = side->palette();
     palette.setColor(QPalette::Window, QColor(240, 240, 240)); // the window's standard face
     side->setPalette(palette);
 
-    pic_Main_ = new QLabel(side);
-    pic_Main_->setObjectName(QStringLiteral("pic_Main"));
-    pic_Main_->setGeometry(TwipsRect(0, 0, 3750, 4500));
-    MakeLabel(side, "Label1", TwipsRect(120, 4560, 780, 240), QStringLiteral("所持金"), 12,
+    portrait_ = new QLabel(side);
+    portrait_->setObjectName(QStringLiteral("pic_Main"));
+    portrait_->setGeometry(LayoutRect(0, 0, 3750, 4500));
+    MakeLabel(side, "Label1", LayoutRect(120, 4560, 780, 240), QStringLiteral("所持金"), 12,
               QColor(0, 255, 255));
-    txt_Money_ = MakeAmountBox(side, QStringLiteral("txt_Money"), TwipsRect(120, 4800, 3255, 495), 18);
-    MakeLabel(side, "Label3", TwipsRect(3405, 5040, 270, 240), QStringLiteral("円"), 12, QColor(0, 255, 255));
+    moneyBox_ = MakeAmountBox(side, QStringLiteral("txt_Money"), LayoutRect(120, 4800, 3255, 495), 18);
+    MakeLabel(side, "Label3", LayoutRect(3405, 5040, 270, 240), QStringLiteral("円"), 12,
+              QColor(0, 255, 255));
 
-    cmd_Save_ =
-        MakeButton(side, QStringLiteral("Command1"), QStringLiteral("SAVE"), TwipsRect(240, 5520, 1575, 495));
-    cmd_Load_ = MakeButton(side, QStringLiteral("Command2"), QStringLiteral("LOAD"),
-                           TwipsRect(2040, 5520, 1575, 495));
-    auto* data =
-        MakeButton(side, QStringLiteral("Command7"), QStringLiteral("DATA"), TwipsRect(240, 6120, 1575, 495));
-    auto* help =
-        MakeButton(side, QStringLiteral("Command3"), QStringLiteral("HELP"), TwipsRect(240, 6720, 1575, 495));
+    saveButton_ = MakeButton(side, QStringLiteral("Command1"), QStringLiteral("SAVE"),
+                             LayoutRect(240, 5520, 1575, 495));
+    loadButton_ = MakeButton(side, QStringLiteral("Command2"), QStringLiteral("LOAD"),
+                             LayoutRect(2040, 5520, 1575, 495));
+    auto* data = MakeButton(side, QStringLiteral("Command7"), QStringLiteral("DATA"),
+                            LayoutRect(240, 6120, 1575, 495));
+    auto* help = MakeButton(side, QStringLiteral("Command3"), QStringLiteral("HELP"),
+                            LayoutRect(240, 6720, 1575, 495));
     auto* about = MakeButton(side, QStringLiteral("Command4"), QStringLiteral("ABOUT"),
-                             TwipsRect(2040, 6720, 1575, 495));
-    connect(cmd_Save_, &QPushButton::clicked, this, &FormMain::saveClicked);
-    connect(cmd_Load_, &QPushButton::clicked, this, &FormMain::loadClicked);
-    connect(data, &QPushButton::clicked, this, &FormMain::dataClicked);
-    connect(help, &QPushButton::clicked, this, &FormMain::helpClicked);
-    connect(about, &QPushButton::clicked, this, &FormMain::aboutClicked);
+                             LayoutRect(2040, 6720, 1575, 495));
+    connect(saveButton_, &QPushButton::clicked, this, &TableWindow::saveClicked);
+    connect(loadButton_, &QPushButton::clicked, this, &TableWindow::loadClicked);
+    connect(data, &QPushButton::clicked, this, &TableWindow::dataClicked);
+    connect(help, &QPushButton::clicked, this, &TableWindow::helpClicked);
+    connect(about, &QPushButton::clicked, this, &TableWindow::aboutClicked);
 }
 
 // ---- Names for screen readers, and the Tab order -----------------------------------------------------
 
-void FormMain::NameControls() {
+void TableWindow::NameControls() {
     setAccessibleName(QStringLiteral("Varnok テーブル"));
     struct Named {
         const char* button; // the name without its index
@@ -337,53 +339,53 @@ void FormMain::NameControls() {
             button->setAccessibleDescription(own == QLatin1String("Command6") ? QStringLiteral("キー: ↑")
                                                                               : QStringLiteral("キー: ↓"));
     }
-    for (QLineEdit* box : txt_Bet_)
+    for (QLineEdit* box : stakeBoxes_)
         if (box) {
             box->setAccessibleName(QStringLiteral("掛け金（10円単位）"));
             box->setAccessibleDescription(QStringLiteral("↑で増やす、↓で減らす、Enter で BET または RAISE"));
         }
-    lbl_Navi_->setAccessibleDescription(QStringLiteral("ヒント"));
-    lbl_Msg_->setAccessibleDescription(QStringLiteral("相手のせりふ（Enter か Space で閉じる）"));
+    hintText_->setAccessibleDescription(QStringLiteral("ヒント"));
+    balloonText_->setAccessibleDescription(QStringLiteral("相手のせりふ（Enter か Space で閉じる）"));
     static const char* const panels[] = {"掛け金を賭ける", "カードの交換", "二度目の賭け", "レイズへの答え",
                                          "ゲームの開始"};
     for (int i = 0; i < 5; ++i)
-        frm_Navi_[i]->setAccessibleName(QString::fromUtf8(panels[i]));
+        panels_[i]->setAccessibleName(QString::fromUtf8(panels[i]));
     findChild<QWidget*>(QStringLiteral("Frame1"))->setAccessibleName(QStringLiteral("所持金とメニュー"));
     for (int k = 0; k < kSlots; ++k)
-        img_Card2_[k]->setAccessibleDescription(
+        playerCards_[k]->setAccessibleDescription(
             QStringLiteral("キー: %1（交換するカードを前に出す、戻す）").arg(k + 1));
-    pic_Main_->setAccessibleDescription(QStringLiteral("対戦相手"));
+    portrait_->setAccessibleDescription(QStringLiteral("対戦相手"));
     for (int side = 0; side < 2; ++side) {
-        lbl_Yaku_[side]->setAccessibleDescription(side == kOpponentSide ? QStringLiteral("相手の役")
-                                                                        : QStringLiteral("自分の役"));
+        handNames_[side]->setAccessibleDescription(side == kOpponentSide ? QStringLiteral("相手の役")
+                                                                         : QStringLiteral("自分の役"));
         NameCards(side);
     }
-    QLabel* const amounts[] = {txt_Money_, txt_Money_Ba_, txt_Money_Bet_};
+    QLabel* const amounts[] = {moneyBox_, tableMoneyBox_, stakeMoneyBox_};
     for (int which = 0; which < 3; ++which)
         amounts[which]->setAccessibleName(MoneyName(which, {}));
 }
 
 // Panels in the order they read, top left to bottom right; then the side buttons.
-void FormMain::SetTabOrder() {
+void TableWindow::SetTabOrder() {
     std::vector<QWidget*> chain;
     const auto add = [&chain](QWidget* frame, std::initializer_list<const char*> names) {
         for (const char* name : names)
             if (auto* w = frame->findChild<QWidget*>(QString::fromUtf8(name)))
                 chain.push_back(w);
     };
-    add(frm_Navi_[0], {"txt_Bet(0)", "Command6(0)", "Command5(0)", "cmd_Bet(0)"});
-    add(frm_Navi_[1], {"cmd_Draw(1)", "cmd_Call(1)"});
-    add(frm_Navi_[2], {"cmd_Call(2)", "txt_Bet(2)", "Command6(2)", "Command5(2)", "cmd_Raise(2)"});
-    add(frm_Navi_[3],
+    add(panels_[0], {"txt_Bet(0)", "Command6(0)", "Command5(0)", "cmd_Bet(0)"});
+    add(panels_[1], {"cmd_Draw(1)", "cmd_Call(1)"});
+    add(panels_[2], {"cmd_Call(2)", "txt_Bet(2)", "Command6(2)", "Command5(2)", "cmd_Raise(2)"});
+    add(panels_[3],
         {"cmd_Call(3)", "cmd_Fault(3)", "txt_Bet(3)", "Command6(3)", "Command5(3)", "cmd_Raise(3)"});
-    add(frm_Navi_[4], {"cmd_Start(0)", "cmd_Title(1)"});
+    add(panels_[4], {"cmd_Start(0)", "cmd_Title(1)"});
     add(this, {"Command1", "Command2", "Command7", "Command3", "Command4"});
     for (std::size_t k = 1; k < chain.size(); ++k)
         setTabOrder(chain[k - 1], chain[k]);
 }
 
-void FormMain::NameCards(int side) {
-    const auto& row = side == kOpponentSide ? img_Card1_ : img_Card2_;
+void TableWindow::NameCards(int side) {
+    const auto& row = side == kOpponentSide ? opponentCards_ : playerCards_;
     const GameState& s = game_.state;
     for (int k = 0; k < kSlots; ++k) {
         QString name = QStringLiteral("カードなし");
@@ -402,20 +404,20 @@ void FormMain::NameCards(int side) {
 
 // ---- Clicks on the table and the balloon ----------------------------------------------------------
 
-void FormMain::Dismiss(bool hide) {
+void TableWindow::Dismiss(bool hide) {
     game_.state.MsgClosed = -1;
-    timer_Next_->stop();
+    balloonTimer_->stop();
     if (hide)
         HideMsg();
     emit balloonDismissed();
 }
 
-void FormMain::OnTimer() {
+void TableWindow::OnTimer() {
     // The line stays on screen; the waiting handler hides it.
     Dismiss(false);
 }
 
-bool FormMain::event(QEvent* event) {
+bool TableWindow::event(QEvent* event) {
     if (IsPixelRatioChange(event)) {
         // Moved to a screen with another pixel ratio: every picture again, from the art for that ratio.
         RefreshPictures(this);
@@ -424,45 +426,45 @@ bool FormMain::event(QEvent* event) {
     return QWidget::event(event);
 }
 
-void FormMain::paintEvent(QPaintEvent*) {
+void TableWindow::paintEvent(QPaintEvent*) {
     if (!hasFocus())
         return;
     // The table itself holds the focus while a line is shown or between panels: a frame on the
     // green round the middle panel, black at 6:1 against the cloth.
     QPainter painter(this);
     painter.setPen(QPen(Qt::black, kFocusFrameWidth, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
-    painter.drawRect(QRectF(shp_Navi_->geometry()).adjusted(-2, -2, 2, 2));
+    painter.drawRect(QRectF(hintShape_->geometry()).adjusted(-2, -2, 2, 2));
 }
 
-void FormMain::focusInEvent(QFocusEvent* event) {
+void TableWindow::focusInEvent(QFocusEvent* event) {
     update();
     QWidget::focusInEvent(event);
 }
 
-void FormMain::focusOutEvent(QFocusEvent* event) {
+void TableWindow::focusOutEvent(QFocusEvent* event) {
     update();
     QWidget::focusOutEvent(event);
 }
 
-void FormMain::mousePressEvent(QMouseEvent* event) {
+void TableWindow::mousePressEvent(QMouseEvent* event) {
     clicks_.IsClick(event);
 }
 
-void FormMain::mouseDoubleClickEvent(QMouseEvent* event) {
+void TableWindow::mouseDoubleClickEvent(QMouseEvent* event) {
     clicks_.IsClick(event);
 }
 
-void FormMain::mouseReleaseEvent(QMouseEvent* event) {
+void TableWindow::mouseReleaseEvent(QMouseEvent* event) {
     if (clicks_.IsClick(event))
         Dismiss(true);
 }
 
-void FormMain::keyPressEvent(QKeyEvent* event) {
+void TableWindow::keyPressEvent(QKeyEvent* event) {
     if (!HandleKey(this, *event))
         QWidget::keyPressEvent(event);
 }
 
-bool FormMain::eventFilter(QObject* watched, QEvent* event) {
+bool TableWindow::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
     if (type == QEvent::KeyPress)
         return HandleKey(watched, *static_cast<QKeyEvent*>(event));
@@ -476,21 +478,21 @@ bool FormMain::eventFilter(QObject* watched, QEvent* event) {
     if (!qobject_cast<QLabel*>(watched) && !qobject_cast<QFrame*>(watched))
         return QWidget::eventFilter(watched, event); // buttons and stake boxes take their own clicks
     if (clicks_.IsClick(event)) {
-        if (watched == lbl_Msg_) {
+        if (watched == balloonText_) {
             Dismiss(true);
         } else {
             for (int k = 0; k < kSlots; ++k)
-                if (watched == img_Card2_[k])
+                if (watched == playerCards_[k])
                     flow_.CardClick(k);
         }
     }
     return true; // kept here: never passed on to the table
 }
 
-bool FormMain::HandleKey(QObject* receiver, const QKeyEvent& event) {
+bool TableWindow::HandleKey(QObject* receiver, const QKeyEvent& event) {
     const int key = event.key();
     const bool confirm = key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space;
-    const bool inStakeBox = std::find(txt_Bet_.begin(), txt_Bet_.end(), receiver) != txt_Bet_.end();
+    const bool inStakeBox = std::find(stakeBoxes_.begin(), stakeBoxes_.end(), receiver) != stakeBoxes_.end();
     if (key == Qt::Key_Up || key == Qt::Key_Down) {
         if (!HeldKeys::MayStep(event))
             return true; // a held arrow steps on, but only in the phase it was pressed in
@@ -498,7 +500,7 @@ bool FormMain::HandleKey(QObject* receiver, const QKeyEvent& event) {
                (confirm || IsTableKey(event) || !inStakeBox)) {
         return true; // a held key acts once; only typing in the stake box repeats
     }
-    if (confirm && lbl_Msg_->isVisible()) {
+    if (confirm && balloonText_->isVisible()) {
         Dismiss(true); // while a line is shown these keys close it and do nothing else
         return true;
     }
@@ -527,11 +529,11 @@ bool FormMain::HandleKey(QObject* receiver, const QKeyEvent& event) {
         return true;
     }
     for (int i : {0, 2, 3}) {
-        if (receiver != txt_Bet_[i])
+        if (receiver != stakeBoxes_[i])
             continue;
-        QPushButton* target = key == Qt::Key_Up                               ? cmd_Plus_[i]
-                              : key == Qt::Key_Down                           ? cmd_Minus_[i]
-                              : key == Qt::Key_Return || key == Qt::Key_Enter ? cmd_Action_[i]
+        QPushButton* target = key == Qt::Key_Up                               ? plusButtons_[i]
+                              : key == Qt::Key_Down                           ? minusButtons_[i]
+                              : key == Qt::Key_Return || key == Qt::Key_Enter ? actionButtons_[i]
                                                                               : nullptr;
         if (!target)
             return false;
@@ -542,17 +544,17 @@ bool FormMain::HandleKey(QObject* receiver, const QKeyEvent& event) {
     return false;
 }
 
-void FormMain::closeEvent(QCloseEvent* event) {
+void TableWindow::closeEvent(QCloseEvent* event) {
     // Closing the window ends the program; a handler waiting for the balloon must leave at once.
     closing_ = true;
     emit balloonDismissed();
     event->accept();
 }
 
-bool FormMain::WaitForBalloon(bool takeFocus) {
-    QPointer<FormMain> self(this);
+bool TableWindow::WaitForBalloon(bool takeFocus) {
+    QPointer<TableWindow> self(this);
     QEventLoop loop;
-    connect(this, &FormMain::balloonDismissed, &loop, &QEventLoop::quit);
+    connect(this, &TableWindow::balloonDismissed, &loop, &QEventLoop::quit);
     // The loop sleeps until something happens: a click, the timer, a side button.
     while (self && !closing_ && game_.state.MsgClosed != -1) {
         if (takeFocus)
@@ -564,7 +566,7 @@ bool FormMain::WaitForBalloon(bool takeFocus) {
 
 // ---- What the flow shows ----------------------------------------------------------------------------
 
-void FormMain::ShowFace(int opponent, int eye, int mouth) {
+void TableWindow::ShowFace(int opponent, int eye, int mouth) {
     if (!IsOpponent(opponent))
         return;
     face_ = {opponent, eye, mouth};
@@ -572,7 +574,7 @@ void FormMain::ShowFace(int opponent, int eye, int mouth) {
     DrawFace();
 }
 
-void FormMain::DrawFace() {
+void TableWindow::DrawFace() {
     if (!IsOpponent(face_.opponent))
         return;
     // Read again on every call, at the scale of the screen the window is on now.
@@ -580,56 +582,57 @@ void FormMain::DrawFace() {
     QImage portrait = ComposePortrait(pictures.file, kRoster[static_cast<std::size_t>(face_.opponent)],
                                       pictures.eyes, pictures.mouth, face_.eye, face_.mouth, pictures.scale);
     portrait.setDevicePixelRatio(pictures.scale);       // the same 250 x 300 on the table at either scale
-    pic_Main_->setPixmap(QPixmap::fromImage(portrait)); // one step: no half-drawn face
+    portrait_->setPixmap(QPixmap::fromImage(portrait)); // one step: no half-drawn face
     const std::string_view name = kRoster[static_cast<std::size_t>(face_.opponent)].name;
-    pic_Main_->setAccessibleName(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
+    portrait_->setAccessibleName(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
 }
 
-void FormMain::ShowMoney(int which, Amount value) {
-    QLabel* const boxes[] = {txt_Money_, txt_Money_Ba_, txt_Money_Bet_};
+void TableWindow::ShowMoney(int which, Amount value) {
+    QLabel* const boxes[] = {moneyBox_, tableMoneyBox_, stakeMoneyBox_};
     if (which < 0 || which > 2)
         return;
     boxes[which]->setText(QString::number(value));
     boxes[which]->setAccessibleName(MoneyName(which, boxes[which]->text()));
 }
 
-void FormMain::ShowMsg(const Line& line) {
+void TableWindow::ShowMsg(const Line& line) {
     coach_->Said(line);
-    lbl_Msg_->setText(DisplayText(LineText(line)));
-    lbl_Msg_->setAccessibleName(QString(lbl_Msg_->text()).replace(QLatin1Char('\n'), QLatin1Char(' ')));
-    lbl_Msg_->show();
-    lbl_Msg_->raise();
-    shp_Msg_->show();
-    shp_Msg_->stackUnder(lbl_Msg_);
-    img_Msg_->show();
+    balloonText_->setText(DisplayText(LineText(line)));
+    balloonText_->setAccessibleName(
+        QString(balloonText_->text()).replace(QLatin1Char('\n'), QLatin1Char(' ')));
+    balloonText_->show();
+    balloonText_->raise();
+    balloonShape_->show();
+    balloonShape_->stackUnder(balloonText_);
+    balloonPointer_->show();
     HeldKeys::NewPhase();
     // A screen reader reads the new line as it comes: the toolkit offers no announcement of its own.
     for (const QAccessible::Event kind : {QAccessible::NameChanged, QAccessible::ObjectShow}) {
-        QAccessibleEvent said(lbl_Msg_, kind);
+        QAccessibleEvent said(balloonText_, kind);
         QAccessible::updateAccessibility(&said);
     }
     // With the line, the amounts the player's own action did not change (an ante, a raise, a
     // settlement): everything since the last panel.
-    QString said = lbl_Msg_->accessibleName();
-    QLabel* const amounts[] = {txt_Money_, txt_Money_Ba_, txt_Money_Bet_};
+    QString said = balloonText_->accessibleName();
+    QLabel* const amounts[] = {moneyBox_, tableMoneyBox_, stakeMoneyBox_};
     for (int which = 0; which < 3; ++which) {
         if (amounts[which]->text() != moneySeen_[which])
             said += QLatin1Char(' ') + amounts[which]->accessibleName();
         moneySeen_[which] = amounts[which]->text();
     }
     Announce(this, said);
-    timer_Next_->start(); // every line gets its full ten seconds
+    balloonTimer_->start(); // every line gets its full ten seconds
 }
 
-void FormMain::HideMsg() {
+void TableWindow::HideMsg() {
     HeldKeys::NewPhase();
-    lbl_Msg_->hide();
-    shp_Msg_->hide();
-    img_Msg_->hide();
+    balloonText_->hide();
+    balloonShape_->hide();
+    balloonPointer_->hide();
 }
 
-void FormMain::ShowCard(int side, bool faceDown) {
-    const auto& row = side == kOpponentSide ? img_Card1_ : img_Card2_;
+void TableWindow::ShowCard(int side, bool faceDown) {
+    const auto& row = side == kOpponentSide ? opponentCards_ : playerCards_;
     const GameState& s = game_.state;
     const int cards = side == kOpponentSide ? kOpponentSide : kPlayerSide;
     for (int k = 0; k < kSlots; ++k) {
@@ -642,60 +645,60 @@ void FormMain::ShowCard(int side, bool faceDown) {
     NameCards(side);
 }
 
-void FormMain::HideCard(int side) {
-    for (QLabel* card : side == kOpponentSide ? img_Card1_ : img_Card2_)
+void TableWindow::HideCard(int side) {
+    for (QLabel* card : side == kOpponentSide ? opponentCards_ : playerCards_)
         ShowPicture(card, QString());
     rowShown_[side] = false;
     NameCards(side);
 }
 
-void FormMain::MoveCard(int slot, int dy) {
-    img_Card2_[slot]->move(img_Card2_[slot]->x(), img_Card2_[slot]->y() + dy);
+void TableWindow::MoveCard(int slot, int dy) {
+    playerCards_[slot]->move(playerCards_[slot]->x(), playerCards_[slot]->y() + dy);
     NameCards(kPlayerSide);
     const GameState& s = game_.state;
     const int rank = s.CardRank[kPlayerSide][slot], suit = s.CardSuit[kPlayerSide][slot];
-    Announce(this, img_Card2_[slot]->y() < kCardRowTop ? MarkedCardName(rank, suit)
-                                                       : CardName(rank, suit) + QStringLiteral("（戻す）"));
+    Announce(this, playerCards_[slot]->y() < kCardRowTop ? MarkedCardName(rank, suit)
+                                                         : CardName(rank, suit) + QStringLiteral("（戻す）"));
     coach_->MarksChanged();
 }
 
-void FormMain::ResetCardRow() {
-    for (QLabel* card : img_Card2_)
+void TableWindow::ResetCardRow() {
+    for (QLabel* card : playerCards_)
         card->move(card->x(), kCardRowTop);
     NameCards(kPlayerSide);
 }
 
-void FormMain::ShowYaku(int opponentCode, int playerCode) {
+void TableWindow::ShowYaku(int opponentCode, int playerCode) {
     const int codes[] = {opponentCode, playerCode};
     for (int side = 0; side < 2; ++side) {
         const QString name = QString::fromUtf8(HandName(codes[side]).data());
-        lbl_Yaku_[side]->setText(name);
-        lbl_Yaku_[side]->setAccessibleName(name.isEmpty() ? QStringLiteral("役なし") : name);
-        lbl_Yaku_[side]->show();
+        handNames_[side]->setText(name);
+        handNames_[side]->setAccessibleName(name.isEmpty() ? QStringLiteral("役なし") : name);
+        handNames_[side]->show();
     }
-    Announce(this, QStringLiteral("相手の役 ") + lbl_Yaku_[0]->accessibleName() +
-                       QStringLiteral("、自分の役 ") + lbl_Yaku_[1]->accessibleName());
+    Announce(this, QStringLiteral("相手の役 ") + handNames_[0]->accessibleName() +
+                       QStringLiteral("、自分の役 ") + handNames_[1]->accessibleName());
 }
 
-void FormMain::HideYaku() {
-    lbl_Yaku_[0]->hide();
-    lbl_Yaku_[1]->hide();
+void TableWindow::HideYaku() {
+    handNames_[0]->hide();
+    handNames_[1]->hide();
 }
 
-void FormMain::SetYakuColour(int side, YakuColour colour) {
-    SetTextColour(lbl_Yaku_[side], colour == YakuColour::Red ? kRed : kYellow);
+void TableWindow::SetYakuColour(int side, YakuColour colour) {
+    SetTextColour(handNames_[side], colour == YakuColour::Red ? kRed : kYellow);
 }
 
-void FormMain::ShowPanel(int panel, const Line& hint) {
+void TableWindow::ShowPanel(int panel, const Line& hint) {
     HeldKeys::NewPhase();
-    lbl_Navi_->setText(DisplayText(LineText(hint)));
-    lbl_Navi_->show();
-    shp_Navi_->show();
-    shp_Navi_->stackUnder(lbl_Navi_);
-    frm_Navi_[panel]->show();
-    frm_Navi_[panel]->raise();
+    hintText_->setText(DisplayText(LineText(hint)));
+    hintText_->show();
+    hintShape_->show();
+    hintShape_->stackUnder(hintText_);
+    panels_[panel]->show();
+    panels_[panel]->raise();
     // What the amounts show now is what the player's action made them.
-    QLabel* const amounts[] = {txt_Money_, txt_Money_Ba_, txt_Money_Bet_};
+    QLabel* const amounts[] = {moneyBox_, tableMoneyBox_, stakeMoneyBox_};
     for (int which = 0; which < 3; ++which)
         moneySeen_[which] = amounts[which]->text();
     coach_->Panel(panel);
@@ -705,43 +708,43 @@ void FormMain::ShowPanel(int panel, const Line& hint) {
             first->setFocus(Qt::OtherFocusReason);
 }
 
-QWidget* FormMain::FirstControl(int panel) const {
-    QWidget* const firsts[] = {txt_Bet_[0], frm_Navi_[1]->findChild<QWidget*>(QStringLiteral("cmd_Draw(1)")),
-                               frm_Navi_[2]->findChild<QWidget*>(QStringLiteral("cmd_Call(2)")),
-                               frm_Navi_[3]->findChild<QWidget*>(QStringLiteral("cmd_Call(3)")),
-                               frm_Navi_[4]->findChild<QWidget*>(QStringLiteral("cmd_Start(0)"))};
+QWidget* TableWindow::FirstControl(int panel) const {
+    QWidget* const firsts[] = {stakeBoxes_[0], panels_[1]->findChild<QWidget*>(QStringLiteral("cmd_Draw(1)")),
+                               panels_[2]->findChild<QWidget*>(QStringLiteral("cmd_Call(2)")),
+                               panels_[3]->findChild<QWidget*>(QStringLiteral("cmd_Call(3)")),
+                               panels_[4]->findChild<QWidget*>(QStringLiteral("cmd_Start(0)"))};
     return panel >= 0 && panel < 5 ? firsts[panel] : nullptr;
 }
 
-void FormMain::HidePanels() {
+void TableWindow::HidePanels() {
     HeldKeys::NewPhase();
     // A hidden control hands its focus to the next in the chain, a side button the player never
     // chose (Space would open the results). The table itself keeps it instead, framed.
-    for (QFrame* frame : frm_Navi_)
+    for (QFrame* frame : panels_)
         if (frame->isAncestorOf(focusWidget()))
             setFocus(Qt::OtherFocusReason);
-    lbl_Navi_->hide();
-    shp_Navi_->hide();
-    for (QFrame* frame : frm_Navi_)
+    hintText_->hide();
+    hintShape_->hide();
+    for (QFrame* frame : panels_)
         frame->hide();
     coach_->Panel(-1);
 }
 
-void FormMain::SetStakeText(int panel, const std::string& text) {
-    const QSignalBlocker quiet(txt_Bet_[panel]); // the flow validates its own writes
-    txt_Bet_[panel]->setText(QString::fromStdString(text));
+void TableWindow::SetStakeText(int panel, const std::string& text) {
+    const QSignalBlocker quiet(stakeBoxes_[panel]); // the flow validates its own writes
+    stakeBoxes_[panel]->setText(QString::fromStdString(text));
 }
 
-void FormMain::SetActionEnabled(int panel, bool enabled) {
-    cmd_Action_[panel]->setEnabled(enabled);
+void TableWindow::SetActionEnabled(int panel, bool enabled) {
+    actionButtons_[panel]->setEnabled(enabled);
 }
 
-void FormMain::SetSaveLoadEnabled(bool enabled) {
-    cmd_Save_->setEnabled(enabled);
-    cmd_Load_->setEnabled(enabled);
+void TableWindow::SetSaveLoadEnabled(bool enabled) {
+    saveButton_->setEnabled(enabled);
+    loadButton_->setEnabled(enabled);
 }
 
-void FormMain::LeaveTable() {
+void TableWindow::LeaveTable() {
     // Hidden first, so that the title screen, and any message it brings, stands alone. Hiding is no
     // closing: the program does not end here for want of a window.
     hide();

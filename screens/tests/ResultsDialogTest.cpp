@@ -1,8 +1,8 @@
-// form_Data, the results screen, driven as the player does.
+// The results screen, driven as the player does.
 #include "BoxWatcher.h"
 #include "tests/support/StoreFolder.h"
 
-#include "screens/ResultsScreen.h"
+#include "screens/ResultsDialog.h"
 #include "tests/support/FocusRing.h"
 
 #include <QAbstractButton>
@@ -20,8 +20,8 @@
 #include <gtest/gtest.h>
 
 using varnok::Counter;
-using varnok::form_Data;
 using varnok::GameState;
+using varnok::ResultsDialog;
 
 namespace {
 
@@ -83,13 +83,13 @@ Counter& CounterOf(GameState& s, const QString& name, int index) {
 } // namespace
 
 // Guards against a figure shown in another opponent's row, another column or beside another hand.
-TEST(ResultsScreen, ShowDataPutsTheExampleFiguresWhereThePlayerLooks) {
+TEST(ResultsDialog, ShowDataPutsTheExampleFiguresWhereThePlayerLooks) {
     const StoreFolder folder;
     GameState s;
     s.WinCount[1] = 3;
     s.LostCount[3] = 12;
     s.YakuCount[9] = 40;
-    form_Data data(s, folder.Store());
+    ResultsDialog data(s, folder.Store());
     data.ShowData();
 
     struct Case {
@@ -110,14 +110,14 @@ TEST(ResultsScreen, ShowDataPutsTheExampleFiguresWhereThePlayerLooks) {
 }
 
 // Guards against a label showing another counter, a counter left out, or a large count cut short.
-TEST(ResultsScreen, ShowDataFillsEveryCountLabelFromItsCounter) {
+TEST(ResultsDialog, ShowDataFillsEveryCountLabelFromItsCounter) {
     const StoreFolder folder;
     GameState s;
     Counter next = 1000;
     for (const CountLabel& c : AllCountLabels())
         CounterOf(s, c.name, c.index) = next++;
     s.YakuCount[5] = std::numeric_limits<Counter>::max();
-    form_Data data(s, folder.Store());
+    ResultsDialog data(s, folder.Store());
     for (const CountLabel& c : AllCountLabels())
         EXPECT_EQ(Find<QLabel>(data, c.name)->text(), QStringLiteral("0")) << "before ShowData";
     data.ShowData();
@@ -127,10 +127,10 @@ TEST(ResultsScreen, ShowDataFillsEveryCountLabelFromItsCounter) {
 }
 
 // Guards against a control out of its place or size (twips / 15), or in the wrong frame.
-TEST(ResultsScreen, ControlsStandWhereTheScreenWasDrawn) {
+TEST(ResultsDialog, ControlsStandWhereTheScreenWasDrawn) {
     const StoreFolder folder;
     GameState s;
-    form_Data data(s, folder.Store());
+    ResultsDialog data(s, folder.Store());
     EXPECT_EQ(data.size(), QSize(321, 482));
     EXPECT_EQ(data.windowTitle(), QStringLiteral("対戦結果"));
 
@@ -172,10 +172,10 @@ TEST(ResultsScreen, ControlsStandWhereTheScreenWasDrawn) {
 
 // Guards against a caption with the wrong text (the plus of 東西コンビ+1 is half-width here), colour,
 // size or frame.
-TEST(ResultsScreen, CaptionsReadAsDrawn) {
+TEST(ResultsDialog, CaptionsReadAsDrawn) {
     const StoreFolder folder;
     GameState s;
-    form_Data data(s, folder.Store());
+    ResultsDialog data(s, folder.Store());
     EXPECT_EQ(Find<QGroupBox>(data, "frm_Data1")->title(), QStringLiteral("勝敗"));
     EXPECT_EQ(Find<QGroupBox>(data, "frm_Data2")->title(), QStringLiteral("役"));
     EXPECT_EQ(Find<QPushButton>(data, "Command2")->text(), QStringLiteral("CLEAR"));
@@ -219,7 +219,7 @@ TEST(ResultsScreen, CaptionsReadAsDrawn) {
 }
 
 // Guards against CLEAR leaving a figure, touching Money or index 0, or not storing the zeros at once.
-TEST(ResultsScreen, ClearZeroesAndStoresTheStatisticsButNotMoney) {
+TEST(ResultsDialog, ClearZeroesAndStoresTheStatisticsButNotMoney) {
     const StoreFolder folder;
     GameState s;
     s.Money = 777;
@@ -230,7 +230,7 @@ TEST(ResultsScreen, ClearZeroesAndStoresTheStatisticsButNotMoney) {
     s.Money = 1234; // unsaved
     s.WinCount[0] = s.YakuCount[0] = 5;
 
-    form_Data data(s, folder.Store());
+    ResultsDialog data(s, folder.Store());
     data.ShowData();
     data.show();
     const BoxWatcher watcher;
@@ -254,18 +254,18 @@ TEST(ResultsScreen, ClearZeroesAndStoresTheStatisticsButNotMoney) {
     for (int j = 1; j <= 9; ++j)
         EXPECT_TRUE(ini.contains("\nYaku_" + QByteArray::number(j) + "=0\n")) << j;
 
-    form_Data reopened(s, folder.Store());
+    ResultsDialog reopened(s, folder.Store());
     reopened.ShowData();
     EXPECT_EQ(Find<QLabel>(reopened, "lbl_cnt_Win(0)")->text(), QStringLiteral("0"));
 }
 
 // Guards against a CLEAR that cannot be stored failing silently.
-TEST(ResultsScreen, ClearThatCannotBeStoredSaysSo) {
+TEST(ResultsDialog, ClearThatCannotBeStoredSaysSo) {
     const StoreFolder folder;
     folder.Write(QStringLiteral("blocker"), "a file, not a folder");
     GameState s;
     s.WinCount[1] = 3;
-    form_Data data(s, varnok::SettingsStore(folder.Path(QStringLiteral("blocker"))));
+    ResultsDialog data(s, varnok::SettingsStore(folder.Path(QStringLiteral("blocker"))));
     data.ShowData();
     data.show();
     const BoxWatcher watcher;
@@ -280,13 +280,13 @@ TEST(ResultsScreen, ClearThatCannotBeStoredSaysSo) {
 
 // Guards a large count losing its leading digits: the font shrinks until the figure fits its label,
 // while a small count keeps the screen's 12 point.
-TEST(ResultsScreen, LargeCountsShowWhole) {
+TEST(ResultsDialog, LargeCountsShowWhole) {
     const StoreFolder folder;
     GameState s;
     s.WinCount[1] = 7;
     s.LostCount[2] = 99999;
     s.YakuCount[9] = std::numeric_limits<Counter>::max();
-    form_Data data(s, folder.Store());
+    ResultsDialog data(s, folder.Store());
     data.ShowData();
     for (const char* name : {"lbl_cnt_Win(0)", "lbl_cnt_Lost(1)", "lbl_cnt_Yaku(8)"}) {
         const QLabel* count = Find<QLabel>(data, name);
@@ -299,11 +299,11 @@ TEST(ResultsScreen, LargeCountsShowWhole) {
 
 // Guards a dialog that Escape does not close, or a Return that clears the record, whichever button
 // has the focus.
-TEST(ResultsScreen, EscapeClosesAndReturnNeverClears) {
+TEST(ResultsDialog, EscapeClosesAndReturnNeverClears) {
     const StoreFolder folder;
     GameState s;
     s.WinCount[1] = 3;
-    form_Data data(s, folder.Store());
+    ResultsDialog data(s, folder.Store());
     data.ShowData();
     for (QPushButton* button : data.findChildren<QPushButton*>()) {
         data.show();
@@ -319,10 +319,10 @@ TEST(ResultsScreen, EscapeClosesAndReturnNeverClears) {
 // Guards a look that lies about the keys: Tab put the focus on CLEAR with a 1-pixel outline while
 // CLOSE kept the default look, and Space then cleared everything. The default look follows the focus,
 // and each button shows its focus in a ring at least 2 pixels thick at 3:1.
-TEST(ResultsScreen, FocusShowsWhereSpaceActs) {
+TEST(ResultsDialog, FocusShowsWhereSpaceActs) {
     const StoreFolder folder;
     GameState s;
-    form_Data data(s, folder.Store());
+    ResultsDialog data(s, folder.Store());
     data.show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&data));
     auto* close = Find<QPushButton>(data, "Command1");
@@ -344,10 +344,10 @@ TEST(ResultsScreen, FocusShowsWhereSpaceActs) {
 }
 
 // Guards against CLOSE leaving the screen open.
-TEST(ResultsScreen, CloseClosesTheScreen) {
+TEST(ResultsDialog, CloseClosesTheScreen) {
     const StoreFolder folder;
     GameState s;
-    form_Data data(s, folder.Store());
+    ResultsDialog data(s, folder.Store());
     data.show();
     ASSERT_TRUE(data.isVisible());
     QTest::mouseClick(Find(data, "Command1"), Qt::LeftButton);
@@ -358,7 +358,7 @@ TEST(ResultsScreen, CloseClosesTheScreen) {
 // Guards against one key press clearing every statistic: CLOSE has the focus and is the default
 // button, Return, Enter and Escape close, and CLEAR acts on Space only once the player has moved the
 // focus to it; Return never presses CLEAR. Tab goes CLEAR, HISTORY, CLOSE along the row.
-TEST(ResultsScreen, KeysCloseAndOnlyAChosenClearClears) {
+TEST(ResultsDialog, KeysCloseAndOnlyAChosenClearClears) {
     struct Case {
         const char* keys;
         std::vector<Qt::Key> presses;
@@ -385,10 +385,10 @@ TEST(ResultsScreen, KeysCloseAndOnlyAChosenClearClears) {
         GameState s;
         s.WinCount[1] = 3;
         s.YakuCount[9] = 40;
-        form_Data data(s, folder.Store());
+        ResultsDialog data(s, folder.Store());
         data.ShowData();
         bool history = false;
-        QObject::connect(&data, &form_Data::historyClicked, [&] { history = true; });
+        QObject::connect(&data, &ResultsDialog::historyClicked, [&] { history = true; });
         data.show();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&data));
         auto* close = Find<QPushButton>(data, "Command1");
@@ -408,7 +408,7 @@ TEST(ResultsScreen, KeysCloseAndOnlyAChosenClearClears) {
 // Guards against CLEAR wiping what another game saved after this one loaded, without a word: it asks,
 // naming that record's money and games; キャンセル writes nothing (and says the file keeps its
 // counters), 置き換える writes the zeros and keeps the replaced record.
-TEST(ResultsScreen, ClearOverAnotherGamesRecordAsksFirst) {
+TEST(ResultsDialog, ClearOverAnotherGamesRecordAsksFirst) {
     for (const char* answer : {"cmd_Cancel", "cmd_Replace"}) {
         SCOPED_TRACE(answer);
         const StoreFolder folder;
@@ -424,7 +424,7 @@ TEST(ResultsScreen, ClearOverAnotherGamesRecordAsksFirst) {
         ASSERT_TRUE(folder.Store().SaveData(other).IsEmpty()); // another game's SAVE
         const QByteArray theirs = folder.ReadIni();
 
-        form_Data data(s, store);
+        ResultsDialog data(s, store);
         data.ShowData();
         data.show();
         QStringList texts;

@@ -1,4 +1,4 @@
-#include "screens/ResultsScreen.h"
+#include "screens/ResultsDialog.h"
 
 #include "opponents/Roster.h"
 #include "screens/StoreMessages.h"
@@ -7,7 +7,7 @@
 #include "ui/GridLines.h"
 #include "ui/HeldKeys.h"
 #include "ui/JapaneseFont.h"
-#include "ui/Twips.h"
+#include "ui/LayoutRect.h"
 #include "ui/WindowIcon.h"
 
 #include <QFontMetrics>
@@ -49,7 +49,7 @@ void SetColours(QWidget* widget, const QColor& text) {
 QLabel* Caption(QWidget* parent, const QString& text, int left, int top, int width, const QColor& colour,
                 double points = kPoints) {
     auto* label = new QLabel(text, parent);
-    label->setGeometry(TwipsRect(left, top, width, kRowHeight));
+    label->setGeometry(LayoutRect(left, top, width, kRowHeight));
     label->setFont(ScreenFont(points, true));
     SetColours(label, colour);
     return label;
@@ -58,7 +58,7 @@ QLabel* Caption(QWidget* parent, const QString& text, int left, int top, int wid
 QLabel* Count(QWidget* parent, const QString& name, int left, int top) {
     auto* label = new QLabel(QStringLiteral("0"), parent);
     label->setObjectName(name);
-    label->setGeometry(TwipsRect(left, top, kCountWidth, kRowHeight));
+    label->setGeometry(LayoutRect(left, top, kCountWidth, kRowHeight));
     label->setFont(ScreenFont(kPoints, true));
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     SetColours(label, Qt::black);
@@ -112,7 +112,7 @@ QGroupBox* Frame(QWidget* parent, const char* name, const QString& caption, cons
 QPushButton* Button(QWidget* parent, const char* name, const QString& caption, int left, int top) {
     auto* button = new FocusButton(caption, parent);
     button->setObjectName(QLatin1String(name));
-    button->setGeometry(TwipsRect(left, top, 1575, 495));
+    button->setGeometry(LayoutRect(left, top, 1575, 495));
     button->setFont(ScreenFont(kPoints, true));
     return button;
 }
@@ -121,7 +121,7 @@ constexpr int kRowTops[] = {840, 1320, 1800, 2280, 2760, 3240, 3720};
 
 } // namespace
 
-form_Data::form_Data(GameState& state, SettingsStore store, QWidget* parent)
+ResultsDialog::ResultsDialog(GameState& state, SettingsStore store, QWidget* parent)
     : QDialog(parent), state_(state), store_(std::move(store)) {
     setObjectName(QStringLiteral("form_Data"));
     setWindowTitle(QStringLiteral("対戦結果"));
@@ -133,8 +133,8 @@ form_Data::form_Data(GameState& state, SettingsStore store, QWidget* parent)
     setPalette(palette);
     setAutoFillBackground(true);
 
-    BuildResults(Frame(this, "frm_Data1", QStringLiteral("勝敗"), TwipsRect(120, 120, 4575, 2175)));
-    BuildHands(Frame(this, "frm_Data2", QStringLiteral("役"), TwipsRect(120, 2400, 4575, 4095)));
+    BuildResults(Frame(this, "frm_Data1", QStringLiteral("勝敗"), LayoutRect(120, 120, 4575, 2175)));
+    BuildHands(Frame(this, "frm_Data2", QStringLiteral("役"), LayoutRect(120, 2400, 4575, 4095)));
 
     // CLOSE comes first in the focus chain and is the default button, so that Return or Space on
     // opening closes the screen. The default look follows the focus, so the button that looks
@@ -144,10 +144,10 @@ form_Data::form_Data(GameState& state, SettingsStore store, QWidget* parent)
     close_->setFocus();
     connect(close_, &QPushButton::clicked, this, &QDialog::accept);
     auto* clear = Button(this, "Command2", QStringLiteral("CLEAR"), 120, 6600);
-    connect(clear, &QPushButton::clicked, this, &form_Data::Clear);
+    connect(clear, &QPushButton::clicked, this, &ResultsDialog::Clear);
     auto* history = Button(this, "cmd_History", QStringLiteral("HISTORY"), 1800, 6600);
-    history->resize(TwipsRect(1800, 6600, 1215, 495).size());
-    connect(history, &QPushButton::clicked, this, &form_Data::historyClicked);
+    history->resize(LayoutRect(1800, 6600, 1215, 495).size());
+    connect(history, &QPushButton::clicked, this, &ResultsDialog::historyClicked);
     // Tab goes along the row: CLEAR, HISTORY, CLOSE.
     setTabOrder(clear, history);
     setTabOrder(history, close_);
@@ -158,7 +158,7 @@ form_Data::form_Data(GameState& state, SettingsStore store, QWidget* parent)
         button->installEventFilter(this);
 }
 
-bool form_Data::eventFilter(QObject* watched, QEvent* event) {
+bool ResultsDialog::eventFilter(QObject* watched, QEvent* event) {
     auto* button = qobject_cast<QPushButton*>(watched);
     if (event->type() == QEvent::FocusIn && button) {
         button->setDefault(true); // the look of the button Space presses now
@@ -188,7 +188,7 @@ bool form_Data::eventFilter(QObject* watched, QEvent* event) {
     return QDialog::eventFilter(watched, event);
 }
 
-void form_Data::BuildResults(QGroupBox* frame) {
+void ResultsDialog::BuildResults(QGroupBox* frame) {
     auto* grid = new GridLines(frame, kSilver,
                                {HLine(720, 240, 4320), HLine(1200, 240, 4320), HLine(1680, 240, 4320),
                                 VLine(1320, 360, 2040), VLine(2280, 360, 2040), VLine(3240, 360, 2040)});
@@ -202,13 +202,13 @@ void form_Data::BuildResults(QGroupBox* frame) {
         Caption(frame,
                 QString::fromUtf8(kRoster[k].name.data(), static_cast<qsizetype>(kRoster[k].name.size())),
                 240, top, 1035, ToColour(kRoster[k].background));
-        lbl_cnt_Win_[k] = Count(frame, Indexed("lbl_cnt_Win", k), 1440, top);
-        lbl_cnt_Lost_[k] = Count(frame, Indexed("lbl_cnt_Lost", k), 2400, top);
-        lbl_cnt_Draw_[k] = Count(frame, Indexed("lbl_cnt_Draw", k), 3480, top);
+        winCounts_[k] = Count(frame, Indexed("lbl_cnt_Win", k), 1440, top);
+        lossCounts_[k] = Count(frame, Indexed("lbl_cnt_Lost", k), 2400, top);
+        drawCounts_[k] = Count(frame, Indexed("lbl_cnt_Draw", k), 3480, top);
     }
 }
 
-void form_Data::BuildHands(QGroupBox* frame) {
+void ResultsDialog::BuildHands(QGroupBox* frame) {
     std::vector<QLine> lines;
     for (const int top : {720, 1200, 1680, 2160, 2640, 3120, 3600})
         lines.push_back(HLine(top, 240, 4320));
@@ -231,7 +231,7 @@ void form_Data::BuildHands(QGroupBox* frame) {
     for (std::size_t j = 0; j < 4; ++j) {
         Caption(frame, QString::fromUtf8(specials[j].name), 240, kRowTops[j], 3000, specials[j].colour);
         handNames_[j] = QString::fromUtf8(specials[j].name);
-        lbl_cnt_Yaku_[j] = Count(frame, Indexed("lbl_cnt_Yaku", j), 3480, kRowTops[j]);
+        handCounts_[j] = Count(frame, Indexed("lbl_cnt_Yaku", j), 3480, kRowTops[j]);
     }
 
     // The five standard hands, two to a row.
@@ -242,35 +242,34 @@ void form_Data::BuildHands(QGroupBox* frame) {
         Caption(frame, QString::fromUtf8(standard[j - 4]), right ? 2400 : 240, top, right ? 1080 : 1200,
                 kLightBlue, kStandardHandPoints);
         handNames_[j] = QString::fromUtf8(standard[j - 4]);
-        lbl_cnt_Yaku_[j] = Count(frame, Indexed("lbl_cnt_Yaku", j), right ? 3480 : 1440, top);
+        handCounts_[j] = Count(frame, Indexed("lbl_cnt_Yaku", j), right ? 3480 : 1440, top);
     }
 }
 
-void form_Data::ShowData() {
+void ResultsDialog::ShowData() {
     for (std::size_t i = 1; i <= 3; ++i) {
-        ShowCount(lbl_cnt_Win_[i - 1], state_.WinCount[i]);
-        ShowCount(lbl_cnt_Lost_[i - 1], state_.LostCount[i]);
-        ShowCount(lbl_cnt_Draw_[i - 1], state_.DrawCount[i]);
+        ShowCount(winCounts_[i - 1], state_.WinCount[i]);
+        ShowCount(lossCounts_[i - 1], state_.LostCount[i]);
+        ShowCount(drawCounts_[i - 1], state_.DrawCount[i]);
     }
     for (std::size_t j = 1; j <= 9; ++j)
-        ShowCount(lbl_cnt_Yaku_[j - 1], state_.YakuCount[j]);
+        ShowCount(handCounts_[j - 1], state_.YakuCount[j]);
     // A screen reader reads a count with its row and its column: "ミルハ 勝ち 3", "ワンペア 回数 40".
     for (std::size_t k = 0; k < kRoster.size(); ++k) {
         const QString name =
             QString::fromUtf8(kRoster[k].name.data(), static_cast<qsizetype>(kRoster[k].name.size()));
         const std::pair<QLabel*, const char*> columns[] = {
-            {lbl_cnt_Win_[k], "勝ち"}, {lbl_cnt_Lost_[k], "負け"}, {lbl_cnt_Draw_[k], "引き分け"}};
+            {winCounts_[k], "勝ち"}, {lossCounts_[k], "負け"}, {drawCounts_[k], "引き分け"}};
         for (const auto& [label, column] : columns)
             label->setAccessibleName(name + QLatin1Char(' ') + QString::fromUtf8(column) + QLatin1Char(' ') +
                                      label->text());
     }
     for (std::size_t j = 0; j < 9; ++j)
-        lbl_cnt_Yaku_[j]->setAccessibleName(handNames_[j] + QStringLiteral(" 回数 ") +
-                                            lbl_cnt_Yaku_[j]->text());
+        handCounts_[j]->setAccessibleName(handNames_[j] + QStringLiteral(" 回数 ") + handCounts_[j]->text());
 }
 
 // CLEAR: zero the statistics in memory and store the zeros at once; Money and index 0 stay.
-void form_Data::Clear() {
+void ResultsDialog::Clear() {
     for (std::size_t i = 1; i <= 3; ++i)
         state_.WinCount[i] = state_.LostCount[i] = state_.DrawCount[i] = 0;
     for (std::size_t j = 1; j <= 9; ++j)

@@ -3,9 +3,9 @@
 // asks for and forwards every click to it.
 
 #include "core/Game.h"
-#include "ui/ClickGuard.h"
 #include "flow/Controller.h"
 #include "flow/Screen.h"
+#include "ui/ClickGuard.h"
 
 #include <QWidget>
 
@@ -21,13 +21,13 @@ namespace varnok {
 
 class TableCoach;
 
-class FormMain : public QWidget, public Screen {
+class TableWindow : public QWidget, public Screen {
     Q_OBJECT
 
 public:
     // `programFolder` holds Dat/ with the card and portrait pictures.
-    FormMain(Game& game, const QString& programFolder, QWidget* parent = nullptr);
-    ~FormMain() override;
+    TableWindow(Game& game, const QString& programFolder, QWidget* parent = nullptr);
+    ~TableWindow() override;
 
     Controller& flow() { return flow_; }
     TableCoach& coach() { return *coach_; }
@@ -103,26 +103,26 @@ private:
     std::array<bool, 2> rowShown_{};
     std::array<QString, 3> moneySeen_; // the amounts as the player last saw a panel with them
 
-    std::array<QLabel*, 5> img_Card1_{};
-    std::array<QLabel*, 5> img_Card2_{};
-    std::array<QLabel*, 2> lbl_Yaku_{};
-    QLabel* txt_Money_Ba_ = nullptr;
-    QLabel* txt_Money_Bet_ = nullptr;
-    QLabel* txt_Money_ = nullptr;
-    QWidget* shp_Navi_ = nullptr;
-    QLabel* lbl_Navi_ = nullptr;
-    QWidget* shp_Msg_ = nullptr;
-    QLabel* lbl_Msg_ = nullptr;
-    QLabel* img_Msg_ = nullptr;
-    std::array<QFrame*, 5> frm_Navi_{};
-    std::array<QLineEdit*, 5> txt_Bet_{};
-    std::array<QPushButton*, 5> cmd_Action_{}; // BET (0) or RAISE (2, 3): the stake panels' action
-    std::array<QPushButton*, 5> cmd_Plus_{};
-    std::array<QPushButton*, 5> cmd_Minus_{};
-    QPushButton* cmd_Save_ = nullptr;
-    QPushButton* cmd_Load_ = nullptr;
-    QLabel* pic_Main_ = nullptr;
-    QTimer* timer_Next_ = nullptr;
+    std::array<QLabel*, 5> opponentCards_{};
+    std::array<QLabel*, 5> playerCards_{};
+    std::array<QLabel*, 2> handNames_{};
+    QLabel* tableMoneyBox_ = nullptr;
+    QLabel* stakeMoneyBox_ = nullptr;
+    QLabel* moneyBox_ = nullptr;
+    QWidget* hintShape_ = nullptr;
+    QLabel* hintText_ = nullptr;
+    QWidget* balloonShape_ = nullptr;
+    QLabel* balloonText_ = nullptr;
+    QLabel* balloonPointer_ = nullptr;
+    std::array<QFrame*, 5> panels_{};
+    std::array<QLineEdit*, 5> stakeBoxes_{};
+    std::array<QPushButton*, 5> actionButtons_{}; // BET (0) or RAISE (2, 3): the stake panels' action
+    std::array<QPushButton*, 5> plusButtons_{};
+    std::array<QPushButton*, 5> minusButtons_{};
+    QPushButton* saveButton_ = nullptr;
+    QPushButton* loadButton_ = nullptr;
+    QLabel* portrait_ = nullptr;
+    QTimer* balloonTimer_ = nullptr;
     TableCoach* coach_ = nullptr;
     struct Face {
         int opponent = -1, eye = 0, mouth = 0;
