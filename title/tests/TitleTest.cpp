@@ -1,6 +1,5 @@
 #define Q_TEST_QPIXMAPCACHE // QPixmapCache::totalUsed(): how much the cache of drawings holds
 #include "app/Program.h"
-#include "title/FormTitle.h"
 #include "title/RankTitle.h"
 #include "title/TitleWindow.h"
 
