@@ -3,46 +3,26 @@
 // player would have seen goes to a Sight. Tools and tests play the real flow through it.
 
 #include "coach/Sight.h"
-#include "flow/Screen.h"
+#include "flow/HeadlessScreen.h"
 
 namespace varnok::coach {
 
-class SightScreen final : public Screen {
+class SightScreen final : public QuietScreen {
 public:
-    explicit SightScreen(GameState& state) : state_(state) {}
+    using QuietScreen::QuietScreen;
 
     void ShowFace(int, int eye, int mouth) override { sight_.Face(eye, mouth); }
-    void ShowMoney(int, Amount) override {}
     void ShowMsg(const Line& line) override {
         if (line.id == LineId::Raise)
             sight_.Raise(line.number);
     }
-    void HideMsg() override {}
-    bool WaitForBalloon(bool) override {
-        state_.MsgClosed = -1;
-        return true;
-    }
-    void ShowCard(int, bool) override {}
-    void HideCard(int) override {}
-    void MoveCard(int, int) override {}
-    void ResetCardRow() override {}
-    void ShowYaku(int, int) override {}
-    void HideYaku() override {}
-    void SetYakuColour(int, YakuColour) override {}
-    void ShowPanel(int panel, const Line&) override { sight_.Panel(panel, state_); }
-    void HidePanels() override { sight_.Panel(-1, state_); }
-    void SetStakeText(int, const std::string&) override {}
-    void SetActionEnabled(int, bool) override {}
-    void SetSaveLoadEnabled(bool) override {}
-    void LeaveTable() override { left_ = true; }
+    void ShowPanel(int panel, const Line&) override { sight_.Panel(panel, State()); }
+    void HidePanels() override { sight_.Panel(-1, State()); }
 
     const Sight& sight() const { return sight_; }
-    bool Left() const { return left_; }
 
 private:
-    GameState& state_;
     Sight sight_;
-    bool left_ = false;
 };
 
 } // namespace varnok::coach
