@@ -4,7 +4,6 @@
 #include "core/Game.h"
 #include "table/TableCoach.h"
 #include "table/TableWindow.h"
-#include "ui/JapaneseFont.h"
 
 #include <benchmark/benchmark.h>
 
@@ -114,13 +113,3 @@ BENCHMARK_CAPTURE(KeyToText, draw, 1)->UseManualTime()->Iterations(21)->Unit(ben
 BENCHMARK_CAPTURE(KeyToText, later, 2)->UseManualTime()->Iterations(21)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    varnok::InstallJapaneseFont();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
