@@ -28,35 +28,35 @@ using namespace varnok;
 struct Table {
     explicit Table(int phase) : game(random) {
         game.state.Money = 1000;
-        form = std::make_unique<TableWindow>(game, QCoreApplication::applicationDirPath());
-        form->show();
-        form->flow().Load();
+        window = std::make_unique<TableWindow>(game, QCoreApplication::applicationDirPath());
+        window->show();
+        window->flow().Load();
         QObject::connect(&dismisser, &QTimer::timeout, [this] {
-            if (form->findChild<QWidget*>(QStringLiteral("lbl_Msg(0)"))->isVisible())
-                QTest::mouseClick(form.get(), Qt::LeftButton, {}, QPoint(50, 160));
+            if (window->findChild<QWidget*>(QStringLiteral("lbl_Msg(0)"))->isVisible())
+                QTest::mouseClick(window.get(), Qt::LeftButton, {}, QPoint(50, 160));
         });
         dismisser.start(1);
-        form->flow().Start();
+        window->flow().Start();
         if (phase >= 1)
-            form->flow().Bet();
+            window->flow().Bet();
         if (phase >= 2)
-            form->flow().Call(1);
+            window->flow().Call(Panel::Draw);
         dismisser.stop();
     }
     void Key() {
         QKeyEvent press(QEvent::KeyPress, Qt::Key_H, {}, QString());
-        QApplication::sendEvent(form.get(), &press);
+        QApplication::sendEvent(window.get(), &press);
     }
 
     ClockRandom random{20261213};
     Game game;
-    std::unique_ptr<TableWindow> form;
+    std::unique_ptr<TableWindow> window;
     QTimer dismisser;
 };
 
 // One press of H, timed until the coach's text is up; the iteration's time for the benchmark.
 double TimeKeyToText(Table& table, benchmark::State& bench) {
-    TableCoach& coach = table.form->coach();
+    TableCoach& coach = table.window->coach();
     QEventLoop loop;
     bool shown = false; // at the draw the answer may be there at once: worked out as the draw opened
     const QMetaObject::Connection done = QObject::connect(&coach, &TableCoach::adviceShown, [&] {
@@ -93,14 +93,14 @@ void KeyToText(benchmark::State& bench, int phase) {
 // is still being summed: a new game for every press.
 void KeyToTextAsTheDrawOpens(benchmark::State& bench) {
     Table table(0);
-    Controller& flow = table.form->flow();
+    Controller& flow = table.window->flow();
     std::vector<double> times;
     for (auto _ : bench) {
         flow.Bet();
         times.push_back(TimeKeyToText(table, bench));
         table.dismisser.start(1); // on to the next game's Bet panel
-        flow.Call(1);
-        flow.Call(flow.VisiblePanel());
+        flow.Call(Panel::Draw);
+        flow.Call(*flow.VisiblePanel());
         flow.Start();
         table.dismisser.stop();
     }

@@ -11,13 +11,13 @@ class SightScreen final : public QuietScreen {
 public:
     using QuietScreen::QuietScreen;
 
-    void ShowFace(int, int eye, int mouth) override { sight_.Face(eye, mouth); }
+    void ShowFace(int, Face face) override { sight_.Face(face); }
     void ShowMsg(const Line& line) override {
         if (line.id == LineId::Raise)
             sight_.Raise(line.number);
     }
-    void ShowPanel(int panel, const Line&) override { sight_.Panel(panel, State()); }
-    void HidePanels() override { sight_.Panel(-1, State()); }
+    void ShowPanel(Panel panel, const Line&) override { sight_.Panel(panel, State()); }
+    void HidePanels() override { sight_.Panel(std::nullopt, State()); }
 
     const Sight& sight() const { return sight_; }
 
