@@ -11,16 +11,12 @@
 
 #include <QEvent>
 
-#include <csignal>
 #include <utility>
 
 namespace varnok {
 
 Program::Program(const QString& programFolder, const SettingsStore& store)
-    : folder_(programFolder), store_(store), helpOwner_(std::make_unique<QWidget>()) {
-    // A file-size limit must refuse a SAVE (the store says so), not end the game.
-    std::signal(SIGXFSZ, SIG_IGN);
-}
+    : folder_(programFolder), store_(store), helpOwner_(std::make_unique<QWidget>()) {}
 
 Program::~Program() {
     // The journal's writer thread stops first: it posts to this object.

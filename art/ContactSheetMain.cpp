@@ -6,6 +6,7 @@
 
 #include "opponents/Roster.h"
 #include "portrait/PortraitCompositor.h"
+#include "ui/Palette.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -19,7 +20,6 @@ namespace {
 
 constexpr int kGap = 8;
 constexpr int kCardW = 100, kCardH = 140;
-const QColor kFelt(15, 164, 45);
 
 QImage Load(const QString& path) {
     QImage image(path);
@@ -92,7 +92,7 @@ int main(int argc, char* argv[]) {
     p.setRenderHint(QPainter::SmoothPixmapTransform);
 
     // Cards on the felt: one row per suit, the back at the end of the first row.
-    p.fillRect(0, 0, cardsW, cardsH, kFelt);
+    p.fillRect(0, 0, cardsW, cardsH, varnok::kTableGreen);
     for (int suit = 1; suit <= 4; ++suit)
         for (int rank = 1; rank <= 13; ++rank)
             p.drawImage(kGap + (rank - 1) * (kCardW + kGap), kGap + (suit - 1) * (kCardH + kGap),
@@ -125,7 +125,7 @@ int main(int argc, char* argv[]) {
     p.drawImage(kGap, y, title);
     p.drawImage(2 * kGap + title.width(), y, TitleWithOverlays());
     int x = 3 * kGap + 2 * title.width();
-    p.fillRect(x, y, 120, 90, kFelt);
+    p.fillRect(x, y, 120, 90, varnok::kTableGreen);
     p.fillRect(x + 4, y + 4, 60, 40, Qt::white);
     p.drawImage(x + 63, y + 10, Load(QStringLiteral(":/art/pointer_table.png")));
     p.fillRect(x + 4, y + 50, 40, 12, Qt::white);

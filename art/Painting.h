@@ -1,6 +1,8 @@
 #pragma once
 // Small drawing helpers shared by the card, portrait and title painters.
 
+#include "ui/Palette.h" // the felt, which shows around the rounded corners of every card
+
 #include <QColor>
 #include <QFont>
 #include <QPainterPath>
@@ -11,9 +13,6 @@
 class QPainter;
 
 namespace varnok::art {
-
-// The table's felt, which shows around the rounded corners of every card.
-inline const QColor kTableGreen{15, 164, 45};
 
 // `c` blended towards `to` by t (0 keeps c, 1 gives to).
 QColor Mix(const QColor& c, const QColor& to, qreal t);

@@ -4,7 +4,6 @@
 #include "core/Game.h"
 #include "table/TableCoach.h"
 #include "table/TableWindow.h"
-#include "ui/JapaneseFont.h"
 
 #include <benchmark/benchmark.h>
 
@@ -55,66 +54,57 @@ struct Table {
     QTimer dismisser;
 };
 
-void KeyToText(benchmark::State& bench, int phase) {
-    Table table(phase);
+// One press of H, timed until the coach's text is up; the iteration's time for the benchmark.
+double TimeKeyToText(Table& table, benchmark::State& bench) {
     TableCoach& coach = table.window->coach();
-    std::vector<double> times;
-    for (auto _ : bench) {
-        QEventLoop loop;
-        bool shown = false; // at the draw the answer may be there at once: worked out as the draw opened
-        const QMetaObject::Connection done = QObject::connect(&coach, &TableCoach::adviceShown, [&] {
-            shown = true;
-            loop.quit();
-        });
-        const auto start = std::chrono::steady_clock::now();
-        table.Key();
-        if (!shown)
-            loop.exec();
-        const double seconds =
-            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        QObject::disconnect(done);
-        bench.SetIterationTime(seconds);
-        times.push_back(seconds);
-        table.Key(); // the second press takes it away, ready for the next
-    }
+    QEventLoop loop;
+    bool shown = false; // at the draw the answer may be there at once: worked out as the draw opened
+    const QMetaObject::Connection done = QObject::connect(&coach, &TableCoach::adviceShown, [&] {
+        shown = true;
+        loop.quit();
+    });
+    const auto start = std::chrono::steady_clock::now();
+    table.Key();
+    if (!shown)
+        loop.exec();
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    QObject::disconnect(done);
+    bench.SetIterationTime(seconds);
+    return seconds;
+}
+
+void ReportMedian(benchmark::State& bench, std::vector<double>& times) {
     std::nth_element(times.begin(), times.begin() + static_cast<std::ptrdiff_t>(times.size() / 2),
                      times.end());
     bench.counters["median_ms"] = times.empty() ? 0 : 1000 * times[times.size() / 2];
+}
+
+void KeyToText(benchmark::State& bench, int phase) {
+    Table table(phase);
+    std::vector<double> times;
+    for (auto _ : bench) {
+        times.push_back(TimeKeyToText(table, bench));
+        table.Key(); // the second press takes it away, ready for the next
+    }
+    ReportMedian(bench, times);
 }
 
 // H pressed the moment the Draw panel opens, while the advice the table works out for the look back
 // is still being summed: a new game for every press.
 void KeyToTextAsTheDrawOpens(benchmark::State& bench) {
     Table table(0);
-    TableCoach& coach = table.window->coach();
     Controller& flow = table.window->flow();
     std::vector<double> times;
     for (auto _ : bench) {
         flow.Bet();
-        QEventLoop loop;
-        bool shown = false;
-        const QMetaObject::Connection done = QObject::connect(&coach, &TableCoach::adviceShown, [&] {
-            shown = true;
-            loop.quit();
-        });
-        const auto start = std::chrono::steady_clock::now();
-        table.Key();
-        if (!shown)
-            loop.exec();
-        const double seconds =
-            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        QObject::disconnect(done);
-        bench.SetIterationTime(seconds);
-        times.push_back(seconds);
+        times.push_back(TimeKeyToText(table, bench));
         table.dismisser.start(1); // on to the next game's Bet panel
         flow.Call(Panel::Draw);
         flow.Call(*flow.VisiblePanel());
         flow.Start();
         table.dismisser.stop();
     }
-    std::nth_element(times.begin(), times.begin() + static_cast<std::ptrdiff_t>(times.size() / 2),
-                     times.end());
-    bench.counters["median_ms"] = times.empty() ? 0 : 1000 * times[times.size() / 2];
+    ReportMedian(bench, times);
 }
 
 BENCHMARK(KeyToTextAsTheDrawOpens)->UseManualTime()->Iterations(21)->Unit(benchmark::kMillisecond);
@@ -123,13 +113,3 @@ BENCHMARK_CAPTURE(KeyToText, draw, 1)->UseManualTime()->Iterations(21)->Unit(ben
 BENCHMARK_CAPTURE(KeyToText, later, 2)->UseManualTime()->Iterations(21)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    varnok::InstallJapaneseFont();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

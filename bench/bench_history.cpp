@@ -4,10 +4,10 @@
 // The window is timed from its construction to its first complete picture (grab renders all of it);
 // writing is timed as the table pays it (AddGame hands the row to the writer thread) and until the
 // row is committed. Medians of the rounds; run with QT_QPA_PLATFORM=offscreen or under X.
-#include "tests/support/HistoryGenerator.h"
 #include "history/HistoryReader.h"
-#include "history_window/HistoryWindow.h"
 #include "history/Journal.h"
+#include "history_window/HistoryWindow.h"
+#include "tests/support/HistoryGenerator.h"
 
 #include <QApplication>
 #include <QEventLoop>

@@ -2,11 +2,10 @@
 // frames, and put on screen in one step.
 #include "core/Game.h"
 #include "table/TableWindow.h"
-#include "ui/JapaneseFont.h"
 
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
+#include <QCoreApplication>
 
 namespace {
 
@@ -25,13 +24,3 @@ void BM_ShowFace(benchmark::State& bench) {
 BENCHMARK(BM_ShowFace)->Unit(benchmark::kMicrosecond);
 
 } // namespace
-
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    varnok::InstallJapaneseFont();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -6,9 +6,11 @@
 
 namespace varnok {
 
-class HeadlessScreen final : public Screen {
+// Every call answered with nothing. A screen that wants to hear of a few calls derives from it, overrides
+// those and is final, so that the flow compiled for it calls the rest directly.
+class QuietScreen : public Screen {
 public:
-    explicit HeadlessScreen(GameState& state) : state_(state) {}
+    explicit QuietScreen(GameState& state) : state_(state) {}
 
     void ShowFace(int, Face) override {}
     void ShowMoney(MoneyBox, Amount) override {}
@@ -34,9 +36,17 @@ public:
 
     bool Left() const { return left_; }
 
+protected:
+    GameState& State() const { return state_; }
+
 private:
     GameState& state_;
     bool left_ = false;
+};
+
+class HeadlessScreen final : public QuietScreen {
+public:
+    using QuietScreen::QuietScreen;
 };
 
 } // namespace varnok

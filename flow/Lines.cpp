@@ -6,15 +6,35 @@
 namespace varnok {
 namespace {
 
-constexpr std::string_view kBreak = "\r\n";
-
+// Every line whole, as the balloon shows it: CR LF between its two lines, %1 where the number goes.
 // Per opponent 0, 1, 2.
 using Three = std::array<std::string_view, 3>;
 
+constexpr Three kAnte = {
+    "まずアンティとして%1円出してね・・・\r\nじゃあ、カードを配るよ！",
+    "アンティは%1円や！\r\nほな、カード配るで",
+    "アンティは%1円だ\r\nじゃあ、カードを配るぜ",
+};
+constexpr Three kAnteShortage = {
+    "まずアンティとして%1円・・・って、足りないよぉ！\r\n最初からやりなおしてね",
+    "アンティは%"
+    "1円や！・・・って、足らへんやんけ！\r\nアンティの低いミルハちゃんと対戦するか、最初からやるしかないなぁ",
+    "アンティが足りないな\r\nミルハちゃんかタイガと対戦するか、最初からやりなおすしかないぜ",
+};
+constexpr Three kStakeShortage = {
+    "掛け金は少なくとも%1円だけど、足りないね・・・\r\n最初からやりなおしてね",
+    "掛け金は最低でも%"
+    "1円やねん、悪いなぁ\r\nアンティの低いミルハちゃんと対戦するか、最初からやるしかないなぁ",
+    "所持金が掛け金の最低額以下だ\r\nミルハちゃんかタイガと対戦するか、最初からやりなおすしかないぜ",
+};
+
 constexpr Three kTurn = {"じゃあ、私の番ね！えーっと・・・", "オレの番やな！んー、どないしよ・・・",
                          "次は俺の番だな・・・"};
-constexpr Three kRaiseFirst = {"えーっと、レイズ！", "よっしゃ、レイズや！", "・・・レイズ！"};
-constexpr Three kRaiseSuffix = {"円 上乗せするよ！", "円 上乗せするで", "円 上乗せするぜ"};
+constexpr Three kRaise = {
+    "えーっと、レイズ！\r\n%1円 上乗せするよ！",
+    "よっしゃ、レイズや！\r\n%1円 上乗せするで",
+    "・・・レイズ！\r\n%1円 上乗せするぜ",
+};
 
 constexpr Three kDrawAgain = {"カードがそろわないよぉ", "また引き分けやなぁ", "ふう・・・"};
 constexpr Three kDraw = {"引き分けだね", "仲良ぉ引き分けやな", "引き分けだな"};
@@ -36,17 +56,21 @@ constexpr std::array<std::array<Three, 2>, 2> kPlayerWins = {{
 constexpr Three kFoldClaim = {"えへへ、勝っちゃった", "ほな、オレの勝ちって事やな", "じゃあ、俺の勝ちだな"};
 constexpr Three kFoldRelief = {"えへへ、勝っちゃった", "CALLされたら負けるとこやったで", "あぶねー"};
 
-constexpr std::string_view kTryCheaper1 = "アンティの低いミルハちゃんと対戦するか、最初からやるしかないなぁ";
-constexpr std::string_view kTryCheaper2 = "ミルハちゃんかタイガと対戦するか、最初からやりなおすしかないぜ";
-constexpr std::string_view kStartOver0 = "最初からやりなおしてね";
+// The action panel's hints, per panel 0..4.
+constexpr std::array<std::string_view, 5> kHints = {
+    "掛け金を設定してください\r\n10円単位で最低%1円を掛ける必要があります",
+    "DRAWする場合は、交換したいカードをクリックして前に出してください",
+    "RAISEする場合は、上乗せする掛け金を設定してください",
+    "RAISEする場合は、上乗せする掛け金を設定してください",
+    "ゲームを始めますか？",
+};
 
-constexpr std::string_view kRaiseHint = "RAISEする場合は、上乗せする掛け金を設定してください";
-
-std::string Join(std::initializer_list<std::string_view> parts) {
-    std::string text;
-    for (std::string_view part : parts)
-        text += part;
-    return text;
+// The text with its %1, if it has one, replaced by the number.
+std::string Filled(std::string_view text, Amount number) {
+    std::string filled(text);
+    if (const std::size_t at = filled.find("%1"); at != std::string::npos)
+        filled.replace(at, 2, std::to_string(number));
+    return filled;
 }
 
 std::string_view Pick(const Three& texts, int opponent) {
@@ -57,45 +81,19 @@ std::string_view Pick(const Three& texts, int opponent) {
 
 std::string LineText(const Line& line) {
     const int who = line.opponent;
-    const std::string number = std::to_string(line.number);
     const std::size_t variant = line.variant == 2 ? 1 : 0;
     const std::size_t again = line.again ? 0 : 1;
     switch (line.id) {
     case LineId::Ante:
-        switch (who) {
-        case 0:
-            return Join(
-                {"まずアンティとして", number, "円出してね・・・", kBreak, "じゃあ、カードを配るよ！"});
-        case 1:
-            return Join({"アンティは", number, "円や！", kBreak, "ほな、カード配るで"});
-        case 2:
-            return Join({"アンティは", number, "円だ", kBreak, "じゃあ、カードを配るぜ"});
-        }
-        return {};
+        return Filled(Pick(kAnte, who), line.number);
     case LineId::AnteShortage:
-        switch (who) {
-        case 0:
-            return Join({"まずアンティとして", number, "円・・・って、足りないよぉ！", kBreak, kStartOver0});
-        case 1:
-            return Join({"アンティは", number, "円や！・・・って、足らへんやんけ！", kBreak, kTryCheaper1});
-        case 2:
-            return Join({"アンティが足りないな", kBreak, kTryCheaper2});
-        }
-        return {};
+        return Filled(Pick(kAnteShortage, who), line.number);
     case LineId::StakeShortage:
-        switch (who) {
-        case 0:
-            return Join({"掛け金は少なくとも", number, "円だけど、足りないね・・・", kBreak, kStartOver0});
-        case 1:
-            return Join({"掛け金は最低でも", number, "円やねん、悪いなぁ", kBreak, kTryCheaper1});
-        case 2:
-            return Join({"所持金が掛け金の最低額以下だ", kBreak, kTryCheaper2});
-        }
-        return {};
+        return Filled(Pick(kStakeShortage, who), line.number);
     case LineId::Turn:
         return std::string(Pick(kTurn, who));
     case LineId::Raise:
-        return Join({Pick(kRaiseFirst, who), kBreak, number, Pick(kRaiseSuffix, who)});
+        return Filled(Pick(kRaise, who), line.number);
     case LineId::ShowdownDraw:
         return std::string(Pick(line.again ? kDrawAgain : kDraw, who));
     case LineId::OpponentWins:
@@ -107,19 +105,9 @@ std::string LineText(const Line& line) {
     case LineId::FoldRelief:
         return std::string(Pick(kFoldRelief, who));
     case LineId::Hint:
-        switch (line.variant) {
-        case 0:
-            return Join(
-                {"掛け金を設定してください", kBreak, "10円単位で最低", number, "円を掛ける必要があります"});
-        case 1:
-            return "DRAWする場合は、交換したいカードをクリックして前に出してください";
-        case 2:
-        case 3:
-            return std::string(kRaiseHint);
-        case 4:
-            return "ゲームを始めますか？";
-        }
-        return {};
+        return line.variant >= 0 && line.variant < 5
+                   ? Filled(kHints[static_cast<std::size_t>(line.variant)], line.number)
+                   : std::string();
     }
     return {};
 }

@@ -1,5 +1,6 @@
 #pragma once
-// What the table says: the opponents' lines and the action panel's hints, as ids with their numbers.
+// What the table says: the opponents' lines and the action panel's hints, as ids with their numbers;
+// Lines.cpp is the one home of their texts, each a whole sentence with %1 where the number goes.
 // The text is built only when a screen shows it, so a headless run pays for no text.
 
 #include "core/GameState.h"

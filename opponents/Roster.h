@@ -24,12 +24,9 @@ struct OpponentProfile {
     Rgb background;                // behind the portrait figure
     FrameSpot eyes;                // where the eye frames go; the strip holds four frames side by side
     FrameSpot mouth;
-    std::int32_t anteMultiplier;  // ante = multiplier x whole hundreds of the player's money ...
-    std::int32_t anteMinimum;     // ... and never less than this
-    std::int32_t raiseDivisor;    // raise = whole (money / divisor) x 10 x m
-    std::string_view turnLine;    // when its draw begins
-    std::string_view raiseLine;   // first line of a raise
-    std::string_view raiseSuffix; // after the raise amount on the second line
+    std::int32_t anteMultiplier; // ante = multiplier x whole hundreds of the player's money ...
+    std::int32_t anteMinimum;    // ... and never less than this
+    std::int32_t raiseDivisor;   // raise = whole (money / divisor) x 10 x m
 };
 
 inline constexpr int kOpponentCount = 3;
@@ -43,10 +40,7 @@ inline constexpr std::array<OpponentProfile, kOpponentCount> kRoster{{
      {115, 160, 32, 22},
      1,
      1,
-     100,
-     "じゃあ、私の番ね！えーっと・・・",
-     "えーっと、レイズ！",
-     "円 上乗せするよ！"},
+     100},
     {"タイガ",
      "タイガは手強いぜ",
      "Dat/taiga.dat",
@@ -55,10 +49,7 @@ inline constexpr std::array<OpponentProfile, kOpponentCount> kRoster{{
      {120, 150, 35, 25},
      5,
      5,
-     80,
-     "オレの番やな！んー、どないしよ・・・",
-     "よっしゃ、レイズや！",
-     "円 上乗せするで"},
+     80},
     {"リオン",
      "俺と勝負してみる？",
      "Dat/rion.dat",
@@ -67,10 +58,7 @@ inline constexpr std::array<OpponentProfile, kOpponentCount> kRoster{{
      {110, 160, 32, 20},
      10,
      10,
-     80,
-     "次は俺の番だな・・・",
-     "・・・レイズ！",
-     "円 上乗せするぜ"},
+     80},
 }};
 
 inline bool IsOpponent(int opponent) {

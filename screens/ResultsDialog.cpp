@@ -3,12 +3,14 @@
 #include "opponents/Roster.h"
 #include "screens/StoreMessages.h"
 #include "ui/AccessibleTree.h"
+#include "ui/ControlName.h"
 #include "ui/FocusButton.h"
 #include "ui/GridLines.h"
 #include "ui/HeldKeys.h"
 #include "ui/JapaneseFont.h"
 #include "ui/KeyTable.h"
 #include "ui/LayoutRect.h"
+#include "ui/Palette.h"
 #include "ui/WindowIcon.h"
 
 #include <QFontMetrics>
@@ -22,19 +24,11 @@
 namespace varnok {
 namespace {
 
-constexpr QColor kTableGreen(15, 164, 45);
-constexpr QColor kWhite(255, 255, 255);
-constexpr QColor kSilver(192, 192, 192);
-constexpr QColor kLightBlue(192, 192, 255);
 constexpr double kPoints = 12;
 constexpr double kStandardHandPoints = 9.75;
 constexpr int kRowHeight = 240; // twips, every label on this screen
 constexpr int kCountWidth = 735;
 constexpr int kSmallestCount = 9; // pixels: the lowest a count's digits go before they narrow
-
-QString Indexed(const char* name, std::size_t index) {
-    return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index);
-}
 
 QColor ToColour(Rgb rgb) {
     return {rgb.r, rgb.g, rgb.b};
@@ -104,9 +98,10 @@ QGroupBox* Frame(QWidget* parent, const char* name, const QString& caption, cons
     frame->setGeometry(place);
     frame->setFont(ScreenFont(kPoints, true));
     frame->setStyleSheet(
-        QStringLiteral("QGroupBox { border: 2px groove rgb(192, 192, 192); margin-top: 8px; }"
+        QStringLiteral("QGroupBox { border: 2px groove %1; margin-top: 8px; }"
                        "QGroupBox::title { subcontrol-origin: margin; left: 7px; padding: 0 2px;"
-                       " color: black; background-color: rgb(15, 164, 45); }"));
+                       " color: black; background-color: %2; }")
+            .arg(StyleSheetColour(kSilver), StyleSheetColour(kTableGreen)));
     return frame;
 }
 
@@ -204,9 +199,9 @@ void ResultsDialog::BuildResults(QGroupBox* frame) {
         Caption(frame,
                 QString::fromUtf8(kRoster[k].name.data(), static_cast<qsizetype>(kRoster[k].name.size())),
                 240, top, 1035, ToColour(kRoster[k].background));
-        winCounts_[k] = Count(frame, Indexed("lbl_cnt_Win", k), 1440, top);
-        lossCounts_[k] = Count(frame, Indexed("lbl_cnt_Lost", k), 2400, top);
-        drawCounts_[k] = Count(frame, Indexed("lbl_cnt_Draw", k), 3480, top);
+        winCounts_[k] = Count(frame, ControlName("lbl_cnt_Win", k), 1440, top);
+        lossCounts_[k] = Count(frame, ControlName("lbl_cnt_Lost", k), 2400, top);
+        drawCounts_[k] = Count(frame, ControlName("lbl_cnt_Draw", k), 3480, top);
     }
 }
 
@@ -233,7 +228,7 @@ void ResultsDialog::BuildHands(QGroupBox* frame) {
     for (std::size_t j = 0; j < 4; ++j) {
         Caption(frame, QString::fromUtf8(specials[j].name), 240, kRowTops[j], 3000, specials[j].colour);
         handNames_[j] = QString::fromUtf8(specials[j].name);
-        handCounts_[j] = Count(frame, Indexed("lbl_cnt_Yaku", j), 3480, kRowTops[j]);
+        handCounts_[j] = Count(frame, ControlName("lbl_cnt_Yaku", j), 3480, kRowTops[j]);
     }
 
     // The five standard hands, two to a row.
@@ -244,7 +239,7 @@ void ResultsDialog::BuildHands(QGroupBox* frame) {
         Caption(frame, QString::fromUtf8(standard[j - 4]), right ? 2400 : 240, top, right ? 1080 : 1200,
                 kLightBlue, kStandardHandPoints);
         handNames_[j] = QString::fromUtf8(standard[j - 4]);
-        handCounts_[j] = Count(frame, Indexed("lbl_cnt_Yaku", j), right ? 3480 : 1440, top);
+        handCounts_[j] = Count(frame, ControlName("lbl_cnt_Yaku", j), right ? 3480 : 1440, top);
     }
 }
 

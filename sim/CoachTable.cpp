@@ -1,27 +1,11 @@
 #include "sim/CoachTable.h"
 
 #include "flow/StakeNumber.h"
+#include "sim/GameStart.h"
 
-#include <cstring>
 #include <stdexcept>
 
 namespace varnok::sim {
-namespace {
-
-void CopyCards(const GameState& s, Cards& cards) {
-    std::memcpy(cards.rank, s.CardRank, sizeof cards.rank);
-    std::memcpy(cards.suit, s.CardSuit, sizeof cards.suit);
-}
-
-void CopyHands(const GameState& s, GameRecord& record) {
-    for (int side = 0; side < 2; ++side) {
-        record.code[side] = s.HandCode[side];
-        record.score[side] = s.HandScore[side];
-    }
-}
-
-} // namespace
-
 CoachTable::CoachTable(Random& random, int opponent, const coach::Precision& precision)
     : game_(random), screen_(game_.state), precision_(precision) {
     game_.state.Opponent = static_cast<Flag>(opponent);
@@ -38,23 +22,8 @@ void CoachTable::Play(Amount money, GameRecord& record, const OnDecision& onDeci
         Visit();
     Controller& flow = *flow_;
     GameState& s = game_.state;
-    record = GameRecord{};
-    record.moneyBefore = money;
-    s.Money = money;
-
-    flow.Start();
-    if (flow.Finished()) {
-        record.outcome = Outcome::Shortage;
-        record.dealt = s.Money != money;
-        if (record.dealt) {
-            CopyCards(s, record.dealtCards);
-            CopyHands(s, record);
-        }
-        record.moneyAfter = s.Money;
+    if (!StartGame(flow, s, money, record))
         return;
-    }
-    CopyCards(s, record.dealtCards);
-    record.dealt = true;
 
     while (true) {
         const std::optional<Panel> shown = flow.VisiblePanel();
@@ -79,10 +48,7 @@ void CoachTable::Play(Amount money, GameRecord& record, const OnDecision& onDeci
                 flow.Draw();
             else
                 flow.Call(Panel::Draw);
-            record.drew = true;
-            CopyCards(s, record.afterCards);
-            std::memcpy(record.marks, s.CardUp, sizeof record.marks);
-            CopyHands(s, record);
+            RecordDraw(s, record);
             if (flow.VisiblePanel() == Panel::AnswerRaise)
                 record.raise = flow.RaiseMoney();
             break;

@@ -1,29 +1,13 @@
 #include "sim/SimTable.h"
 
 #include "flow/StakeNumber.h"
+#include "sim/GameStart.h"
 
 #include <bit>
 #include <cmath>
-#include <cstring>
 #include <stdexcept>
 
 namespace varnok::sim {
-namespace {
-
-void CopyCards(const GameState& s, Cards& cards) {
-    std::memcpy(cards.rank, s.CardRank, sizeof cards.rank);
-    std::memcpy(cards.suit, s.CardSuit, sizeof cards.suit);
-}
-
-void CopyHands(const GameState& s, GameRecord& record) {
-    for (int side = 0; side < 2; ++side) {
-        record.code[side] = s.HandCode[side];
-        record.score[side] = s.HandScore[side];
-    }
-}
-
-} // namespace
-
 template <class View>
 SimTableOn<View>::SimTableOn(Random& random, int opponent, Policy policy)
     : SimTableOn(random, opponent, policy, [](GameState& s) { return std::make_unique<HeadlessScreen>(s); }) {
@@ -46,24 +30,8 @@ template <class View> void SimTableOn<View>::Play(Amount money, GameRecord& reco
         Visit();
     BasicController<View>& flow = *flow_;
     GameState& s = game_.state;
-    record = GameRecord{};
-    record.moneyBefore = money;
-    s.Money = money;
-
-    flow.Start();
-    if (flow.Finished()) {
-        // Refused: at the ante nothing has moved; at the minimum stake the ante is paid and kept.
-        record.outcome = Outcome::Shortage;
-        record.dealt = s.Money != money;
-        if (record.dealt) {
-            CopyCards(s, record.dealtCards);
-            CopyHands(s, record);
-        }
-        record.moneyAfter = s.Money;
+    if (!StartGame(flow, s, money, record))
         return;
-    }
-    CopyCards(s, record.dealtCards);
-    record.dealt = true;
 
     flow.Bet(); // the preset minimum
     record.stake = s.BetMoney;
@@ -77,10 +45,7 @@ template <class View> void SimTableOn<View>::Play(Amount money, GameRecord& reco
     else
         flow.Call(Panel::Draw);
 
-    record.drew = true;
-    CopyCards(s, record.afterCards);
-    std::memcpy(record.marks, s.CardUp, sizeof record.marks);
-    CopyHands(s, record);
+    RecordDraw(s, record);
     SecondBet(record);
     record.moneyAfter = s.Money;
 }

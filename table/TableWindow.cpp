@@ -11,12 +11,14 @@
 #include "table/TableKeys.h"
 #include "ui/AccessibleTree.h"
 #include "ui/Announcement.h"
+#include "ui/ControlName.h"
 #include "ui/DisplayText.h"
 #include "ui/FocusButton.h"
 #include "ui/FocusLineEdit.h"
 #include "ui/HeldKeys.h"
 #include "ui/JapaneseFont.h"
 #include "ui/LayoutRect.h"
+#include "ui/Palette.h"
 #include "ui/PictureLabel.h"
 #include "ui/RoundedShape.h"
 #include "ui/WindowIcon.h"
@@ -42,14 +44,7 @@
 namespace varnok {
 namespace {
 
-constexpr QColor kTableGreen(15, 164, 45);
-constexpr QColor kYellow(255, 255, 0);
-constexpr QColor kRed(255, 0, 0);
 constexpr int kCardRowTop = 352;
-
-QString Name(const char* base, int index) {
-    return QStringLiteral("%1(%2)").arg(QLatin1String(base)).arg(index);
-}
 
 void SetTextColour(QWidget* widget, const QColor& colour) {
     QPalette palette = widget->palette();
@@ -142,20 +137,20 @@ void TableWindow::BuildTable() {
     // The opponent's row, then the player's, each from the left: the order a screen reader reads.
     for (int k = 0; k < kSlots; ++k) {
         opponentCards_[k] = new QLabel(this);
-        opponentCards_[k]->setObjectName(Name("img_Card1", k));
+        opponentCards_[k]->setObjectName(ControlName("img_Card1", k));
         opponentCards_[k]->setGeometry(LayoutRect(1560 * k, 0, 1500, 2100));
         opponentCards_[k]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     }
     for (int k = 0; k < kSlots; ++k) {
         playerCards_[k] = new QLabel(this);
-        playerCards_[k]->setObjectName(Name("img_Card2", k));
+        playerCards_[k]->setObjectName(ControlName("img_Card2", k));
         playerCards_[k]->setGeometry(LayoutRect(1560 * k, 5280, 1500, 2100));
         playerCards_[k]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     }
     for (int side = 0; side < 2; ++side) {
         handNames_[side] =
             MakeLabel(this, "", LayoutRect(1560, side == 0 ? 2160 : 4800, 4620, 495), {}, 24, kYellow);
-        handNames_[side]->setObjectName(Name("lbl_Yaku", side));
+        handNames_[side]->setObjectName(ControlName("lbl_Yaku", side));
         handNames_[side]->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
         handNames_[side]->hide();
     }
@@ -201,7 +196,7 @@ void TableWindow::BuildPanels() {
         const Panel panel = kPanels[i];
         auto* frame = new QFrame(this);
         panels_[i] = frame;
-        frame->setObjectName(Name("frm_Navi", i));
+        frame->setObjectName(ControlName("frm_Navi", i));
         SetAccessibleRole(frame, QAccessible::Grouping); // a panel of the table, not a window
         frame->setGeometry(panel == Panel::SecondBet || panel == Panel::AnswerRaise
                                ? LayoutRect(2880, 3480, 4455, 1095)
@@ -216,12 +211,13 @@ void TableWindow::BuildPanels() {
         if (HasStake(panel)) {
             const int top =
                 panel == Panel::Bet ? 0 : 600; // the stake row sits under CALL in the raise panels
-            QLabel* amount = MakeAmountBox(frame, Name("Label4", i), LayoutRect(0, top, 2175, 495), 14.25);
+            QLabel* amount =
+                MakeAmountBox(frame, ControlName("Label4", i), LayoutRect(0, top, 2175, 495), 14.25);
             amount->setText(QStringLiteral("0"));
             SetDecorative(amount); // the "0" that reads on from the box's tens: the box says the stake
             auto* box = new FocusLineEdit(frame);
             stakeBoxes_[i] = box;
-            box->setObjectName(Name("txt_Bet", i));
+            box->setObjectName(ControlName("txt_Bet", i));
             box->setGeometry(LayoutRect(20, top + 30, 1935, 400));
             box->setFrame(false);
             box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -233,20 +229,20 @@ void TableWindow::BuildPanels() {
             box->setPalette(boxPalette);
             connect(box, &QLineEdit::textChanged, this,
                     [this, panel](const QString& text) { flow_.StakeChanged(panel, text.toStdString()); });
-            auto* plus =
-                MakeButton(frame, Name("Command6", i), QStringLiteral("+"), LayoutRect(2160, top, 375, 255));
-            auto* minus = MakeButton(frame, Name("Command5", i), QStringLiteral("-"),
+            auto* plus = MakeButton(frame, ControlName("Command6", i), QStringLiteral("+"),
+                                    LayoutRect(2160, top, 375, 255));
+            auto* minus = MakeButton(frame, ControlName("Command5", i), QStringLiteral("-"),
                                      LayoutRect(2160, top + 240, 375, 255));
             plusButtons_[i] = plus;
             minusButtons_[i] = minus;
             connect(plus, &QPushButton::clicked, this, [this, panel] { flow_.Plus(panel); });
             connect(minus, &QPushButton::clicked, this, [this, panel] { flow_.Minus(panel); });
             if (panel == Panel::Bet) {
-                actionButtons_[i] = MakeButton(frame, Name("cmd_Bet", i), QStringLiteral("BET"),
+                actionButtons_[i] = MakeButton(frame, ControlName("cmd_Bet", i), QStringLiteral("BET"),
                                                LayoutRect(2880, 0, 1575, 495));
                 connect(actionButtons_[i], &QPushButton::clicked, this, [this] { flow_.Bet(); });
             } else {
-                actionButtons_[i] = MakeButton(frame, Name("cmd_Raise", i), QStringLiteral("RAISE"),
+                actionButtons_[i] = MakeButton(frame, ControlName("cmd_Raise", i), QStringLiteral("RAISE"),
                                                LayoutRect(2880, 600, 1575, 495));
                 connect(actionButtons_[i], &QPushButton::clicked, this,
                         [this, panel] { flow_.PlayerRaise(panel); });
@@ -254,7 +250,7 @@ void TableWindow::BuildPanels() {
         }
     }
     auto button = [this](int panel, const char* name, const char* caption, int left, auto handler) {
-        QPushButton* b = MakeButton(panels_[panel], Name(name, panel), QLatin1String(caption),
+        QPushButton* b = MakeButton(panels_[panel], ControlName(name, panel), QLatin1String(caption),
                                     LayoutRect(left, 0, 1575, 495));
         connect(b, &QPushButton::clicked, this, handler);
         return b;

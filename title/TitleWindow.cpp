@@ -3,11 +3,13 @@
 #include "opponents/Roster.h"
 #include "title/RankTitle.h"
 #include "ui/AccessibleTree.h"
+#include "ui/ControlName.h"
 #include "ui/DisplayText.h"
 #include "ui/HeldKeys.h"
 #include "ui/JapaneseFont.h"
 #include "ui/KeyTable.h"
 #include "ui/LayoutRect.h"
+#include "ui/Palette.h"
 #include "ui/PictureLabel.h"
 #include "ui/RoundedShape.h"
 #include "ui/ScaledPicture.h"
@@ -27,9 +29,6 @@
 namespace varnok {
 namespace {
 
-QString Name(const char* base, int index) {
-    return QStringLiteral("%1(%2)").arg(QLatin1String(base)).arg(index);
-}
 QString Utf8(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
@@ -40,10 +39,6 @@ const QString kMenuHints[] = {QStringLiteral("所持金は百円からスター�
                               QStringLiteral("続きから始めれるで"), QStringLiteral("終わるんかいな？")};
 const QString kMenuNames[] = {QStringLiteral("NEW 新しく始める"), QStringLiteral("LOAD 続きから始める"),
                               QStringLiteral("END 終わる")};
-
-constexpr QColor kItemGrey(224, 224, 224);
-constexpr QColor kItemLit(255, 255, 255);
-constexpr QColor kItemRing(255, 200, 0);
 
 void SetTextColour(QWidget* widget, const QColor& colour) {
     QPalette palette = widget->palette();
@@ -135,11 +130,11 @@ TitleWindow::TitleWindow(Game& game, const std::function<void()>& loadStep, QWid
     setAccessibleName(QStringLiteral("Varnok タイトル画面"));
     for (std::size_t i = 0; i < 3; ++i) {
         const int n = static_cast<int>(i);
-        menuItems_[i] = MakeItem(this, Name("lbl_Menu", n), menuTexts[i], menuPlaces[i]);
+        menuItems_[i] = MakeItem(this, ControlName("lbl_Menu", n), menuTexts[i], menuPlaces[i]);
         menuItems_[i]->setFont(menuFont);
         menuItems_[i]->setAccessibleName(kMenuNames[i]);
         menuItems_[i]->setAccessibleDescription(kMenuHints[i]);
-        opponentItems_[i] = MakeItem(this, Name("lbl_Menu2", n), listTexts[i], listPlaces[i]);
+        opponentItems_[i] = MakeItem(this, ControlName("lbl_Menu2", n), listTexts[i], listPlaces[i]);
         opponentItems_[i]->setFont(listFont);
         opponentItems_[i]->hide();
         opponentItems_[i]->setAccessibleDescription(Utf8(kRoster[i].titleComment));
@@ -151,7 +146,7 @@ TitleWindow::TitleWindow(Game& game, const std::function<void()>& loadStep, QWid
     rankLabel_->setFont(ScreenFont(8.25, false));
     rankLabel_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     QPalette rankPalette = rankLabel_->palette();
-    rankPalette.setColor(QPalette::WindowText, QColor(255, 236, 160)); // warm gold on the dark picture
+    rankPalette.setColor(QPalette::WindowText, kRankGold);
     rankLabel_->setPalette(rankPalette);
     rankLabel_->hide();
 
@@ -160,12 +155,12 @@ TitleWindow::TitleWindow(Game& game, const std::function<void()>& loadStep, QWid
     const QRect pointers[] = {LayoutRect(3720, 600, 150, 180), LayoutRect(600, 1680, 150, 180)};
     for (int i = 0; i < 2; ++i) {
         balloonShapes_[i] = new RoundedShape(this, 8);
-        balloonShapes_[i]->setObjectName(Name("shp_Msg", i));
+        balloonShapes_[i]->setObjectName(ControlName("shp_Msg", i));
         balloonShapes_[i]->setGeometry(shapes[i]);
         balloonShapes_[i]->hide();
         SetDecorative(balloonShapes_[i]);
         balloonTexts_[i] = new QLabel(this);
-        balloonTexts_[i]->setObjectName(Name("lbl_Msg", i));
+        balloonTexts_[i]->setObjectName(ControlName("lbl_Msg", i));
         balloonTexts_[i]->setGeometry(texts[i]);
         balloonTexts_[i]->setFont(ScreenFont(9.75, true));
         balloonTexts_[i]->setWordWrap(true);
@@ -175,7 +170,7 @@ TitleWindow::TitleWindow(Game& game, const std::function<void()>& loadStep, QWid
         balloonTexts_[i]->setPalette(palette);
         balloonTexts_[i]->hide();
         balloonPointers_[i] = new QLabel(this);
-        balloonPointers_[i]->setObjectName(Name("img_Msg", i));
+        balloonPointers_[i]->setObjectName(ControlName("img_Msg", i));
         balloonPointers_[i]->setGeometry(pointers[i]);
         ShowPicture(balloonPointers_[i], QStringLiteral(":/art/pointer_title%1.png").arg(i));
         balloonPointers_[i]->hide();

@@ -1,7 +1,7 @@
 #include "core/tests/HandAgreement.h"
 
 #include "core/HandEvaluation.h"
-#include "core/tests/ReferenceEvaluateHand.h"
+#include "core/tests/HandByRules.h"
 
 #include <sstream>
 
@@ -50,24 +50,42 @@ bool Same(const GameState& a, const GameState& b) {
     return true;
 }
 
+// What the rules say the state becomes when `side` is evaluated from `before`.
+GameState ByRules(const GameState& before, int side) {
+    int rank[kSlots], suit[kSlots];
+    for (int slot = 0; slot < kSlots; ++slot) {
+        rank[slot] = before.CardRank[side][slot];
+        suit[slot] = before.CardSuit[side][slot];
+    }
+    const RulesHand hand = HandByRules(rank, suit);
+    GameState after = before;
+    after.HandCode[side] = static_cast<Flag>(hand.code);
+    after.HandScore[side] = static_cast<Flag>(hand.score);
+    for (int slot = 0; slot < kSlots; ++slot)
+        after.YakuCard[side][slot] = hand.flagged[slot] ? 1 : 0;
+    if (side == kOpponentSide && !hand.special)
+        for (int s = 1; s <= 4; ++s)
+            after.SuitCount[s] = static_cast<Flag>(hand.suitCount[s]);
+    return after;
+}
+
 } // namespace
 
-std::string CompareWithReference(const int (&cards)[kSlots]) {
+std::string CompareWithRules(const int (&cards)[kSlots]) {
     for (const int side : {kOpponentSide, kPlayerSide}) {
-        GameState fast = StaleState(cards);
-        GameState reference = fast;
-        EvaluateHand(fast, side);
-        reference::ReferenceEvaluateHand(reference, side);
-        if (Same(fast, reference))
+        GameState evaluated = StaleState(cards);
+        const GameState expected = ByRules(evaluated, side);
+        EvaluateHand(evaluated, side);
+        if (Same(evaluated, expected))
             continue;
         std::ostringstream out;
         out << "cards";
         for (const int card : cards)
             out << " (" << RankOf(card) << ", " << SuitOf(card) << ')';
         out << ", side " << side << " evaluated;\n  got:      ";
-        Describe(out, fast);
+        Describe(out, evaluated);
         out << "\n  expected: ";
-        Describe(out, reference);
+        Describe(out, expected);
         return out.str();
     }
     return {};

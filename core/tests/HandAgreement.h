@@ -1,5 +1,5 @@
 #pragma once
-// Whether the evaluation agrees with the reference on one ordered hand, for both sides.
+// Whether the evaluation agrees with the rules on one ordered hand, for both sides.
 
 #include "core/GameState.h"
 
@@ -15,9 +15,9 @@ inline Flag SuitOf(int card) {
     return static_cast<Flag>(card % 4 + 1);
 }
 
-// Evaluates the five cards, in slot order, with EvaluateHand and with the reference, each side in turn,
-// starting from the same stale state. Returns an empty text when every written value agrees, else
-// what differs.
-std::string CompareWithReference(const int (&cards)[kSlots]);
+// Evaluates the five cards, in slot order, with EvaluateHand, each side in turn from a stale state, and
+// holds the result against what the rules make of them (HandByRules), other side and flags included.
+// Returns an empty text when every value agrees, else what differs.
+std::string CompareWithRules(const int (&cards)[kSlots]);
 
 } // namespace varnok::testing

@@ -1,4 +1,4 @@
-// Compares EvaluateHand with the reference on every ordered hand of five different cards
+// Compares EvaluateHand with the rules on every ordered hand of five different cards
 // (52 * 51 * 50 * 49 * 48 = 311,875,200), both sides. Too slow for every test run: run it by hand
 // after a change to the evaluation (docs/testing.md). Exit status 0 when all agree.
 #include "core/tests/HandAgreement.h"
@@ -26,7 +26,7 @@ struct Counts {
 void Extend(int (&cards)[kSlots], int filled, std::uint64_t used, Counts& counts, std::mutex& printing) {
     if (filled == kSlots) {
         ++counts.hands;
-        const std::string difference = varnok::testing::CompareWithReference(cards);
+        const std::string difference = varnok::testing::CompareWithRules(cards);
         if (!difference.empty() && ++counts.mismatches <= 5) {
             const std::lock_guard lock(printing);
             std::printf("%s\n", difference.c_str());

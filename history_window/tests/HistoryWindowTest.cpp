@@ -316,9 +316,3 @@ TEST(HistoryScale, TenThousandGamesFitAndTheWindowOpens) {
     EXPECT_LE(static_cast<int>(chart.columns.size()), window.findChild<MoneyChartView*>()->Columns());
     Shot(&window, "history_10000.png");
 }
-
-int main(int argc, char** argv) {
-    QApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}

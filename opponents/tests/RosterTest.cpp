@@ -36,8 +36,6 @@ TEST(Roster, ConstantsOfTheThreeOpponents) {
     EXPECT_EQ(kRoster[2].name, "リオン");
     EXPECT_EQ(kRoster[1].raiseDivisor, 80);
     EXPECT_EQ(kRoster[0].raiseDivisor, 100);
-    EXPECT_EQ(kRoster[2].raiseLine, "\u30FB\u30FB\u30FB\u30EC\u30A4\u30BA\uFF01");
-    EXPECT_EQ(kRoster[0].raiseSuffix, "円 上乗せするよ！");
     for (const OpponentProfile& who : kRoster) {
         // The eye and mouth frames lie inside the 250 x 300 portrait.
         EXPECT_LE(who.eyes.x + who.eyes.width, 250);

@@ -8,6 +8,8 @@
 #include "ui/JapaneseFont.h"
 #include "ui/ScaledPicture.h"
 
+#include "tests/support/JapaneseFontEnvironment.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -173,9 +175,4 @@ TEST_F(TwoScreens, WindowIconCarriesTheSharpDrawings) {
 } // namespace
 } // namespace varnok
 
-int main(int argc, char** argv) {
-    QApplication app(argc, argv);
-    varnok::InstallJapaneseFont();
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}
+const auto* const kJapaneseFont = ::testing::AddGlobalTestEnvironment(new varnok::JapaneseFontEnvironment);

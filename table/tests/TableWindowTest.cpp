@@ -3,6 +3,8 @@
 #include "table/GameFiles.h"
 #include "ui/JapaneseFont.h"
 
+#include "tests/support/JapaneseFontEnvironment.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -230,9 +232,4 @@ TEST(GameFiles, MissingAndDamagedFilesAreNamed) {
 } // namespace
 } // namespace varnok
 
-int main(int argc, char** argv) {
-    QApplication app(argc, argv);
-    varnok::InstallJapaneseFont();
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}
+const auto* const kJapaneseFont = ::testing::AddGlobalTestEnvironment(new varnok::JapaneseFontEnvironment);

@@ -3,31 +3,15 @@
 speaks), panel (the name of the panel on show), stake (the text of the stake box on show) and card1
 (the name of the player's first card)."""
 import sys
-import time
 
 import pyatspi
 
-
-def walk(node, depth=0):
-    if node is None or depth > 40:
-        return
-    yield node
-    for i in range(node.childCount):
-        try:
-            yield from walk(node.getChildAtIndex(i), depth + 1)
-        except Exception:
-            continue
+from atspi_walk import program, walk
 
 
 def main():
-    for _ in range(100):
-        desktop = pyatspi.Registry.getDesktop(0)
-        apps = [desktop.getChildAtIndex(i) for i in range(desktop.childCount)]
-        app = next((a for a in apps if a is not None and a.name == "Varnok"), None)
-        if app:
-            break
-        time.sleep(0.1)
-    else:
+    app = program()
+    if app is None:
         return 1
     line, panel, stake, card1 = 0, "", "", ""
     for n in walk(app):

@@ -14,30 +14,9 @@ import time
 
 import pyatspi
 
-CARD = re.compile(r"^(スペード|ハート|ダイヤ|クラブ)の(A|[2-9]|10|J|Q|K)$")
+from atspi_walk import CARD, program, walk
+
 COUNT = re.compile(r"^(ミルハ|タイガ|リオン) (勝ち|負け|引き分け) \d+$")
-
-
-def walk(node, depth=0):
-    if node is None or depth > 40:
-        return
-    yield node
-    for i in range(node.childCount):
-        try:
-            yield from walk(node.getChildAtIndex(i), depth + 1)
-        except Exception:  # a child that went away while we read
-            continue
-
-
-def program():
-    for _ in range(100):
-        desktop = pyatspi.Registry.getDesktop(0)
-        for i in range(desktop.childCount):
-            app = desktop.getChildAtIndex(i)
-            if app is not None and app.name == "Varnok":
-                return app
-        time.sleep(0.1)
-    return None
 
 
 def showing(node):

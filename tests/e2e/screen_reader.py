@@ -4,33 +4,8 @@ phase: the player's five cards by suit and rank, the opponent's five face down a
 themselves, the money with its amount, BET by its Japanese name. Exit status 0 when all hold."""
 import re
 import sys
-import time
 
-import pyatspi
-
-CARD = re.compile(r"^(スペード|ハート|ダイヤ|クラブ)の(A|[2-9]|10|J|Q|K)$")
-
-
-def walk(node, depth=0):
-    if node is None or depth > 40:
-        return
-    yield node
-    for i in range(node.childCount):
-        try:
-            yield from walk(node.getChildAtIndex(i), depth + 1)
-        except Exception:  # a child that went away while we read
-            continue
-
-
-def program():
-    for _ in range(100):
-        desktop = pyatspi.Registry.getDesktop(0)
-        for i in range(desktop.childCount):
-            app = desktop.getChildAtIndex(i)
-            if app is not None and app.name == "Varnok":
-                return app
-        time.sleep(0.1)
-    return None
+from atspi_walk import CARD, program, walk
 
 
 def main():

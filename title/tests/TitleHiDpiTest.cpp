@@ -6,6 +6,8 @@
 #include "ui/JapaneseFont.h"
 #include "ui/ScaledPicture.h"
 
+#include "tests/support/JapaneseFontEnvironment.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -59,9 +61,4 @@ TEST(TitleOnTwoScreens, PictureAndPointersFollowTheScreenRatio) {
 } // namespace
 } // namespace varnok
 
-int main(int argc, char** argv) {
-    QApplication app(argc, argv);
-    varnok::InstallJapaneseFont();
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}
+const auto* const kJapaneseFont = ::testing::AddGlobalTestEnvironment(new varnok::JapaneseFontEnvironment);

@@ -647,10 +647,12 @@ TEST_F(TitleScreen, HelpOutlivesTheTable) {
 } // namespace
 } // namespace varnok
 
-int main(int argc, char** argv) {
-    QApplication app(argc, argv);
-    app.setQuitOnLastWindowClosed(false);
-    varnok::InstallJapaneseFont();
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}
+// Title screens come and go between the tests: the application outlives its last window.
+class TitleEnvironment : public ::testing::Environment {
+public:
+    void SetUp() override {
+        QApplication::setQuitOnLastWindowClosed(false);
+        varnok::InstallJapaneseFont();
+    }
+};
+const auto* const kTitleEnvironment = ::testing::AddGlobalTestEnvironment(new TitleEnvironment);
