@@ -8,6 +8,7 @@
 #include "opponents/RaisePlan.h"
 #include "opponents/Roster.h"
 
+#include <cassert>
 #include <cmath>
 #include <limits>
 
@@ -139,6 +140,7 @@ template <class View> void BasicController<View>::Start() {
         return;
     }
     SetMoney(0, std::int64_t{s_.Money} - ante);
+    assert(ante >= 0 && s_.Money >= 0);
     SetMoney(1, 2 * std::int64_t{ante}); // replaces: the table is empty between games
     if (!Say({LineId::Ante, static_cast<Flag>(who), 0, false, ante}, false))
         return;
@@ -281,7 +283,9 @@ template <class View> void BasicController<View>::Plus(int panel) {
 }
 
 template <class View> Amount BasicController<View>::PayStake(int panel, bool raise) {
+    assert(actionEnabled_[static_cast<std::size_t>(panel)]); // so StakeAllowed passed this stake
     const std::int64_t p = PaidStake(*stakeUnits_[static_cast<std::size_t>(panel)]);
+    assert(p >= 0 && p <= s_.Money); // the player never pays more than there is
     HideNavi();
     SetMoney(0, s_.Money - p);
     SetMoney(1, 2 * p + s_.TableMoney);
