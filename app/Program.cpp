@@ -116,10 +116,10 @@ void Program::OpenTable() {
     connect(table_, &TableWindow::aboutClicked, this, [this] { ShowAbout(table_); });
     connect(table_, &TableWindow::historyRequested, this, &Program::OpenHistory);
     if (journalLog_)
-        table_->flow().SetLog(journalLog_.get());
+        table_->SetGameLog(journalLog_.get());
     table_->show();
     table_->activateWindow();
-    table_->flow().Load();
+    table_->Open();
 }
 
 void Program::Save() {
@@ -149,7 +149,7 @@ void Program::Data() {
 
 void Program::Load() {
     const StoreNotice notice = store_.LoadData(game_.state);
-    table_->flow().SetMoney(0, game_.state.Money);
+    table_->ShowLoadedMoney();
     if (journal_)
         journal_->MarkDiscarded(history::MomentKind::TableLoad, game_.state.Money);
     ShowStoreNotice(table_, notice);

@@ -41,7 +41,7 @@ struct Table {
         if (phase >= 1)
             form->flow().Bet();
         if (phase >= 2)
-            form->flow().Call(1);
+            form->flow().Call(Panel::Draw);
         dismisser.stop();
     }
     void Key() {
@@ -107,8 +107,8 @@ void KeyToTextAsTheDrawOpens(benchmark::State& bench) {
         bench.SetIterationTime(seconds);
         times.push_back(seconds);
         table.dismisser.start(1); // on to the next game's Bet panel
-        flow.Call(1);
-        flow.Call(flow.VisiblePanel());
+        flow.Call(Panel::Draw);
+        flow.Call(*flow.VisiblePanel());
         flow.Start();
         table.dismisser.stop();
     }

@@ -2,19 +2,22 @@
 
 namespace varnok::coach {
 
-std::optional<Phase> PhaseOfPanel(int panel) {
-    switch (panel) {
-    case 0:
-        return Phase::Bet;
-    case 1:
-        return Phase::Draw;
-    case 2:
-        return Phase::SecondBet;
-    case 3:
-        return Phase::AnswerRaise;
-    default:
+std::optional<Phase> PhaseOfPanel(std::optional<Panel> panel) {
+    if (!panel)
         return std::nullopt;
+    switch (*panel) {
+    case Panel::Bet:
+        return Phase::Bet;
+    case Panel::Draw:
+        return Phase::Draw;
+    case Panel::SecondBet:
+        return Phase::SecondBet;
+    case Panel::AnswerRaise:
+        return Phase::AnswerRaise;
+    case Panel::Ready:
+        break;
     }
+    return std::nullopt;
 }
 
 void Sight::Raise(Amount amount) {
@@ -22,22 +25,22 @@ void Sight::Raise(Amount amount) {
     seen_.raiseFace = face_;
 }
 
-void Sight::Panel(int panel, const GameState& s) {
+void Sight::Panel(std::optional<varnok::Panel> panel, const GameState& s) {
     panel_ = panel;
-    if (panel == 0) { // a fresh deal: the cards and the face the first bet is made on
+    if (panel == varnok::Panel::Bet) { // a fresh deal: the cards and the face the first bet is made on
         seen_ = Seen{};
         seen_.opponent = s.Opponent;
         seen_.ante = s.TableMoney / 2;
         for (int slot = 0; slot < kSlots; ++slot)
             seen_.dealt[slot] = {s.CardRank[kPlayerSide][slot], s.CardSuit[kPlayerSide][slot]};
         seen_.afterDeal = face_;
-    } else if (panel == 2 || panel == 3) {
+    } else if (panel == varnok::Panel::SecondBet || panel == varnok::Panel::AnswerRaise) {
         int exchanged = 0;
         for (int slot = 0; slot < kSlots; ++slot)
             exchanged += s.CardUp[kOpponentSide][slot] == 1;
         seen_.exchanged = exchanged;
-        seen_.sawAfterExchange = panel == 2;
-        if (panel == 2) {
+        seen_.sawAfterExchange = panel == varnok::Panel::SecondBet;
+        if (panel == varnok::Panel::SecondBet) {
             seen_.afterExchange = face_;
             seen_.raise = 0;
         }

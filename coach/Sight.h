@@ -3,6 +3,7 @@
 // the faces, the opponent's raise, the panels. The table window and the odds tool feed it the same way.
 
 #include "coach/Seen.h"
+#include "flow/TableParts.h"
 
 #include <optional>
 
@@ -14,19 +15,19 @@ public:
     void Face(int eye, int mouth) { face_ = {eye, mouth}; }
     // The opponent announces a raise of `amount` yen, with the face it has on.
     void Raise(Amount amount);
-    // Panel 0..4 is shown (with `s` as it stands); -1: the panels are hidden.
-    void Panel(int panel, const GameState& s);
+    // A panel is shown (with `s` as it stands); none: the panels are hidden.
+    void Panel(std::optional<varnok::Panel> panel, const GameState& s);
 
     // What the player has seen while a game panel (Bet, Draw, Second bet, Answer raise) is shown.
     std::optional<Seen> Now(const GameState& s) const;
 
 private:
-    int panel_ = -1;
+    std::optional<varnok::Panel> panel_;
     coach::Face face_;
     Seen seen_;
 };
 
 // The phase of a panel, or none for Ready and hidden panels.
-std::optional<Phase> PhaseOfPanel(int panel);
+std::optional<Phase> PhaseOfPanel(std::optional<Panel> panel);
 
 } // namespace varnok::coach

@@ -12,27 +12,27 @@ public:
     explicit SightScreen(GameState& state) : state_(state) {}
 
     void ShowFace(int, int eye, int mouth) override { sight_.Face(eye, mouth); }
-    void ShowMoney(int, Amount) override {}
+    void ShowMoney(MoneyBox, Amount) override {}
     void ShowMsg(const Line& line) override {
         if (line.id == LineId::Raise)
             sight_.Raise(line.number);
     }
     void HideMsg() override {}
-    bool WaitForBalloon(bool) override {
+    BalloonEnd WaitForBalloon(bool) override {
         state_.MsgClosed = -1;
-        return true;
+        return BalloonEnd::Clicked;
     }
-    void ShowCard(int, bool) override {}
-    void HideCard(int) override {}
+    void ShowCard(Side, bool) override {}
+    void HideCard(Side) override {}
     void MoveCard(int, int) override {}
     void ResetCardRow() override {}
     void ShowYaku(int, int) override {}
     void HideYaku() override {}
-    void SetYakuColour(int, YakuColour) override {}
-    void ShowPanel(int panel, const Line&) override { sight_.Panel(panel, state_); }
-    void HidePanels() override { sight_.Panel(-1, state_); }
-    void SetStakeText(int, const std::string&) override {}
-    void SetActionEnabled(int, bool) override {}
+    void SetYakuColour(Side, YakuColour) override {}
+    void ShowPanel(Panel panel, const Line&) override { sight_.Panel(panel, state_); }
+    void HidePanels() override { sight_.Panel(std::nullopt, state_); }
+    void SetStakeText(Panel, const std::string&) override {}
+    void SetActionEnabled(Panel, bool) override {}
     void SetSaveLoadEnabled(bool) override {}
     void LeaveTable() override { left_ = true; }
 

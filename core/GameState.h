@@ -14,6 +14,16 @@ inline constexpr int kOpponentSide = 0;
 inline constexpr int kPlayerSide = 1;
 inline constexpr int kSlots = 5;
 
+// A side of the table, where the flow names one; its row in the state's arrays is `Row(side)`.
+enum class Side : int { Opponent = kOpponentSide, Player = kPlayerSide };
+
+constexpr int Row(Side side) {
+    return static_cast<int>(side);
+}
+
+// How the last showdown ended (`LastResult`); a fold leaves it as it was.
+enum class Outcome : Flag { None = 0, OpponentWon = 1, PlayerWon = 2, Draw = 3 };
+
 // Lifetime counters never wrap: a counter at its maximum stays there.
 inline void CountOne(Counter& counter) {
     if (counter != std::numeric_limits<Counter>::max())
@@ -33,8 +43,8 @@ struct GameState {
     Flag HandScore[2] = {};
     Flag YakuCard[2][kSlots] = {}; // 1 = part of the recognised hand
     Flag SuitCount[5] = {};        // the opponent's cards per suit, index 1..4
-    Flag LastResult = 0;           // 0 none, 1 opponent won, 2 player won, 3 draw
-    Counter WinCount[4] = {};      // index Opponent + 1
+    Outcome LastResult = Outcome::None;
+    Counter WinCount[4] = {}; // index Opponent + 1
     Counter LostCount[4] = {};
     Counter DrawCount[4] = {};
     Counter YakuCount[10] = {}; // index = the player's hand code at a showdown

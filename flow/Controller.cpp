@@ -38,13 +38,35 @@ bool FitsAmount(std::int64_t value) {
     return value >= kMinAmount && value <= kMaxAmount;
 }
 
-bool IsStakePanel(int panel) {
-    return panel == 0 || panel == 2 || panel == 3;
-}
-
 struct Face {
     int eye, mouth;
 };
+
+// A showdown that one side wins, seen from either side: the winner's hand name in red, the count it
+// adds to, the opponent's face, its line, the result it leaves, and whether the player takes the
+// table (the opponent's money is not kept: what it wins simply leaves the table).
+struct Decided {
+    YakuColour opponentColour, playerColour;
+    Counter (GameState::*count)[4];
+    Face face;
+    LineId line;
+    Outcome result;
+    bool playerTakesTable;
+};
+constexpr Decided kOpponentWins{YakuColour::Red,
+                                YakuColour::Yellow,
+                                &GameState::LostCount,
+                                {2, 2},
+                                LineId::OpponentWins,
+                                Outcome::OpponentWon,
+                                false};
+constexpr Decided kPlayerWins{YakuColour::Yellow,
+                              YakuColour::Red,
+                              &GameState::WinCount,
+                              {3, 4},
+                              LineId::PlayerWins,
+                              Outcome::PlayerWon,
+                              true};
 
 } // namespace
 
@@ -73,30 +95,28 @@ template <class View> BasicController<View>::~BasicController() {
 }
 
 template <class View> void BasicController<View>::Load() {
-    s_.LastResult = 0;
-    SetMoney(1, 0);
-    SetMoney(2, 0);
+    s_.LastResult = Outcome::None;
+    SetMoney(MoneyBox::Table, 0);
+    SetMoney(MoneyBox::Stake, 0);
     screen_.ShowFace(s_.Opponent, 1, 1);
     raiseMoney_ = 0;
-    ShowNavi(4);
+    ShowNavi(Panel::Ready);
 }
 
-template <class View> void BasicController<View>::SetMoney(int which, std::int64_t value) {
+template <class View> void BasicController<View>::SetMoney(MoneyBox which, std::int64_t value) {
     const auto amount = static_cast<Amount>(value > kMaxAmount   ? kMaxAmount
                                             : value < kMinAmount ? kMinAmount
                                                                  : value);
     switch (which) {
-    case 0:
+    case MoneyBox::Money:
         s_.Money = amount;
         break;
-    case 1:
+    case MoneyBox::Table:
         s_.TableMoney = amount;
         break;
-    case 2:
+    case MoneyBox::Stake:
         s_.BetMoney = amount;
         break;
-    default:
-        return;
     }
     screen_.ShowMoney(which, amount);
 }
@@ -104,7 +124,7 @@ template <class View> void BasicController<View>::SetMoney(int which, std::int64
 template <class View> bool BasicController<View>::Say(const Line& line, bool takeFocus) {
     screen_.ShowMsg(line);
     s_.MsgClosed = 0;
-    if (!screen_.WaitForBalloon(takeFocus)) {
+    if (screen_.WaitForBalloon(takeFocus) == BalloonEnd::WindowClosed) {
         finished_ = true; // the window was closed while it waited: touch nothing more
         return false;
     }
@@ -114,7 +134,7 @@ template <class View> bool BasicController<View>::Say(const Line& line, bool tak
 // ---- Ready ------------------------------------------------------------------------------------
 
 template <class View> void BasicController<View>::Start() {
-    if (finished_ || visiblePanel_ != 4)
+    if (finished_ || visiblePanel_ != Panel::Ready)
         return;
     const int who = s_.Opponent;
     screen_.SetSaveLoadEnabled(false);
@@ -136,19 +156,19 @@ template <class View> void BasicController<View>::Start() {
             return;
         screen_.ShowFace(who, 1, 3);
         screen_.HideMsg();
-        Title(0);
+        Leave();
         return;
     }
-    SetMoney(0, std::int64_t{s_.Money} - ante);
+    SetMoney(MoneyBox::Money, std::int64_t{s_.Money} - ante);
     assert(ante >= 0 && s_.Money >= 0);
-    SetMoney(1, 2 * std::int64_t{ante}); // replaces: the table is empty between games
+    SetMoney(MoneyBox::Table, 2 * std::int64_t{ante}); // replaces: the table is empty between games
     if (!Say({LineId::Ante, static_cast<Flag>(who), 0, false, ante}, false))
         return;
     screen_.ShowFace(who, 1, 1);
     screen_.HideMsg();
     DealCards(game_);
-    screen_.ShowCard(kOpponentSide, true);
-    screen_.ShowCard(kPlayerSide, false);
+    screen_.ShowCard(Side::Opponent, true);
+    screen_.ShowCard(Side::Player, false);
     EvaluateHand(s_, kOpponentSide);
     EvaluateHand(s_, kPlayerSide);
     if (log_) {
@@ -156,30 +176,35 @@ template <class View> void BasicController<View>::Start() {
         played_.dealtCode = s_.HandCode[kPlayerSide];
     }
     UpdateExpression(game_, screen_);
-    ShowNavi(0);
+    ShowNavi(Panel::Bet);
 }
 
-template <class View> void BasicController<View>::Title(int index) {
-    if (finished_ || (index == 1 && visiblePanel_ != 4))
+template <class View> void BasicController<View>::Title() {
+    if (finished_ || visiblePanel_ != Panel::Ready)
         return;
+    Leave();
+}
+
+// TITLE, and the shortages that end the game at this table.
+template <class View> void BasicController<View>::Leave() {
     finished_ = true;
     screen_.LeaveTable();
 }
 
 // ---- The action panel ---------------------------------------------------------------------------
 
-template <class View> Line BasicController<View>::HintLine(int panel, Amount number) const {
-    return {LineId::Hint, s_.Opponent, static_cast<Flag>(panel), false, number};
+template <class View> Line BasicController<View>::HintLine(Panel panel, Amount number) const {
+    return {LineId::Hint, s_.Opponent, static_cast<Flag>(Index(panel)), false, number};
 }
 
-template <class View> void BasicController<View>::ShowNavi(int panel) {
-    if (finished_ || panel < 0 || panel > 4)
+template <class View> void BasicController<View>::ShowNavi(Panel panel) {
+    if (finished_)
         return;
     Line hint = HintLine(panel);
     switch (panel) {
-    case 0: {
+    case Panel::Bet: {
         const Amount units = MinimumStake(s_.Money);
-        WriteStake(0, units);
+        WriteStake(Panel::Bet, units);
         const std::int64_t yen = std::int64_t{units} * 10;
         if (yen > s_.Money) {
             MinimumStakeShortage(static_cast<Amount>(yen));
@@ -188,14 +213,14 @@ template <class View> void BasicController<View>::ShowNavi(int panel) {
         hint.number = static_cast<Amount>(yen);
         break;
     }
-    case 2:
-    case 3:
+    case Panel::SecondBet:
+    case Panel::AnswerRaise:
         WriteStake(panel, MinimumStake(s_.Money));
         break;
-    case 4:
+    case Panel::Ready:
         screen_.SetSaveLoadEnabled(true);
         break;
-    default:
+    case Panel::Draw:
         break;
     }
     screen_.ShowPanel(panel, hint);
@@ -204,7 +229,7 @@ template <class View> void BasicController<View>::ShowNavi(int panel) {
 
 template <class View> void BasicController<View>::HideNavi() {
     screen_.HidePanels();
-    visiblePanel_ = -1;
+    visiblePanel_.reset();
 }
 
 template <class View> void BasicController<View>::MinimumStakeShortage(Amount stakeYen) {
@@ -217,7 +242,7 @@ template <class View> void BasicController<View>::MinimumStakeShortage(Amount st
         return;
     screen_.ShowFace(who, 1, 3);
     screen_.HideMsg();
-    Title(0); // the ante stays on the table
+    Leave(); // the ante stays on the table
 }
 
 // ---- Stakes -------------------------------------------------------------------------------------
@@ -231,16 +256,16 @@ template <class View> bool BasicController<View>::StakeAllowed(double units) con
     return FitsAmount(s_.Money - p) && FitsAmount(2 * p + s_.TableMoney) && FitsAmount(p + s_.BetMoney);
 }
 
-template <class View> void BasicController<View>::Validate(int panel, std::optional<double> units) {
-    stakeUnits_[static_cast<std::size_t>(panel)] = units;
+template <class View> void BasicController<View>::Validate(Panel panel, std::optional<double> units) {
+    stakeUnits_[Slot(panel)] = units;
     const bool enabled = units && StakeAllowed(*units);
-    actionEnabled_[static_cast<std::size_t>(panel)] = enabled;
+    actionEnabled_[Slot(panel)] = enabled;
     screen_.SetActionEnabled(panel, enabled);
 }
 
-template <class View> void BasicController<View>::WriteStake(int panel, double value) {
-    std::string& text = stakeText_[static_cast<std::size_t>(panel)];
-    std::optional<double>& written = writtenUnits_[static_cast<std::size_t>(panel)];
+template <class View> void BasicController<View>::WriteStake(Panel panel, double value) {
+    std::string& text = stakeText_[Slot(panel)];
+    std::optional<double>& written = writtenUnits_[Slot(panel)];
     if (!written || *written != value) { // the same number gives the same text: mostly it is still there
         text = FormatStake(value);
         written = value;
@@ -249,18 +274,18 @@ template <class View> void BasicController<View>::WriteStake(int panel, double v
     Validate(panel, ParseStake(text)); // BET pays what the box shows, not the digits it leaves out
 }
 
-template <class View> void BasicController<View>::StakeChanged(int panel, const std::string& text) {
-    if (finished_ || !IsStakePanel(panel))
+template <class View> void BasicController<View>::StakeChanged(Panel panel, const std::string& text) {
+    if (finished_ || !HasStake(panel))
         return;
-    stakeText_[static_cast<std::size_t>(panel)] = text;
-    writtenUnits_[static_cast<std::size_t>(panel)].reset();
+    stakeText_[Slot(panel)] = text;
+    writtenUnits_[Slot(panel)].reset();
     Validate(panel, ParseStake(text));
 }
 
-template <class View> void BasicController<View>::Minus(int panel) {
-    if (finished_ || !IsStakePanel(panel) || visiblePanel_ != panel)
+template <class View> void BasicController<View>::Minus(Panel panel) {
+    if (finished_ || !HasStake(panel) || visiblePanel_ != panel)
         return;
-    const std::optional<double> units = stakeUnits_[static_cast<std::size_t>(panel)];
+    const std::optional<double> units = stakeUnits_[Slot(panel)];
     if (!units)
         return; // nothing sound to step from: the box stays as it is
     WriteStake(panel, *units - 1);
@@ -269,10 +294,10 @@ template <class View> void BasicController<View>::Minus(int panel) {
         WriteStake(panel, minimum);
 }
 
-template <class View> void BasicController<View>::Plus(int panel) {
-    if (finished_ || !IsStakePanel(panel) || visiblePanel_ != panel)
+template <class View> void BasicController<View>::Plus(Panel panel) {
+    if (finished_ || !HasStake(panel) || visiblePanel_ != panel)
         return;
-    const std::optional<double> units = stakeUnits_[static_cast<std::size_t>(panel)];
+    const std::optional<double> units = stakeUnits_[Slot(panel)];
     if (!units)
         return;
     WriteStake(panel, *units + 1);
@@ -282,14 +307,14 @@ template <class View> void BasicController<View>::Plus(int panel) {
     }
 }
 
-template <class View> Amount BasicController<View>::PayStake(int panel, bool raise) {
-    assert(actionEnabled_[static_cast<std::size_t>(panel)]); // so StakeAllowed passed this stake
-    const std::int64_t p = PaidStake(*stakeUnits_[static_cast<std::size_t>(panel)]);
+template <class View> Amount BasicController<View>::PayStake(Panel panel, bool raise) {
+    assert(actionEnabled_[Slot(panel)]); // so StakeAllowed passed this stake
+    const std::int64_t p = PaidStake(*stakeUnits_[Slot(panel)]);
     assert(p >= 0 && p <= s_.Money); // the player never pays more than there is
     HideNavi();
-    SetMoney(0, s_.Money - p);
-    SetMoney(1, 2 * p + s_.TableMoney);
-    SetMoney(2, raise ? p + s_.BetMoney : p);
+    SetMoney(MoneyBox::Money, s_.Money - p);
+    SetMoney(MoneyBox::Table, 2 * p + s_.TableMoney);
+    SetMoney(MoneyBox::Stake, raise ? p + s_.BetMoney : p);
     return static_cast<Amount>(p); // StakeAllowed kept it within the 32-bit range
 }
 
@@ -311,15 +336,15 @@ template <class View> void BasicController<View>::ReportGame(Ending ending, bool
 }
 
 template <class View> void BasicController<View>::Bet() {
-    if (finished_ || visiblePanel_ != 0 || !actionEnabled_[0])
+    if (finished_ || visiblePanel_ != Panel::Bet || !actionEnabled_[Slot(Panel::Bet)])
         return;
-    played_.stake = PayStake(0, false);
-    ShowNavi(1);
+    played_.stake = PayStake(Panel::Bet, false);
+    ShowNavi(Panel::Draw);
 }
 
-template <class View> void BasicController<View>::PlayerRaise(int panel) {
-    if (finished_ || (panel != 2 && panel != 3) || visiblePanel_ != panel ||
-        !actionEnabled_[static_cast<std::size_t>(panel)])
+template <class View> void BasicController<View>::PlayerRaise(Panel panel) {
+    if (finished_ || (panel != Panel::SecondBet && panel != Panel::AnswerRaise) || visiblePanel_ != panel ||
+        !actionEnabled_[Slot(panel)])
         return;
     played_.playerRaise = PayStake(panel, true);
     WinorLost(); // the opponent never answers a raise with one of its own
@@ -328,7 +353,7 @@ template <class View> void BasicController<View>::PlayerRaise(int panel) {
 // ---- Draw, call, fold ---------------------------------------------------------------------------
 
 template <class View> void BasicController<View>::CardClick(int slot) {
-    if (finished_ || visiblePanel_ != 1 || slot < 0 || slot >= kSlots)
+    if (finished_ || visiblePanel_ != Panel::Draw || slot < 0 || slot >= kSlots)
         return;
     Flag& up = s_.CardUp[kPlayerSide][slot];
     if (up == 0) {
@@ -341,20 +366,21 @@ template <class View> void BasicController<View>::CardClick(int slot) {
 }
 
 template <class View> void BasicController<View>::Draw() {
-    if (finished_ || visiblePanel_ != 1)
+    if (finished_ || visiblePanel_ != Panel::Draw)
         return;
     HideNavi();
     ExchangeCards(game_, kPlayerSide);
-    screen_.ShowCard(kPlayerSide, false);
+    screen_.ShowCard(Side::Player, false);
     screen_.ResetCardRow();
     OpponentTurn();
 }
 
-template <class View> void BasicController<View>::Call(int panel) {
-    if (finished_ || panel < 1 || panel > 3 || visiblePanel_ != panel)
+template <class View> void BasicController<View>::Call(Panel panel) {
+    if (finished_ || (panel != Panel::Draw && panel != Panel::SecondBet && panel != Panel::AnswerRaise) ||
+        visiblePanel_ != panel)
         return;
     HideNavi();
-    if (panel == 1) {
+    if (panel == Panel::Draw) {
         // Keeping all five: raised cards go back into the row, so that none stands raised into the
         // next deal. The marks stay as they are.
         screen_.ResetCardRow();
@@ -376,7 +402,7 @@ template <class View> void BasicController<View>::OpponentTurn() {
         SetRaise();
         break;
     case TurnEnd::HandBack:
-        ShowNavi(2);
+        ShowNavi(Panel::SecondBet);
         break;
     case TurnEnd::None:
         break;
@@ -388,30 +414,30 @@ template <class View> void BasicController<View>::SetRaise() {
     const RaisePlan plan = PlanRaise(game_);
     screen_.ShowFace(who, plan.eye, plan.mouth);
     const std::int64_t h = plan.amount;
-    SetMoney(0, s_.Money - h); // taken at once, without asking whether the player has it
-    SetMoney(1, s_.TableMoney + 2 * h);
-    SetMoney(2, s_.BetMoney + h);
+    SetMoney(MoneyBox::Money, s_.Money - h); // taken at once, without asking whether the player has it
+    SetMoney(MoneyBox::Table, s_.TableMoney + 2 * h);
+    SetMoney(MoneyBox::Stake, s_.BetMoney + h);
     raiseMoney_ = plan.amount;
     played_.raise = plan.amount;
     if (!Say({LineId::Raise, static_cast<Flag>(who), 0, false, plan.amount}, true))
         return;
     screen_.ShowFace(who, 1, 1);
     screen_.HideMsg();
-    ShowNavi(3);
+    ShowNavi(Panel::AnswerRaise);
 }
 
 template <class View> void BasicController<View>::Fold() {
-    if (finished_ || visiblePanel_ != 3)
+    if (finished_ || visiblePanel_ != Panel::AnswerRaise)
         return;
     const int who = s_.Opponent;
     const int own = s_.HandCode[kOpponentSide];
     const int player = s_.HandCode[kPlayerSide];
     HideNavi();
-    screen_.ShowCard(kOpponentSide, false);
+    screen_.ShowCard(Side::Opponent, false);
     screen_.ShowYaku(own, player);
-    SetMoney(0, std::int64_t{s_.Money} + raiseMoney_);
-    SetMoney(1, 0);
-    SetMoney(2, 0);
+    SetMoney(MoneyBox::Money, std::int64_t{s_.Money} + raiseMoney_);
+    SetMoney(MoneyBox::Table, 0);
+    SetMoney(MoneyBox::Stake, 0);
     ReportGame(Ending::Fold, true); // FAULT turns the opponent's cards face up too
     const bool claims = who == 0 || player == 0 || (own != 0 && own <= player);
     if (claims)
@@ -422,10 +448,10 @@ template <class View> void BasicController<View>::Fold() {
         return;
     screen_.HideMsg();
     screen_.HideYaku();
-    screen_.HideCard(kOpponentSide);
-    screen_.HideCard(kPlayerSide);
+    screen_.HideCard(Side::Opponent);
+    screen_.HideCard(Side::Player);
     screen_.ShowFace(who, 1, 1);
-    ShowNavi(4); // a fold counts nothing and leaves the last showdown's result as it was
+    ShowNavi(Panel::Ready); // a fold counts nothing and leaves the last showdown's result as it was
 }
 
 // ---- Showdown -----------------------------------------------------------------------------------
@@ -434,7 +460,7 @@ template <class View> void BasicController<View>::WinorLost() {
     const int who = s_.Opponent;
     const std::size_t row = static_cast<std::size_t>(who) + 1;
     const int player = s_.HandCode[kPlayerSide];
-    screen_.ShowCard(kOpponentSide, false);
+    screen_.ShowCard(Side::Opponent, false);
     screen_.ShowYaku(s_.HandCode[kOpponentSide], player);
     if (player >= 0 && player <= 9)
         CountOne(s_.YakuCount[player]);
@@ -443,37 +469,31 @@ template <class View> void BasicController<View>::WinorLost() {
     const int playerScore = s_.HandScore[kPlayerSide];
     Line line{LineId::ShowdownDraw, static_cast<Flag>(who)};
     if (opponentScore == playerScore) {
-        screen_.SetYakuColour(kOpponentSide, YakuColour::Yellow);
-        screen_.SetYakuColour(kPlayerSide, YakuColour::Yellow);
+        screen_.SetYakuColour(Side::Opponent, YakuColour::Yellow);
+        screen_.SetYakuColour(Side::Player, YakuColour::Yellow);
         CountOne(s_.DrawCount[row]);
-        line.again = s_.LastResult == 3;
+        line.again = s_.LastResult == Outcome::Draw;
         constexpr Face kAgain[] = {{4, 4}, {4, 4}, {1, 4}};
         const Face face = line.again ? kAgain[who] : Face{1, 2};
         screen_.ShowFace(who, face.eye, face.mouth);
-        s_.LastResult = 3;
-        SetMoney(0, std::int64_t{s_.Money} + s_.BetMoney); // only the stake comes back, not the ante
-    } else if (opponentScore > playerScore) {
-        screen_.SetYakuColour(kOpponentSide, YakuColour::Red);
-        screen_.SetYakuColour(kPlayerSide, YakuColour::Yellow);
-        CountOne(s_.LostCount[row]);
-        screen_.ShowFace(who, 2, 2);
-        line.id = LineId::OpponentWins;
-        line.variant = static_cast<Flag>(OneOf(game_.random, 2));
-        line.again = s_.LastResult == 1;
-        s_.LastResult = 1;
+        s_.LastResult = Outcome::Draw;
+        SetMoney(MoneyBox::Money,
+                 std::int64_t{s_.Money} + s_.BetMoney); // only the stake comes back, not the ante
     } else {
-        screen_.SetYakuColour(kOpponentSide, YakuColour::Yellow);
-        screen_.SetYakuColour(kPlayerSide, YakuColour::Red);
-        CountOne(s_.WinCount[row]);
-        screen_.ShowFace(who, 3, 4);
-        line.id = LineId::PlayerWins;
+        const Decided& decided = opponentScore > playerScore ? kOpponentWins : kPlayerWins;
+        screen_.SetYakuColour(Side::Opponent, decided.opponentColour);
+        screen_.SetYakuColour(Side::Player, decided.playerColour);
+        CountOne((s_.*decided.count)[row]);
+        screen_.ShowFace(who, decided.face.eye, decided.face.mouth);
+        line.id = decided.line;
         line.variant = static_cast<Flag>(OneOf(game_.random, 2));
-        line.again = s_.LastResult == 2;
-        s_.LastResult = 2;
-        SetMoney(0, std::int64_t{s_.Money} + s_.TableMoney);
+        line.again = s_.LastResult == decided.result;
+        s_.LastResult = decided.result;
+        if (decided.playerTakesTable)
+            SetMoney(MoneyBox::Money, std::int64_t{s_.Money} + s_.TableMoney);
     }
-    SetMoney(1, 0);
-    SetMoney(2, 0);
+    SetMoney(MoneyBox::Table, 0);
+    SetMoney(MoneyBox::Stake, 0);
     ReportGame(opponentScore == playerScore  ? Ending::Draw
                : opponentScore > playerScore ? Ending::OpponentWon
                                              : Ending::PlayerWon,
@@ -484,9 +504,9 @@ template <class View> void BasicController<View>::WinorLost() {
     screen_.ShowFace(who, 1, 1);
     screen_.HideMsg();
     screen_.HideYaku();
-    screen_.HideCard(kOpponentSide);
-    screen_.HideCard(kPlayerSide);
-    ShowNavi(4);
+    screen_.HideCard(Side::Opponent);
+    screen_.HideCard(Side::Player);
+    ShowNavi(Panel::Ready);
 }
 
 template class BasicController<Screen>;

@@ -32,55 +32,56 @@ public:
 
     // The player's clicks. Each acts only while its panel is the one shown, as on screen.
     void Start();
-    void Title(int index);
+    void Title();
     void Bet();
-    void PlayerRaise(int panel); // RAISE: the player's raise (the opponent's is SetRaise)
-    void Minus(int panel);
-    void Plus(int panel);
-    void StakeChanged(int panel, const std::string& text); // the player typed in a stake box
+    void PlayerRaise(Panel panel); // RAISE: the player's raise (the opponent's is SetRaise)
+    void Minus(Panel panel);
+    void Plus(Panel panel);
+    void StakeChanged(Panel panel, const std::string& text); // the player typed in a stake box
     void CardClick(int slot);
     void Draw();
-    void Call(int panel);
+    void Call(Panel panel);
     void Fold(); // FAULT
 
     // The panel of a phase with its hint (and the stake preset), or none. `VisiblePanel` is the
-    // phase: -1 while a handler runs or a line is shown.
-    void ShowNavi(int panel);
+    // phase: none while a handler runs or a line is shown.
+    void ShowNavi(Panel panel);
     void HideNavi();
-    int VisiblePanel() const { return visiblePanel_; }
+    std::optional<Panel> VisiblePanel() const { return visiblePanel_; }
 
-    // The only way the three amounts change: 0 money, 1 table, 2 stake. Values beyond the 32-bit
-    // range stop at its ends.
-    void SetMoney(int which, std::int64_t value);
+    // The only way the three amounts change. Values beyond the 32-bit range stop at its ends.
+    void SetMoney(MoneyBox which, std::int64_t value);
 
     // The opponent's raise, and the showdown.
     void SetRaise();
     void WinorLost();
 
     Amount RaiseMoney() const { return raiseMoney_; }
-    bool ActionEnabled(int panel) const { return actionEnabled_[static_cast<std::size_t>(panel)]; }
-    const std::string& StakeText(int panel) const { return stakeText_[static_cast<std::size_t>(panel)]; }
+    bool ActionEnabled(Panel panel) const { return actionEnabled_[Slot(panel)]; }
+    const std::string& StakeText(Panel panel) const { return stakeText_[Slot(panel)]; }
     // The table was left or closed: every handler is inert from now on.
     bool Finished() const { return finished_; }
 
 private:
     struct ExpressionHook;
 
+    static std::size_t Slot(Panel panel) { return static_cast<std::size_t>(Index(panel)); }
     bool Say(const Line& line, bool takeFocus);
+    void Leave();
     void OpponentTurn();
     void MinimumStakeShortage(Amount stakeYen);
-    void WriteStake(int panel, double value);
-    Amount PayStake(int panel, bool raise);
+    void WriteStake(Panel panel, double value);
+    Amount PayStake(Panel panel, bool raise);
     void ReportGame(Ending ending, bool shown);
-    void Validate(int panel, std::optional<double> units);
+    void Validate(Panel panel, std::optional<double> units);
     bool StakeAllowed(double units) const;
-    Line HintLine(int panel, Amount number = 0) const;
+    Line HintLine(Panel panel, Amount number = 0) const;
 
     Game& game_;
     GameState& s_;
     View& screen_;
     Amount raiseMoney_ = 0;
-    int visiblePanel_ = -1;
+    std::optional<Panel> visiblePanel_;
     bool finished_ = false;
     std::array<std::string, 5> stakeText_;
     // The number of each stake box's text, kept beside it so that no handler parses it again.

@@ -11,24 +11,24 @@ public:
     explicit HeadlessScreen(GameState& state) : state_(state) {}
 
     void ShowFace(int, int, int) override {}
-    void ShowMoney(int, Amount) override {}
+    void ShowMoney(MoneyBox, Amount) override {}
     void ShowMsg(const Line&) override {}
     void HideMsg() override {}
-    bool WaitForBalloon(bool) override {
+    BalloonEnd WaitForBalloon(bool) override {
         state_.MsgClosed = -1;
-        return true;
+        return BalloonEnd::Clicked; // at once, as a player who clicks every line away
     }
-    void ShowCard(int, bool) override {}
-    void HideCard(int) override {}
+    void ShowCard(Side, bool) override {}
+    void HideCard(Side) override {}
     void MoveCard(int, int) override {}
     void ResetCardRow() override {}
     void ShowYaku(int, int) override {}
     void HideYaku() override {}
-    void SetYakuColour(int, YakuColour) override {}
-    void ShowPanel(int, const Line&) override {}
+    void SetYakuColour(Side, YakuColour) override {}
+    void ShowPanel(Panel, const Line&) override {}
     void HidePanels() override {}
-    void SetStakeText(int, const std::string&) override {}
-    void SetActionEnabled(int, bool) override {}
+    void SetStakeText(Panel, const std::string&) override {}
+    void SetActionEnabled(Panel, bool) override {}
     void SetSaveLoadEnabled(bool) override {}
     void LeaveTable() override { left_ = true; }
 

@@ -57,7 +57,7 @@ void CoachTable::Play(Amount money, GameRecord& record, const OnDecision& onDeci
     record.dealt = true;
 
     while (true) {
-        const int panel = flow.VisiblePanel();
+        const std::optional<Panel> shown = flow.VisiblePanel();
         const std::optional<coach::Seen> seen = screen_.sight().Now(s);
         if (!seen)
             break;
@@ -67,7 +67,7 @@ void CoachTable::Play(Amount money, GameRecord& record, const OnDecision& onDeci
             onDecision(advice.best.win);
         switch (d.act) {
         case coach::Act::Bet:
-            flow.StakeChanged(0, FormatStake(d.yen / 10.0));
+            flow.StakeChanged(Panel::Bet, FormatStake(d.yen / 10.0));
             flow.Bet();
             record.stake = s.BetMoney;
             break;
@@ -78,21 +78,21 @@ void CoachTable::Play(Amount money, GameRecord& record, const OnDecision& onDeci
             if (d.exchange != 0)
                 flow.Draw();
             else
-                flow.Call(1);
+                flow.Call(Panel::Draw);
             record.drew = true;
             CopyCards(s, record.afterCards);
             std::memcpy(record.marks, s.CardUp, sizeof record.marks);
             CopyHands(s, record);
-            if (flow.VisiblePanel() == 3)
+            if (flow.VisiblePanel() == Panel::AnswerRaise)
                 record.raise = flow.RaiseMoney();
             break;
         case coach::Act::Call:
-            flow.Call(panel);
+            flow.Call(*shown);
             break;
         case coach::Act::Raise:
-            flow.StakeChanged(panel, FormatStake(d.yen / 10.0));
+            flow.StakeChanged(*shown, FormatStake(d.yen / 10.0));
             record.playerRaise = d.yen;
-            flow.PlayerRaise(panel);
+            flow.PlayerRaise(*shown);
             break;
         case coach::Act::Fold:
             flow.Fold();
@@ -100,10 +100,10 @@ void CoachTable::Play(Amount money, GameRecord& record, const OnDecision& onDeci
             record.moneyAfter = s.Money;
             return;
         }
-        if (flow.VisiblePanel() == panel)
+        if (flow.VisiblePanel() == shown)
             throw std::logic_error("the coach's choice left the panel as it was");
     }
-    if (flow.VisiblePanel() != 4)
+    if (flow.VisiblePanel() != Panel::Ready)
         throw std::logic_error("a coached game ended elsewhere than at the start panel");
     record.outcome = static_cast<Outcome>(s.LastResult);
     record.moneyAfter = s.Money;

@@ -75,7 +75,7 @@ template <class View> void SimTableOn<View>::Play(Amount money, GameRecord& reco
     if (loose != 0)
         flow.Draw();
     else
-        flow.Call(1);
+        flow.Call(Panel::Draw);
 
     record.drew = true;
     CopyCards(s, record.afterCards);
@@ -88,10 +88,11 @@ template <class View> void SimTableOn<View>::Play(Amount money, GameRecord& reco
 template <class View> void SimTableOn<View>::SecondBet(GameRecord& record) {
     BasicController<View>& flow = *flow_;
     const GameState& s = game_.state;
-    const int panel = flow.VisiblePanel();
-    if (panel != 2 && panel != 3)
+    const std::optional<Panel> shown = flow.VisiblePanel();
+    if (shown != Panel::SecondBet && shown != Panel::AnswerRaise)
         throw std::logic_error("the opponent's turn ended in no betting panel");
-    if (panel == 3)
+    const Panel panel = *shown;
+    if (panel == Panel::AnswerRaise)
         record.raise = flow.RaiseMoney();
 
     const int code = s.HandCode[kPlayerSide];
@@ -99,7 +100,7 @@ template <class View> void SimTableOn<View>::SecondBet(GameRecord& record) {
         const double yen = *ParseStake(flow.StakeText(panel)) * 10; // the panel's preset minimum
         record.playerRaise = static_cast<Amount>(std::nearbyint(yen));
         flow.PlayerRaise(panel);
-    } else if (policy_ == Policy::Greedy && panel == 3 && code == 0) {
+    } else if (policy_ == Policy::Greedy && panel == Panel::AnswerRaise && code == 0) {
         flow.Fold();
         record.outcome = Outcome::Fold;
         return;

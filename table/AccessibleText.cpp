@@ -21,14 +21,13 @@ QString FaceDownCardName() {
     return QStringLiteral("伏せたカード");
 }
 
-QString MoneyName(int which, const QString& amount) {
+QString MoneyName(MoneyBox which, const QString& amount) {
     static const QString captions[] = {QStringLiteral("所持金"), QStringLiteral("場にあるお金"),
                                        QStringLiteral("掛け金")};
-    if (which < 0 || which > 2)
-        return {};
+    const QString& caption = captions[Index(which)];
     if (amount.isEmpty())
-        return captions[which];
-    return captions[which] + QLatin1Char(' ') + amount + QStringLiteral("円");
+        return caption;
+    return caption + QLatin1Char(' ') + amount + QStringLiteral("円");
 }
 
 } // namespace varnok

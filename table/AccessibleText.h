@@ -1,6 +1,8 @@
 #pragma once
 // What a screen reader hears for the table's pictures and amounts, in the game's Japanese.
 
+#include "flow/TableParts.h"
+
 #include <QString>
 
 namespace varnok {
@@ -13,7 +15,7 @@ QString MarkedCardName(int rank, int suit);
 QString FaceDownCardName();
 
 // One of the three amounts with its caption and unit, "所持金 89円"; the caption alone while the
-// box is empty. `which`: 0 the player's money, 1 the table, 2 the stake.
-QString MoneyName(int which, const QString& amount);
+// box is empty.
+QString MoneyName(MoneyBox which, const QString& amount);
 
 } // namespace varnok

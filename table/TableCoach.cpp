@@ -101,7 +101,7 @@ void TableCoach::Said(const Line& line) {
         showdown_ = true;
 }
 
-void TableCoach::Panel(int panel) {
+void TableCoach::Panel(std::optional<varnok::Panel> panel) {
     sight_.Panel(panel, state_);
     if (panel == panel_)
         return;
@@ -110,24 +110,24 @@ void TableCoach::Panel(int panel) {
     CancelHint();
     Hide();
     hintButton_->setEnabled(coach::PhaseOfPanel(panel).has_value());
-    if (panel == 0) { // a new deal: what the last one left is gone
+    if (panel == varnok::Panel::Bet) { // a new deal: what the last one left is gone
         lookJob_.reset();
         drawAdvice_.reset();
         showdown_ = false;
         lookedBack_ = false;
     }
-    if (panel == 1) {
+    if (panel == varnok::Panel::Draw) {
         // What the coach would say at the draw, worked out now for the look back after the showdown.
         if (const std::optional<coach::Seen> seen = sight_.Now(state_))
             Start(*seen, true);
     }
-    if (panel == 4)
+    if (panel == varnok::Panel::Ready)
         LookBack();
 }
 
 // Once per game, after a showdown, when the draw's advice is known (it may come after the showdown).
 void TableCoach::LookBack() {
-    if (panel_ != 4 || !showdown_ || !drawAdvice_ || lookedBack_)
+    if (panel_ != varnok::Panel::Ready || !showdown_ || !drawAdvice_ || lookedBack_)
         return;
     lookedBack_ = true;
     unsigned own = 0;
@@ -143,7 +143,7 @@ void TableCoach::LookBack() {
 }
 
 void TableCoach::MarksChanged() {
-    if (advice_ && asked_ && panel_ == 1)
+    if (advice_ && asked_ && panel_ == varnok::Panel::Draw)
         Finished(generation_, *advice_, false);
 }
 
@@ -163,11 +163,13 @@ void TableCoach::Ask() {
     if (!seen)
         return;
     asked_ = true;
-    if (panel_ == 1 && drawAdvice_) { // worked out already as the draw opened: the same answer
+    if (panel_ == varnok::Panel::Draw &&
+        drawAdvice_) { // worked out already as the draw opened: the same answer
         Finished(generation_, *drawAdvice_, false);
         return;
     }
-    if (panel_ == 1 && lookJob_) { // being worked out since the draw opened: wait for that answer
+    if (panel_ == varnok::Panel::Draw &&
+        lookJob_) { // being worked out since the draw opened: wait for that answer
         Show(CoachThinking());
         return;
     }
@@ -193,7 +195,7 @@ void TableCoach::Start(const coach::Seen& seen, bool lookBack) {
 void TableCoach::Finished(int generation, const coach::Advice& advice, bool lookBack) {
     if (lookBack) {
         drawAdvice_ = advice; // kept across the phases until the next deal
-        if (asked_ && panel_ == 1 && generation == generation_)
+        if (asked_ && panel_ == varnok::Panel::Draw && generation == generation_)
             Finished(generation, advice, false); // HINT was pressed while it was being worked out
         LookBack();
         return;
@@ -221,9 +223,9 @@ void TableCoach::Finished(int generation, const coach::Advice& advice, bool look
 }
 
 void TableCoach::RefreshRaise() {
-    if (!advice_ || !asked_ || (panel_ != 2 && panel_ != 3))
+    if (!advice_ || !asked_ || (panel_ != varnok::Panel::SecondBet && panel_ != varnok::Panel::AnswerRaise))
         return;
-    QLineEdit* box = stakeBoxes_[static_cast<std::size_t>(panel_)];
+    QLineEdit* box = stakeBoxes_[static_cast<std::size_t>(Index(*panel_))];
     const std::optional<double> units = box ? ParseStake(box->text().toStdString()) : std::nullopt;
     const double yen = units ? *units * 10 : 0;
     const bool allowed = units && yen >= 0 && yen <= state_.Money;

@@ -38,7 +38,7 @@ public:
     // What the table shows, as it shows it.
     void Face(int eye, int mouth);
     void Said(const Line& line);
-    void Panel(int panel);
+    void Panel(std::optional<varnok::Panel> panel);
     // The player marked or unmarked a card: the figures of the current marking follow.
     void MarksChanged();
 
@@ -74,7 +74,7 @@ private:
     std::array<QLineEdit*, 5> stakeBoxes_{};
 
     coach::Sight sight_;
-    int panel_ = -1;
+    std::optional<varnok::Panel> panel_;
     int generation_ = 0; // bumped at every phase change: late answers of an earlier phase are dropped
     std::optional<coach::Advice> advice_; // on show
     bool asked_ = false;                  // HINT pressed and not yet taken away

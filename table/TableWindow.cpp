@@ -198,12 +198,14 @@ void TableWindow::BuildTable() {
 
 void TableWindow::BuildPanels() {
     for (int i = 0; i < 5; ++i) {
+        const Panel panel = kPanels[i];
         auto* frame = new QFrame(this);
         panels_[i] = frame;
         frame->setObjectName(Name("frm_Navi", i));
         SetAccessibleRole(frame, QAccessible::Grouping); // a panel of the table, not a window
-        frame->setGeometry(i == 2 || i == 3 ? LayoutRect(2880, 3480, 4455, 1095)
-                                            : LayoutRect(2880, 4080, 4455, 495));
+        frame->setGeometry(panel == Panel::SecondBet || panel == Panel::AnswerRaise
+                               ? LayoutRect(2880, 3480, 4455, 1095)
+                               : LayoutRect(2880, 4080, 4455, 495));
         frame->setFrameShape(QFrame::NoFrame);
         frame->setAutoFillBackground(true);
         QPalette palette = frame->palette();
@@ -211,8 +213,9 @@ void TableWindow::BuildPanels() {
         frame->setPalette(palette);
         frame->hide();
 
-        if (i == 0 || i == 2 || i == 3) {
-            const int top = i == 0 ? 0 : 600; // the stake row sits under CALL in the raise panels
+        if (HasStake(panel)) {
+            const int top =
+                panel == Panel::Bet ? 0 : 600; // the stake row sits under CALL in the raise panels
             QLabel* amount = MakeAmountBox(frame, Name("Label4", i), LayoutRect(0, top, 2175, 495), 14.25);
             amount->setText(QStringLiteral("0"));
             SetDecorative(amount); // the "0" that reads on from the box's tens: the box says the stake
@@ -229,23 +232,24 @@ void TableWindow::BuildPanels() {
             boxPalette.setColor(QPalette::Text, kYellow);
             box->setPalette(boxPalette);
             connect(box, &QLineEdit::textChanged, this,
-                    [this, i](const QString& text) { flow_.StakeChanged(i, text.toStdString()); });
+                    [this, panel](const QString& text) { flow_.StakeChanged(panel, text.toStdString()); });
             auto* plus =
                 MakeButton(frame, Name("Command6", i), QStringLiteral("+"), LayoutRect(2160, top, 375, 255));
             auto* minus = MakeButton(frame, Name("Command5", i), QStringLiteral("-"),
                                      LayoutRect(2160, top + 240, 375, 255));
             plusButtons_[i] = plus;
             minusButtons_[i] = minus;
-            connect(plus, &QPushButton::clicked, this, [this, i] { flow_.Plus(i); });
-            connect(minus, &QPushButton::clicked, this, [this, i] { flow_.Minus(i); });
-            if (i == 0) {
+            connect(plus, &QPushButton::clicked, this, [this, panel] { flow_.Plus(panel); });
+            connect(minus, &QPushButton::clicked, this, [this, panel] { flow_.Minus(panel); });
+            if (panel == Panel::Bet) {
                 actionButtons_[i] = MakeButton(frame, Name("cmd_Bet", i), QStringLiteral("BET"),
                                                LayoutRect(2880, 0, 1575, 495));
                 connect(actionButtons_[i], &QPushButton::clicked, this, [this] { flow_.Bet(); });
             } else {
                 actionButtons_[i] = MakeButton(frame, Name("cmd_Raise", i), QStringLiteral("RAISE"),
                                                LayoutRect(2880, 600, 1575, 495));
-                connect(actionButtons_[i], &QPushButton::clicked, this, [this, i] { flow_.PlayerRaise(i); });
+                connect(actionButtons_[i], &QPushButton::clicked, this,
+                        [this, panel] { flow_.PlayerRaise(panel); });
             }
         }
     }
@@ -256,13 +260,13 @@ void TableWindow::BuildPanels() {
         return b;
     };
     button(1, "cmd_Draw", "DRAW", 360, [this] { flow_.Draw(); });
-    button(1, "cmd_Call", "CALL", 2520, [this] { flow_.Call(1); });
-    button(2, "cmd_Call", "CALL", 2880, [this] { flow_.Call(2); });
-    button(3, "cmd_Call", "CALL", 360, [this] { flow_.Call(3); });
+    button(1, "cmd_Call", "CALL", 2520, [this] { flow_.Call(Panel::Draw); });
+    button(2, "cmd_Call", "CALL", 2880, [this] { flow_.Call(Panel::SecondBet); });
+    button(3, "cmd_Call", "CALL", 360, [this] { flow_.Call(Panel::AnswerRaise); });
     button(3, "cmd_Fault", "FAULT", 2520, [this] { flow_.Fold(); });
     QPushButton* start = button(4, "cmd_Start", "START", 360, [this] { flow_.Start(); });
     start->setObjectName(QStringLiteral("cmd_Start(0)"));
-    QPushButton* title = button(4, "cmd_Title", "TITLE", 2520, [this] { flow_.Title(1); });
+    QPushButton* title = button(4, "cmd_Title", "TITLE", 2520, [this] { flow_.Title(); });
     title->setObjectName(QStringLiteral("cmd_Title(1)"));
 }
 
@@ -358,11 +362,11 @@ void TableWindow::NameControls() {
     for (int side = 0; side < 2; ++side) {
         handNames_[side]->setAccessibleDescription(side == kOpponentSide ? QStringLiteral("相手の役")
                                                                          : QStringLiteral("自分の役"));
-        NameCards(side);
+        NameCards(side == kOpponentSide ? Side::Opponent : Side::Player);
     }
     QLabel* const amounts[] = {moneyBox_, tableMoneyBox_, stakeMoneyBox_};
-    for (int which = 0; which < 3; ++which)
-        amounts[which]->setAccessibleName(MoneyName(which, {}));
+    for (const MoneyBox which : kMoneyBoxes)
+        amounts[Index(which)]->setAccessibleName(MoneyName(which, {}));
 }
 
 // Panels in the order they read, top left to bottom right; then the side buttons.
@@ -384,8 +388,9 @@ void TableWindow::SetTabOrder() {
         setTabOrder(chain[k - 1], chain[k]);
 }
 
-void TableWindow::NameCards(int side) {
-    const auto& row = side == kOpponentSide ? opponentCards_ : playerCards_;
+void TableWindow::NameCards(Side which) {
+    const int side = Row(which);
+    const auto& row = which == Side::Opponent ? opponentCards_ : playerCards_;
     const GameState& s = game_.state;
     for (int k = 0; k < kSlots; ++k) {
         QString name = QStringLiteral("カードなし");
@@ -404,17 +409,18 @@ void TableWindow::NameCards(int side) {
 
 // ---- Clicks on the table and the balloon ----------------------------------------------------------
 
-void TableWindow::Dismiss(bool hide) {
+void TableWindow::Dismiss(BalloonEnd why) {
     game_.state.MsgClosed = -1;
+    dismissedBy_ = why;
     balloonTimer_->stop();
-    if (hide)
+    if (why != BalloonEnd::Timer)
         HideMsg();
     emit balloonDismissed();
 }
 
 void TableWindow::OnTimer() {
     // The line stays on screen; the waiting handler hides it.
-    Dismiss(false);
+    Dismiss(BalloonEnd::Timer);
 }
 
 bool TableWindow::event(QEvent* event) {
@@ -456,7 +462,7 @@ void TableWindow::mouseDoubleClickEvent(QMouseEvent* event) {
 
 void TableWindow::mouseReleaseEvent(QMouseEvent* event) {
     if (clicks_.IsClick(event))
-        Dismiss(true);
+        Dismiss(BalloonEnd::Clicked);
 }
 
 void TableWindow::keyPressEvent(QKeyEvent* event) {
@@ -479,7 +485,7 @@ bool TableWindow::eventFilter(QObject* watched, QEvent* event) {
         return QWidget::eventFilter(watched, event); // buttons and stake boxes take their own clicks
     if (clicks_.IsClick(event)) {
         if (watched == balloonText_) {
-            Dismiss(true);
+            Dismiss(BalloonEnd::Clicked);
         } else {
             for (int k = 0; k < kSlots; ++k)
                 if (watched == playerCards_[k])
@@ -501,7 +507,7 @@ bool TableWindow::HandleKey(QObject* receiver, const QKeyEvent& event) {
         return true; // a held key acts once; only typing in the stake box repeats
     }
     if (confirm && balloonText_->isVisible()) {
-        Dismiss(true); // while a line is shown these keys close it and do nothing else
+        Dismiss(BalloonEnd::Key); // while a line is shown these keys close it and do nothing else
         return true;
     }
     if (IsHistoryKey(event)) {
@@ -523,7 +529,7 @@ bool TableWindow::HandleKey(QObject* receiver, const QKeyEvent& event) {
     }
     if (IsTableKey(event))
         return true; // bound, but its button is not on offer: never typed into a stake box
-    if (flow_.VisiblePanel() == 1 && key >= Qt::Key_1 && key <= Qt::Key_5 &&
+    if (flow_.VisiblePanel() == Panel::Draw && key >= Qt::Key_1 && key <= Qt::Key_5 &&
         !(event.modifiers() & ~Qt::KeypadModifier)) {
         flow_.CardClick(key - Qt::Key_1);
         return true;
@@ -551,7 +557,7 @@ void TableWindow::closeEvent(QCloseEvent* event) {
     event->accept();
 }
 
-bool TableWindow::WaitForBalloon(bool takeFocus) {
+BalloonEnd TableWindow::WaitForBalloon(bool takeFocus) {
     QPointer<TableWindow> self(this);
     QEventLoop loop;
     connect(this, &TableWindow::balloonDismissed, &loop, &QEventLoop::quit);
@@ -561,7 +567,9 @@ bool TableWindow::WaitForBalloon(bool takeFocus) {
             setFocus();
         loop.exec();
     }
-    return self && !closing_;
+    if (!self || closing_)
+        return BalloonEnd::WindowClosed;
+    return dismissedBy_;
 }
 
 // ---- What the flow shows ----------------------------------------------------------------------------
@@ -587,12 +595,11 @@ void TableWindow::DrawFace() {
     portrait_->setAccessibleName(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
 }
 
-void TableWindow::ShowMoney(int which, Amount value) {
+void TableWindow::ShowMoney(MoneyBox which, Amount value) {
     QLabel* const boxes[] = {moneyBox_, tableMoneyBox_, stakeMoneyBox_};
-    if (which < 0 || which > 2)
-        return;
-    boxes[which]->setText(QString::number(value));
-    boxes[which]->setAccessibleName(MoneyName(which, boxes[which]->text()));
+    QLabel* box = boxes[Index(which)];
+    box->setText(QString::number(value));
+    box->setAccessibleName(MoneyName(which, box->text()));
 }
 
 void TableWindow::ShowMsg(const Line& line) {
@@ -631,30 +638,30 @@ void TableWindow::HideMsg() {
     balloonPointer_->hide();
 }
 
-void TableWindow::ShowCard(int side, bool faceDown) {
-    const auto& row = side == kOpponentSide ? opponentCards_ : playerCards_;
+void TableWindow::ShowCard(Side which, bool faceDown) {
+    const auto& row = which == Side::Opponent ? opponentCards_ : playerCards_;
     const GameState& s = game_.state;
-    const int cards = side == kOpponentSide ? kOpponentSide : kPlayerSide;
+    const int side = Row(which);
     for (int k = 0; k < kSlots; ++k) {
         const QString file = faceDown ? CardBackFile(folder_)
-                                      : CardFaceFile(folder_, s.CardRank[cards][k], s.CardSuit[cards][k]);
+                                      : CardFaceFile(folder_, s.CardRank[side][k], s.CardSuit[side][k]);
         ShowPicture(row[k], file); // reloaded every time; a vanished file leaves the card empty
     }
     rowShown_[side] = true;
     faceDown_[side] = faceDown;
-    NameCards(side);
+    NameCards(which);
 }
 
-void TableWindow::HideCard(int side) {
-    for (QLabel* card : side == kOpponentSide ? opponentCards_ : playerCards_)
+void TableWindow::HideCard(Side which) {
+    for (QLabel* card : which == Side::Opponent ? opponentCards_ : playerCards_)
         ShowPicture(card, QString());
-    rowShown_[side] = false;
-    NameCards(side);
+    rowShown_[Row(which)] = false;
+    NameCards(which);
 }
 
 void TableWindow::MoveCard(int slot, int dy) {
     playerCards_[slot]->move(playerCards_[slot]->x(), playerCards_[slot]->y() + dy);
-    NameCards(kPlayerSide);
+    NameCards(Side::Player);
     const GameState& s = game_.state;
     const int rank = s.CardRank[kPlayerSide][slot], suit = s.CardSuit[kPlayerSide][slot];
     Announce(this, playerCards_[slot]->y() < kCardRowTop ? MarkedCardName(rank, suit)
@@ -665,7 +672,7 @@ void TableWindow::MoveCard(int slot, int dy) {
 void TableWindow::ResetCardRow() {
     for (QLabel* card : playerCards_)
         card->move(card->x(), kCardRowTop);
-    NameCards(kPlayerSide);
+    NameCards(Side::Player);
 }
 
 void TableWindow::ShowYaku(int opponentCode, int playerCode) {
@@ -685,18 +692,19 @@ void TableWindow::HideYaku() {
     handNames_[1]->hide();
 }
 
-void TableWindow::SetYakuColour(int side, YakuColour colour) {
-    SetTextColour(handNames_[side], colour == YakuColour::Red ? kRed : kYellow);
+void TableWindow::SetYakuColour(Side side, YakuColour colour) {
+    SetTextColour(handNames_[Row(side)], colour == YakuColour::Red ? kRed : kYellow);
 }
 
-void TableWindow::ShowPanel(int panel, const Line& hint) {
+void TableWindow::ShowPanel(Panel panel, const Line& hint) {
     HeldKeys::NewPhase();
     hintText_->setText(DisplayText(LineText(hint)));
     hintText_->show();
     hintShape_->show();
     hintShape_->stackUnder(hintText_);
-    panels_[panel]->show();
-    panels_[panel]->raise();
+    QFrame* frame = panels_[static_cast<std::size_t>(Index(panel))];
+    frame->show();
+    frame->raise();
     // What the amounts show now is what the player's action made them.
     QLabel* const amounts[] = {moneyBox_, tableMoneyBox_, stakeMoneyBox_};
     for (int which = 0; which < 3; ++which)
@@ -708,12 +716,12 @@ void TableWindow::ShowPanel(int panel, const Line& hint) {
             first->setFocus(Qt::OtherFocusReason);
 }
 
-QWidget* TableWindow::FirstControl(int panel) const {
+QWidget* TableWindow::FirstControl(Panel panel) const {
     QWidget* const firsts[] = {stakeBoxes_[0], panels_[1]->findChild<QWidget*>(QStringLiteral("cmd_Draw(1)")),
                                panels_[2]->findChild<QWidget*>(QStringLiteral("cmd_Call(2)")),
                                panels_[3]->findChild<QWidget*>(QStringLiteral("cmd_Call(3)")),
                                panels_[4]->findChild<QWidget*>(QStringLiteral("cmd_Start(0)"))};
-    return panel >= 0 && panel < 5 ? firsts[panel] : nullptr;
+    return firsts[Index(panel)];
 }
 
 void TableWindow::HidePanels() {
@@ -727,16 +735,17 @@ void TableWindow::HidePanels() {
     hintShape_->hide();
     for (QFrame* frame : panels_)
         frame->hide();
-    coach_->Panel(-1);
+    coach_->Panel(std::nullopt);
 }
 
-void TableWindow::SetStakeText(int panel, const std::string& text) {
-    const QSignalBlocker quiet(stakeBoxes_[panel]); // the flow validates its own writes
-    stakeBoxes_[panel]->setText(QString::fromStdString(text));
+void TableWindow::SetStakeText(Panel panel, const std::string& text) {
+    QLineEdit* box = stakeBoxes_[static_cast<std::size_t>(Index(panel))];
+    const QSignalBlocker quiet(box); // the flow validates its own writes
+    box->setText(QString::fromStdString(text));
 }
 
-void TableWindow::SetActionEnabled(int panel, bool enabled) {
-    actionButtons_[panel]->setEnabled(enabled);
+void TableWindow::SetActionEnabled(Panel panel, bool enabled) {
+    actionButtons_[static_cast<std::size_t>(Index(panel))]->setEnabled(enabled);
 }
 
 void TableWindow::SetSaveLoadEnabled(bool enabled) {

@@ -29,26 +29,32 @@ public:
     TableWindow(Game& game, const QString& programFolder, QWidget* parent = nullptr);
     ~TableWindow() override;
 
-    Controller& flow() { return flow_; }
+    // What the program asks of the game at this table: where ended games are reported, the table's
+    // load step (a fresh table with START and TITLE), and the money LOAD just read shown.
+    void SetGameLog(GameLog* log) { flow_.SetLog(log); }
+    void Open() { flow_.Load(); }
+    void ShowLoadedMoney() { flow_.SetMoney(MoneyBox::Money, game_.state.Money); }
+
+    Controller& flow() { return flow_; } // tests and benchmarks drive the flow directly
     TableCoach& coach() { return *coach_; }
 
     // Screen
     void ShowFace(int opponent, int eye, int mouth) override;
-    void ShowMoney(int which, Amount value) override;
+    void ShowMoney(MoneyBox which, Amount value) override;
     void ShowMsg(const Line& line) override;
     void HideMsg() override;
-    bool WaitForBalloon(bool takeFocus) override;
-    void ShowCard(int side, bool faceDown) override;
-    void HideCard(int side) override;
+    BalloonEnd WaitForBalloon(bool takeFocus) override;
+    void ShowCard(Side side, bool faceDown) override;
+    void HideCard(Side side) override;
     void MoveCard(int slot, int dy) override;
     void ResetCardRow() override;
     void ShowYaku(int opponentCode, int playerCode) override;
     void HideYaku() override;
-    void SetYakuColour(int side, YakuColour colour) override;
-    void ShowPanel(int panel, const Line& hint) override;
+    void SetYakuColour(Side side, YakuColour colour) override;
+    void ShowPanel(Panel panel, const Line& hint) override;
     void HidePanels() override;
-    void SetStakeText(int panel, const std::string& text) override;
-    void SetActionEnabled(int panel, bool enabled) override;
+    void SetStakeText(Panel panel, const std::string& text) override;
+    void SetActionEnabled(Panel panel, bool enabled) override;
     void SetSaveLoadEnabled(bool enabled) override;
     void LeaveTable() override;
 
@@ -84,20 +90,22 @@ private:
     void BuildSidePanel();
     void NameControls();
     void SetTabOrder();
-    void Dismiss(bool hide);
+    // The balloon goes, and a waiting handler learns why; its timer leaves the line on show.
+    void Dismiss(BalloonEnd why);
     void OnTimer();
     void DrawFace();
     // A key pressed anywhere on the table; true when it was used up (or must do nothing).
     bool HandleKey(QObject* receiver, const QKeyEvent& event);
     // The player's cards' names for a screen reader, from the state and their places on screen.
-    void NameCards(int side);
+    void NameCards(Side side);
     // The control the focus takes when panel `panel` shows: the first in its Tab order.
-    QWidget* FirstControl(int panel) const;
+    QWidget* FirstControl(Panel panel) const;
 
     Game& game_;
     QString folder_;
     Controller flow_;
     bool closing_ = false;
+    BalloonEnd dismissedBy_ = BalloonEnd::Clicked; // why the last balloon went
     ClickGuard clicks_;
     std::array<bool, 2> faceDown_{}; // how each row was last shown
     std::array<bool, 2> rowShown_{};

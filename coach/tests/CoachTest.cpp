@@ -44,7 +44,7 @@ PlayedGame PlayCoached(std::uint64_t seed, int opponent, bool ask) {
     Controller flow(game, screen);
     flow.Load();
     flow.Start();
-    while (flow.VisiblePanel() >= 0 && flow.VisiblePanel() <= 3) {
+    while (flow.VisiblePanel() && flow.VisiblePanel() != Panel::Ready) {
         const std::optional<Seen> seen = screen.sight().Now(game.state);
         if (!seen) {
             ADD_FAILURE() << "a game panel is shown but the coach sees none";
@@ -53,10 +53,10 @@ PlayedGame PlayCoached(std::uint64_t seed, int opponent, bool ask) {
         if (ask)
             (void)Advise(*seen, kTestPrecision);
         const Decision d = Decide(*seen, Advise(*seen, kQuickPrecision));
-        const int panel = flow.VisiblePanel();
+        const Panel panel = *flow.VisiblePanel();
         switch (d.act) {
         case Act::Bet:
-            flow.StakeChanged(0, FormatStake(d.yen / 10.0));
+            flow.StakeChanged(Panel::Bet, FormatStake(d.yen / 10.0));
             flow.Bet();
             break;
         case Act::Exchange:
@@ -66,7 +66,7 @@ PlayedGame PlayCoached(std::uint64_t seed, int opponent, bool ask) {
             if (d.exchange != 0)
                 flow.Draw();
             else
-                flow.Call(1);
+                flow.Call(Panel::Draw);
             break;
         case Act::Call:
             flow.Call(panel);
@@ -80,7 +80,7 @@ PlayedGame PlayCoached(std::uint64_t seed, int opponent, bool ask) {
             break;
         }
     }
-    EXPECT_EQ(flow.VisiblePanel(), 4);
+    EXPECT_EQ(flow.VisiblePanel(), Panel::Ready);
     return {random.tape, game.state};
 }
 
@@ -126,14 +126,14 @@ TEST(CoachTest, SameAdviceWhateverTheHiddenCards) {
             s.TableMoney = 200;
             Sight sight;
             sight.Face(1, 1);
-            sight.Panel(0, s);
-            for (const int panel : {0, 1}) {
+            sight.Panel(Panel::Bet, s);
+            for (const Panel panel : {Panel::Bet, Panel::Draw}) {
                 sight.Panel(panel, s);
                 advice.push_back(Advise(*sight.Now(s), kTestPrecision));
             }
             s.CardUp[kOpponentSide][0] = 1; // the opponent exchanged one card and handed the turn back
             sight.Face(1, 1);
-            sight.Panel(2, s);
+            sight.Panel(Panel::SecondBet, s);
             advice.push_back(Advise(*sight.Now(s), kTestPrecision));
         }
         for (std::size_t i = 0; i < 3; ++i) {
@@ -229,15 +229,15 @@ TEST(CoachTest, SightKeepsTheFacesOfEachMoment) {
     Sight sight;
     EXPECT_FALSE(sight.Now(s));
     sight.Face(3, 3);
-    sight.Panel(0, s);
+    sight.Panel(Panel::Bet, s);
     sight.Face(1, 2); // talking faces come and go
-    sight.Panel(-1, s);
+    sight.Panel(std::nullopt, s);
     sight.Face(2, 1);
     s.CardUp[kOpponentSide][1] = s.CardUp[kOpponentSide][3] = 1;
     sight.Face(1, 2);
     sight.Raise(60);
     sight.Face(1, 1);
-    sight.Panel(3, s);
+    sight.Panel(Panel::AnswerRaise, s);
     const Seen seen = *sight.Now(s);
     EXPECT_EQ(seen.phase, Phase::AnswerRaise);
     EXPECT_EQ(seen.afterDeal, (Face{3, 3}));
@@ -246,7 +246,7 @@ TEST(CoachTest, SightKeepsTheFacesOfEachMoment) {
     EXPECT_EQ(seen.raise, 60);
     EXPECT_EQ(seen.raiseFace, (Face{1, 2}));
     EXPECT_EQ(seen.ante, 20);
-    sight.Panel(4, s);
+    sight.Panel(Panel::Ready, s);
     EXPECT_FALSE(sight.Now(s));
 }
 

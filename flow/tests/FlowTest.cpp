@@ -93,8 +93,8 @@ struct Table : ::testing::Test {
         StartWith(opponent, player);
         flow->Bet();
         OpponentKeeps(HandBack());
-        flow->Call(1);
-        ASSERT_EQ(flow->VisiblePanel(), 2);
+        flow->Call(Panel::Draw);
+        ASSERT_EQ(flow->VisiblePanel(), Panel::SecondBet);
     }
 };
 
@@ -102,12 +102,12 @@ struct Table : ::testing::Test {
 // and LOAD enabled, and no "again" line from an earlier visit.
 TEST_F(Table, LoadStep) {
     s.Opponent = 2;
-    s.LastResult = 2;
+    s.LastResult = Outcome::PlayerWon;
     flow->Load();
     EXPECT_EQ(screen.calls,
               (Calls{"money 1 0", "money 2 0", "face 2 1 1", "saveload 1", "panel 4 ゲームを始めますか？"}));
-    EXPECT_EQ(s.LastResult, 0);
-    EXPECT_EQ(flow->VisiblePanel(), 4);
+    EXPECT_EQ(s.LastResult, Outcome::None);
+    EXPECT_EQ(flow->VisiblePanel(), Panel::Ready);
 }
 
 // Guards the order of every screen call through a whole game: ante, deal, bet, the player's draw,
@@ -141,7 +141,7 @@ TEST_F(Table, WholeGameInOrder) {
     screen.calls.clear();
 
     random.OneOf(2, 1);
-    flow->Call(2);
+    flow->Call(Panel::SecondBet);
     EXPECT_EQ(screen.calls,
               (Calls{"hidepanels", "card 0 up", "yaku |ワンペア", "colour 0 yellow", "colour 1 red",
                      "face 0 3 4", "money 0 1100", "money 1 0", "money 2 0", "msg 負けちゃったぁ・・・",
@@ -149,7 +149,7 @@ TEST_F(Table, WholeGameInOrder) {
                      "saveload 1", "panel 4 ゲームを始めますか？"}));
     EXPECT_EQ(s.WinCount[1], 1u);
     EXPECT_EQ(s.YakuCount[9], 1u);
-    EXPECT_EQ(s.LastResult, 2);
+    EXPECT_EQ(s.LastResult, Outcome::PlayerWon);
     EXPECT_EQ(random.left(), 0u);
 }
 
@@ -158,11 +158,11 @@ struct ShowdownCase {
     int opponent;
     Hand own, player;
     int variant; // 0: a draw, no variant drawn
-    int lastResult;
+    Outcome lastResult;
     const char* line;
     int eye, mouth;    // the face with the line
     Amount moneyAfter; // from 1000 with the preset minimum stake
-    int result;
+    Outcome result;
 };
 
 std::ostream& operator<<(std::ostream& out, const ShowdownCase& c) {
@@ -176,16 +176,16 @@ class Showdown : public Table, public ::testing::WithParamInterface<ShowdownCase
 TEST_P(Showdown, LineMoneyAndStatistics) {
     const ShowdownCase& c = GetParam();
     Seat(c.opponent, 1000);
-    s.LastResult = static_cast<Flag>(c.lastResult);
+    s.LastResult = c.lastResult;
     StartWith(c.own, c.player);
     flow->Bet();
     OpponentKeeps(HandBack());
-    flow->Call(1);
-    ASSERT_EQ(flow->VisiblePanel(), 2);
+    flow->Call(Panel::Draw);
+    ASSERT_EQ(flow->VisiblePanel(), Panel::SecondBet);
     if (c.variant)
         random.OneOf(2, c.variant);
     screen.calls.clear();
-    flow->Call(2);
+    flow->Call(Panel::SecondBet);
 
     EXPECT_EQ(screen.Said(), std::vector<std::string>{c.line});
     EXPECT_TRUE(screen.Has("face " + std::to_string(c.opponent) + " " + std::to_string(c.eye) + " " +
@@ -195,12 +195,12 @@ TEST_P(Showdown, LineMoneyAndStatistics) {
     EXPECT_EQ(s.BetMoney, 0);
     EXPECT_EQ(s.LastResult, c.result);
     const std::size_t row = static_cast<std::size_t>(c.opponent) + 1;
-    EXPECT_EQ(s.WinCount[row], c.result == 2 ? 1u : 0u);
-    EXPECT_EQ(s.LostCount[row], c.result == 1 ? 1u : 0u);
-    EXPECT_EQ(s.DrawCount[row], c.result == 3 ? 1u : 0u);
+    EXPECT_EQ(s.WinCount[row], c.result == Outcome::PlayerWon ? 1u : 0u);
+    EXPECT_EQ(s.LostCount[row], c.result == Outcome::OpponentWon ? 1u : 0u);
+    EXPECT_EQ(s.DrawCount[row], c.result == Outcome::Draw ? 1u : 0u);
     EXPECT_EQ(s.YakuCount[s.HandCode[kPlayerSide]], 1u);
     EXPECT_EQ(random.left(), 0u);
-    EXPECT_EQ(flow->VisiblePanel(), 4);
+    EXPECT_EQ(flow->VisiblePanel(), Panel::Ready);
 }
 
 // Opponent 0's ante at 1000 is 10 and the stake 90: a loss leaves 900, a draw 900 + 90 = 990 (the
@@ -208,24 +208,32 @@ TEST_P(Showdown, LineMoneyAndStatistics) {
 // Opponent 2: ante 100, stake 90: 810, 900, 810 + 380.
 INSTANTIATE_TEST_SUITE_P(
     Outcomes, Showdown,
-    ::testing::Values(
-        ShowdownCase{"0 wins", 0, kFlush, kPairOfAces, 1, 0, "わーい、勝っちゃったぁ！", 2, 2, 900, 1},
-        ShowdownCase{"0 wins again, v2", 0, kFlush, kPairOfAces, 2, 1, "えへへ、連勝～♪", 2, 2, 900, 1},
-        ShowdownCase{"0 loses again", 0, kNothing, kPairOfAces, 1, 2, "えー、また負けぇ？", 3, 4, 1100, 2},
-        ShowdownCase{"0 draw", 0, kNothing, kOtherNothing, 0, 0, "引き分けだね", 1, 2, 990, 3},
-        ShowdownCase{"0 draw again", 0, kNothing, kOtherNothing, 0, 3, "カードがそろわないよぉ", 4, 4, 990,
-                     3},
-        ShowdownCase{"1 wins, v2", 1, kFlush, kPairOfAces, 2, 3, "オレの勝ちやな！", 2, 2, 860, 1},
-        ShowdownCase{"1 loses", 1, kNothing, kPairOfAces, 1, 0, "とほほ・・・", 3, 4, 1140, 2},
-        ShowdownCase{"1 loses again, v2", 1, kNothing, kPairOfAces, 2, 2, "あちゃー、また負けてもーた！", 3,
-                     4, 1140, 2},
-        ShowdownCase{"1 equal pairs draw again", 1, kPairOfTwos, kPairOfThrees, 0, 3, "また引き分けやなぁ", 4,
-                     4, 950, 3},
-        ShowdownCase{"2 wins again", 2, kFlush, kPairOfAces, 1, 1, "ま、運もあるけどな・・・また俺の勝ちだ",
-                     2, 2, 810, 1},
-        ShowdownCase{"2 loses, v2", 2, kNothing, kPairOfAces, 2, 3, "負けちまったぜ・・・", 3, 4, 1190, 2},
-        ShowdownCase{"2 draw", 2, kNothing, kOtherNothing, 0, 2, "引き分けだな", 1, 2, 900, 3},
-        ShowdownCase{"2 draw again", 2, kNothing, kOtherNothing, 0, 3, "ふう・・・", 1, 4, 900, 3}));
+    ::testing::Values(ShowdownCase{"0 wins", 0, kFlush, kPairOfAces, 1, Outcome::None,
+                                   "わーい、勝っちゃったぁ！", 2, 2, 900, Outcome::OpponentWon},
+                      ShowdownCase{"0 wins again, v2", 0, kFlush, kPairOfAces, 2, Outcome::OpponentWon,
+                                   "えへへ、連勝～♪", 2, 2, 900, Outcome::OpponentWon},
+                      ShowdownCase{"0 loses again", 0, kNothing, kPairOfAces, 1, Outcome::PlayerWon,
+                                   "えー、また負けぇ？", 3, 4, 1100, Outcome::PlayerWon},
+                      ShowdownCase{"0 draw", 0, kNothing, kOtherNothing, 0, Outcome::None, "引き分けだね", 1,
+                                   2, 990, Outcome::Draw},
+                      ShowdownCase{"0 draw again", 0, kNothing, kOtherNothing, 0, Outcome::Draw,
+                                   "カードがそろわないよぉ", 4, 4, 990, Outcome::Draw},
+                      ShowdownCase{"1 wins, v2", 1, kFlush, kPairOfAces, 2, Outcome::Draw, "オレの勝ちやな！",
+                                   2, 2, 860, Outcome::OpponentWon},
+                      ShowdownCase{"1 loses", 1, kNothing, kPairOfAces, 1, Outcome::None, "とほほ・・・", 3,
+                                   4, 1140, Outcome::PlayerWon},
+                      ShowdownCase{"1 loses again, v2", 1, kNothing, kPairOfAces, 2, Outcome::PlayerWon,
+                                   "あちゃー、また負けてもーた！", 3, 4, 1140, Outcome::PlayerWon},
+                      ShowdownCase{"1 equal pairs draw again", 1, kPairOfTwos, kPairOfThrees, 0,
+                                   Outcome::Draw, "また引き分けやなぁ", 4, 4, 950, Outcome::Draw},
+                      ShowdownCase{"2 wins again", 2, kFlush, kPairOfAces, 1, Outcome::OpponentWon,
+                                   "ま、運もあるけどな・・・また俺の勝ちだ", 2, 2, 810, Outcome::OpponentWon},
+                      ShowdownCase{"2 loses, v2", 2, kNothing, kPairOfAces, 2, Outcome::Draw,
+                                   "負けちまったぜ・・・", 3, 4, 1190, Outcome::PlayerWon},
+                      ShowdownCase{"2 draw", 2, kNothing, kOtherNothing, 0, Outcome::PlayerWon,
+                                   "引き分けだな", 1, 2, 900, Outcome::Draw},
+                      ShowdownCase{"2 draw again", 2, kNothing, kOtherNothing, 0, Outcome::Draw, "ふう・・・",
+                                   1, 4, 900, Outcome::Draw}));
 
 // Guards the opponent's raise answered each way: the money taken at once, the two-line announcement,
 // the Answer raise panel preset from the money left, then CALL costing nothing more, RAISE on top of
@@ -238,18 +246,18 @@ TEST_F(Table, RaiseAnsweredByCallRaiseAndFault) {
     OpponentKeeps(Raises());
     random.OneOf(3, 2); // m = 2: whole (860 / 80) x 10 x 2 = 200
     screen.calls.clear();
-    flow->Call(1);
+    flow->Call(Panel::Draw);
     EXPECT_TRUE(screen.Has("msg よっしゃ、レイズや！\r\n200円 上乗せするで"));
     EXPECT_TRUE(screen.Has("face 1 1 4"));
     EXPECT_EQ(s.Money, 660);
     EXPECT_EQ(s.TableMoney, 680);
     EXPECT_EQ(s.BetMoney, 290);
     EXPECT_EQ(flow->RaiseMoney(), 200);
-    EXPECT_EQ(flow->VisiblePanel(), 3);
-    EXPECT_EQ(flow->StakeText(3), "6");
+    EXPECT_EQ(flow->VisiblePanel(), Panel::AnswerRaise);
+    EXPECT_EQ(flow->StakeText(Panel::AnswerRaise), "6");
     EXPECT_EQ(screen.calls.back(), "panel 3 RAISEする場合は、上乗せする掛け金を設定してください");
     random.OneOf(2, 1);
-    flow->Call(3);
+    flow->Call(Panel::AnswerRaise);
     EXPECT_EQ(s.Money, 660) << "a lost showdown pays nothing";
     EXPECT_EQ(screen.Said().back(), "よっしゃー！");
 
@@ -259,13 +267,13 @@ TEST_F(Table, RaiseAnsweredByCallRaiseAndFault) {
     flow->Bet();
     OpponentKeeps(Raises());
     random.OneOf(2, 2).OneOf(3, 1); // 200 yen, face (1, 2)
-    flow->Call(1);
+    flow->Call(Panel::Draw);
     EXPECT_TRUE(screen.Has("face 2 1 2"));
     EXPECT_EQ(s.Money, 610);
-    flow->StakeChanged(3, "6");
+    flow->StakeChanged(Panel::AnswerRaise, "6");
     random.OneOf(2, 2);
     screen.calls.clear();
-    flow->PlayerRaise(3);
+    flow->PlayerRaise(Panel::AnswerRaise);
     EXPECT_EQ((Calls{screen.calls.begin(), screen.calls.begin() + 4}),
               (Calls{"hidepanels", "money 0 550", "money 1 900", "money 2 350"}));
     EXPECT_EQ(s.Money, 1450);
@@ -277,8 +285,8 @@ TEST_F(Table, RaiseAnsweredByCallRaiseAndFault) {
     flow->Bet();
     OpponentKeeps(Raises());
     random.OneOf(3, 1).OneOf(5, 4); // strong: 100 yen, face (1, 4)
-    flow->Call(1);
-    ASSERT_EQ(flow->VisiblePanel(), 3);
+    flow->Call(Panel::Draw);
+    ASSERT_EQ(flow->VisiblePanel(), Panel::AnswerRaise);
     const GameState before = s;
     screen.calls.clear();
     flow->Fold();
@@ -338,27 +346,27 @@ TEST_F(Table, AgainAcrossAFoldAndAfterTheLoad) {
     Seat(1, 1000);
     PlayToSecondBet(kNothing, kPairOfAces);
     random.OneOf(2, 1);
-    flow->Call(2);
+    flow->Call(Panel::SecondBet);
     EXPECT_EQ(screen.Said().back(), "とほほ・・・");
 
     StartWith(kNothing, kPairOfAces);
     flow->Bet();
     OpponentKeeps(Raises());
     random.OneOf(2, 1).OneOf(3, 2);
-    flow->Call(1);
+    flow->Call(Panel::Draw);
     flow->Fold();
     EXPECT_EQ(screen.Said().back(), "CALLされたら負けるとこやったで");
-    EXPECT_EQ(s.LastResult, 2);
+    EXPECT_EQ(s.LastResult, Outcome::PlayerWon);
 
     PlayToSecondBet(kNothing, kPairOfAces);
     random.OneOf(2, 1);
-    flow->Call(2);
+    flow->Call(Panel::SecondBet);
     EXPECT_EQ(screen.Said().back(), "あー、何でやぁ～");
 
     Seat(1, 1000); // a new visit to the table
     PlayToSecondBet(kNothing, kPairOfAces);
     random.OneOf(2, 1);
-    flow->Call(2);
+    flow->Call(Panel::SecondBet);
     EXPECT_EQ(screen.Said().back(), "とほほ・・・");
     EXPECT_EQ(s.WinCount[2], 3u);
     EXPECT_EQ(random.left(), 0u);
@@ -432,14 +440,14 @@ TEST_F(Table, AnteAndThePresetStake) {
     EXPECT_EQ(s.TableMoney, 10);
     EXPECT_EQ(screen.calls.back(),
               "panel 0 掛け金を設定してください\r\n10円単位で最低10円を掛ける必要があります");
-    EXPECT_EQ(flow->StakeText(0), "1");
+    EXPECT_EQ(flow->StakeText(Panel::Bet), "1");
 
     Seat(2, 1000);
     StartWith(kNothing, kPairOfAces);
     EXPECT_EQ(screen.Said().back(), "アンティは100円だ\r\nじゃあ、カードを配るぜ");
     EXPECT_EQ(s.Money, 900);
     EXPECT_EQ(s.TableMoney, 200);
-    EXPECT_EQ(flow->StakeText(0), "9");
+    EXPECT_EQ(flow->StakeText(Panel::Bet), "9");
     EXPECT_FALSE(screen.saveLoad) << "SAVE and LOAD stay off through the game";
 }
 
@@ -454,18 +462,18 @@ TEST_F(Table, ClosedDuringAWaitStopsEverything) {
         flow->Bet();
         OpponentKeeps(1); // she raises: a fourth wait
         random.OneOf(3, 1);
-        flow->Call(1);
+        flow->Call(Panel::Draw);
         random.OneOf(2, 1);
-        flow->Call(3);
+        flow->Call(Panel::AnswerRaise);
         SCOPED_TRACE(closeAt);
         ASSERT_EQ(screen.waits, closeAt);
         EXPECT_EQ(screen.calls.back().rfind("wait", 0), 0u) << screen.calls.back();
         EXPECT_TRUE(flow->Finished());
         const std::size_t count = screen.calls.size();
         flow->Start();
-        flow->Title(1);
+        flow->Title();
         flow->CardClick(0);
-        flow->ShowNavi(4);
+        flow->ShowNavi(Panel::Ready);
         EXPECT_EQ(screen.calls.size(), count);
         EXPECT_FALSE(screen.left) << "a closed window is not left for the title screen";
         random = testing::ScriptedRandom();
@@ -490,7 +498,7 @@ TEST_F(Table, CardMarksAndTheRow) {
     EXPECT_EQ(screen.cardTop[3], 352);
     EXPECT_EQ(s.CardUp[kPlayerSide][3], 0);
     OpponentKeeps(2);
-    flow->Call(1);
+    flow->Call(Panel::Draw);
     EXPECT_EQ(screen.cardTop[2], 352) << "CALL puts a raised card back into the row";
     EXPECT_EQ(s.CardUp[kPlayerSide][2], 1) << "but keeps its mark";
     EXPECT_EQ(s.CardRank[kPlayerSide][2], 4) << "and exchanges nothing";
@@ -501,7 +509,7 @@ TEST_F(Table, CardMarksAndTheRow) {
 TEST_F(Table, StakeMoneyAndTheEndsOfTheRange) {
     Seat(0, 505);
     StartWith(kNothing, kPairOfAces);
-    flow->StakeChanged(0, "4.55"); // 45.5 yen
+    flow->StakeChanged(Panel::Bet, "4.55"); // 45.5 yen
     screen.calls.clear();
     flow->Bet();
     EXPECT_EQ((Calls{screen.calls.begin() + 1, screen.calls.begin() + 4}),
@@ -509,32 +517,32 @@ TEST_F(Table, StakeMoneyAndTheEndsOfTheRange) {
 
     Seat(0, 505);
     StartWith(kNothing, kPairOfAces);
-    flow->StakeChanged(0, "5");
+    flow->StakeChanged(Panel::Bet, "5");
     flow->Bet();
     EXPECT_EQ(s.Money, 450);
     EXPECT_EQ(s.TableMoney, 110);
     EXPECT_EQ(s.BetMoney, 50);
     OpponentKeeps(2);
-    flow->Call(1);
-    flow->StakeChanged(2, "3");
+    flow->Call(Panel::Draw);
+    flow->StakeChanged(Panel::SecondBet, "3");
     random.OneOf(2, 1);
     screen.calls.clear();
-    flow->PlayerRaise(2);
+    flow->PlayerRaise(Panel::SecondBet);
     EXPECT_EQ((Calls{screen.calls.begin() + 1, screen.calls.begin() + 4}),
               (Calls{"money 0 420", "money 1 170", "money 2 80"}));
 
     Seat(0, std::numeric_limits<Amount>::max());
     StartWith(kNothing, kPairOfAces);
     EXPECT_EQ(s.Money, 2126008811);
-    flow->StakeChanged(0, "212600881"); // all of it: the table would pass the largest amount
-    EXPECT_FALSE(flow->ActionEnabled(0));
-    flow->StakeChanged(0, "100000000");
-    EXPECT_TRUE(flow->ActionEnabled(0));
+    flow->StakeChanged(Panel::Bet, "212600881"); // all of it: the table would pass the largest amount
+    EXPECT_FALSE(flow->ActionEnabled(Panel::Bet));
+    flow->StakeChanged(Panel::Bet, "100000000");
+    EXPECT_TRUE(flow->ActionEnabled(Panel::Bet));
     flow->Bet();
     OpponentKeeps(2);
-    flow->Call(1);
+    flow->Call(Panel::Draw);
     random.OneOf(2, 1);
-    flow->Call(2);
+    flow->Call(Panel::SecondBet);
     EXPECT_EQ(s.Money, std::numeric_limits<Amount>::max()) << "the payout stops at the largest amount";
 
     EXPECT_EQ(random.left(), 0u);
@@ -549,17 +557,17 @@ TEST_F(Table, FractionalStakeIsPaidOnceAndMatchedExactly) {
         std::int64_t p;
     } cases[] = {{"0.25", 2}, {"0.05", 0}, {"0.15", 2}, {"0.45", 4}, {"4.55", 46}, {"7", 70}};
     for (const auto& c : cases) {
-        for (const int panel : {0, 2}) {
+        for (const Panel panel : {Panel::Bet, Panel::SecondBet}) {
             Seat(0, 1000);
-            if (panel == 0)
+            if (panel == Panel::Bet)
                 StartWith(kNothing, kPairOfAces);
             else
                 PlayToSecondBet(kNothing, kPairOfAces);
-            ASSERT_EQ(s.Money, panel == 0 ? 990 : 900);
+            ASSERT_EQ(s.Money, panel == Panel::Bet ? 990 : 900);
             const std::int64_t money = s.Money, table = s.TableMoney, bet = s.BetMoney;
             flow->StakeChanged(panel, c.box);
             screen.calls.clear();
-            if (panel == 0) {
+            if (panel == Panel::Bet) {
                 flow->Bet();
             } else {
                 random.OneOf(2, 1);
@@ -569,7 +577,7 @@ TEST_F(Table, FractionalStakeIsPaidOnceAndMatchedExactly) {
                 (Calls{screen.calls.begin() + 1, screen.calls.begin() + 4}),
                 (Calls{"money 0 " + std::to_string(money - c.p), "money 1 " + std::to_string(table + 2 * c.p),
                        "money 2 " + std::to_string(bet + c.p)}))
-                << c.box << (panel == 0 ? " BET" : " RAISE");
+                << c.box << (panel == Panel::Bet ? " BET" : " RAISE");
         }
     }
     EXPECT_EQ(random.left(), 0u);
@@ -618,22 +626,22 @@ TEST(HeadlessGames, EveryGameEndsAndTheMoneyAddsUp) {
             const std::uint64_t games =
                 s.WinCount[opponent + 1] + s.LostCount[opponent + 1] + s.DrawCount[opponent + 1];
             flow.Start();
-            ASSERT_EQ(flow.VisiblePanel(), 0);
+            ASSERT_EQ(flow.VisiblePanel(), Panel::Bet);
             flow.Bet();
             for (int slot = 0; slot < kSlots; ++slot)
                 if (s.YakuCard[kPlayerSide][slot] == 0)
                     flow.CardClick(slot);
             flow.Draw();
-            ASSERT_TRUE(flow.VisiblePanel() == 2 || flow.VisiblePanel() == 3);
+            ASSERT_TRUE(flow.VisiblePanel() == Panel::SecondBet || flow.VisiblePanel() == Panel::AnswerRaise);
             const Amount stake = s.BetMoney;
-            flow.Call(flow.VisiblePanel());
-            ASSERT_EQ(flow.VisiblePanel(), 4);
+            flow.Call(*flow.VisiblePanel());
+            ASSERT_EQ(flow.VisiblePanel(), Panel::Ready);
             ASSERT_EQ(s.TableMoney, 0);
             ASSERT_EQ(s.BetMoney, 0);
-            ASSERT_NE(s.LastResult, 0);
-            const Amount expected = s.LastResult == 2   ? before + ante + stake
-                                    : s.LastResult == 1 ? before - ante - stake
-                                                        : before - ante;
+            ASSERT_NE(s.LastResult, Outcome::None);
+            const Amount expected = s.LastResult == Outcome::PlayerWon     ? before + ante + stake
+                                    : s.LastResult == Outcome::OpponentWon ? before - ante - stake
+                                                                           : before - ante;
             ASSERT_EQ(s.Money, expected) << "opponent " << opponent << " round " << round;
             ASSERT_EQ(s.WinCount[opponent + 1] + s.LostCount[opponent + 1] + s.DrawCount[opponent + 1],
                       games + 1);
@@ -647,7 +655,7 @@ TEST(HeadlessGames, EveryGameEndsAndTheMoneyAddsUp) {
 TEST(HeadlessGames, TypedFractionsKeepTheTableTwiceThePlayersPart) {
     std::mt19937 typist(7);
     // Hundredths of a unit up to twice the first preset stake (9): tenths of a yen, halves among them.
-    const auto typeStake = [&](Controller& flow, int panel) {
+    const auto typeStake = [&](Controller& flow, Panel panel) {
         const int hundredths = std::uniform_int_distribution<int>(0, 1800)(typist);
         flow.StakeChanged(panel, std::to_string(hundredths / 100) + "." +
                                      std::to_string(hundredths % 100 / 10) + std::to_string(hundredths % 10));
@@ -663,25 +671,25 @@ TEST(HeadlessGames, TypedFractionsKeepTheTableTwiceThePlayersPart) {
         for (int round = 0; round < 3000; ++round) {
             s.Money = 1000;
             flow.Start();
-            ASSERT_EQ(flow.VisiblePanel(), 0);
-            typeStake(flow, 0);
+            ASSERT_EQ(flow.VisiblePanel(), Panel::Bet);
+            typeStake(flow, Panel::Bet);
             flow.Bet();
-            if (flow.VisiblePanel() == 0) { // more than the money: the preset then
-                flow.StakeChanged(0, "9");
+            if (flow.VisiblePanel() == Panel::Bet) { // more than the money: the preset then
+                flow.StakeChanged(Panel::Bet, "9");
                 flow.Bet();
             }
-            flow.Call(1);
-            const int panel = flow.VisiblePanel();
-            ASSERT_TRUE(panel == 2 || panel == 3);
+            flow.Call(Panel::Draw);
+            const Panel panel = flow.VisiblePanel().value_or(Panel::Ready);
+            ASSERT_TRUE(panel == Panel::SecondBet || panel == Panel::AnswerRaise);
             const int choice = std::uniform_int_distribution<int>(0, 2)(typist);
             if (choice == 0) {
                 typeStake(flow, panel);
                 flow.PlayerRaise(panel);
             }
-            if (choice == 1 && panel == 3)
+            if (choice == 1 && panel == Panel::AnswerRaise)
                 flow.Fold();
             flow.Call(panel); // inert once the game has ended
-            ASSERT_EQ(flow.VisiblePanel(), 4);
+            ASSERT_EQ(flow.VisiblePanel(), Panel::Ready);
         }
         EXPECT_GT(watch.checks, 3000u * 20);
         EXPECT_EQ(watch.faults, 0u) << "opponent " << opponent << ", first at " << watch.firstFault;

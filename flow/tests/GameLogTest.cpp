@@ -51,23 +51,23 @@ TEST(GameLog, EveryEndedGameIsReportedOnceWithItsMoney) {
         const std::size_t before = log.games.size();
         const int shortagesBefore = log.shortages;
         flow->Start();
-        if (flow->VisiblePanel() == 0)
+        if (flow->VisiblePanel() == Panel::Bet)
             flow->Bet();
-        if (flow->VisiblePanel() == 1) {
+        if (flow->VisiblePanel() == Panel::Draw) {
             flow->CardClick(i % 5);
             flow->Draw();
         }
-        if (flow->VisiblePanel() == 3) {
+        if (flow->VisiblePanel() == Panel::AnswerRaise) {
             ++raises;
             if (raises % 2 == 0) {
                 flow->Fold();
                 ++folds;
             } else {
-                flow->PlayerRaise(3);
-                flow->Call(3); // when the money left allows no raise
+                flow->PlayerRaise(Panel::AnswerRaise);
+                flow->Call(Panel::AnswerRaise); // when the money left allows no raise
             }
-        } else if (flow->VisiblePanel() == 2) {
-            flow->Call(2);
+        } else if (flow->VisiblePanel() == Panel::SecondBet) {
+            flow->Call(Panel::SecondBet);
         }
         const bool shortage = log.shortages != shortagesBefore;
         ASSERT_EQ(log.games.size(), before + (shortage ? 0 : 1)) << "game " << i;

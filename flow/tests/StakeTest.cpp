@@ -161,16 +161,16 @@ TEST(StakeBox, StepsAndValidation) {
         for (int i = 0; i < 10; ++i)
             random.OneOf(13, i + 1).OneOf(4, 3); // ten different cards
         flow.Start();
-        ASSERT_EQ(flow.VisiblePanel(), 0);
+        ASSERT_EQ(flow.VisiblePanel(), Panel::Bet);
         if (*step.box || step.press == 0)
-            flow.StakeChanged(0, step.box);
+            flow.StakeChanged(Panel::Bet, step.box);
         screen.calls.clear();
         if (step.press == '-')
-            flow.Minus(0);
+            flow.Minus(Panel::Bet);
         else if (step.press == '+')
-            flow.Plus(0);
+            flow.Plus(Panel::Bet);
         else
-            flow.StakeChanged(0, step.box);
+            flow.StakeChanged(Panel::Bet, step.box);
         EXPECT_EQ(screen.calls, step.writes) << step.money << " '" << step.box << "' " << step.press;
     }
 }
@@ -188,9 +188,9 @@ TEST(StakeBox, BetPaysWhatTheBoxShows) {
     for (int i = 0; i < 10; ++i)
         random.OneOf(13, i + 1).OneOf(4, 3);
     flow.Start();
-    flow.StakeChanged(0, "2.55");
-    flow.Minus(0);
-    EXPECT_EQ(flow.StakeText(0), "1.55");
+    flow.StakeChanged(Panel::Bet, "2.55");
+    flow.Minus(Panel::Bet);
+    EXPECT_EQ(flow.StakeText(Panel::Bet), "1.55");
     flow.Bet();
     EXPECT_EQ(game.state.BetMoney, 16);
     EXPECT_EQ(game.state.Money, 150 - 16);

@@ -39,14 +39,14 @@ public:
             game_.state.Opponent = static_cast<Flag>((game_.state.Opponent + 1) % 3);
         }
         flow_->Start();
-        if (flow_->VisiblePanel() == 0)
+        if (flow_->VisiblePanel() == Panel::Bet)
             flow_->Bet();
-        if (flow_->VisiblePanel() == 1)
-            flow_->Call(1);
-        if (flow_->VisiblePanel() == 3 && ++raises_ % 2 == 1)
+        if (flow_->VisiblePanel() == Panel::Draw)
+            flow_->Call(Panel::Draw);
+        if (flow_->VisiblePanel() == Panel::AnswerRaise && ++raises_ % 2 == 1)
             flow_->Fold();
-        else if (flow_->VisiblePanel() == 3 || flow_->VisiblePanel() == 2)
-            flow_->Call(flow_->VisiblePanel());
+        else if (flow_->VisiblePanel() == Panel::AnswerRaise || flow_->VisiblePanel() == Panel::SecondBet)
+            flow_->Call(*flow_->VisiblePanel());
     }
 
 private:

@@ -37,9 +37,9 @@ TEST(AccessibleText, CardsAndAmounts) {
     for (const auto& c : cards)
         EXPECT_EQ(CardName(c.rank, c.suit), QString::fromUtf8(c.name));
     EXPECT_EQ(MarkedCardName(7, 2), QStringLiteral("ハートの7（交換）"));
-    EXPECT_EQ(MoneyName(0, QStringLiteral("89")), QStringLiteral("所持金 89円"));
-    EXPECT_EQ(MoneyName(1, QStringLiteral("-30")), QStringLiteral("場にあるお金 -30円"));
-    EXPECT_EQ(MoneyName(0, {}), QStringLiteral("所持金"));
+    EXPECT_EQ(MoneyName(MoneyBox::Money, QStringLiteral("89")), QStringLiteral("所持金 89円"));
+    EXPECT_EQ(MoneyName(MoneyBox::Table, QStringLiteral("-30")), QStringLiteral("場にあるお金 -30円"));
+    EXPECT_EQ(MoneyName(MoneyBox::Money, {}), QStringLiteral("所持金"));
 }
 
 // Guards what the table tells a screen reader: cards by name (the opponent's face down naming

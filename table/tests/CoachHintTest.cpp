@@ -76,13 +76,13 @@ TEST_F(CoachHint, AdviceInEveryPhaseAndGoneWithIt) {
     EXPECT_FALSE(Visible("lbl_Coach"));
     EXPECT_EQ(MarksOnCards(), 0u);
 
-    const int panel = form->flow().VisiblePanel();
+    const Panel panel = form->flow().VisiblePanel().value_or(Panel::Ready);
     const QString later = AskAndWait(form.get());
     EXPECT_TRUE(later.contains(QStringLiteral("CALL 平均")));
-    QLineEdit* raise = Find<QLineEdit>(QStringLiteral("txt_Bet(%1)").arg(panel).toUtf8());
+    QLineEdit* raise = Find<QLineEdit>(QStringLiteral("txt_Bet(%1)").arg(Index(panel)).toUtf8());
     raise->setText(QStringLiteral("3"));
     EXPECT_TRUE(Text("lbl_Coach").contains(QStringLiteral("RAISE 30円"))) << Text("lbl_Coach").toStdString();
-    Click(panel == 2 ? "cmd_Call(2)" : "cmd_Call(3)");
+    Click(panel == Panel::SecondBet ? "cmd_Call(2)" : "cmd_Call(3)");
     EXPECT_TRUE(Visible("frm_Navi(4)"));
     EXPECT_FALSE(Hint()->isEnabled());
 }
@@ -118,7 +118,7 @@ TEST(CoachHintReplay, SameGameWithAndWithoutHint) {
             press("cmd_Bet(0)");
             QTest::mouseClick(form.findChild<QWidget*>(QStringLiteral("img_Card2(2)")), Qt::LeftButton);
             press("cmd_Draw(1)");
-            press(form.flow().VisiblePanel() == 2 ? "cmd_Call(2)" : "cmd_Call(3)");
+            press(form.flow().VisiblePanel() == Panel::SecondBet ? "cmd_Call(2)" : "cmd_Call(3)");
         }
         ends[ask] = game.state;
         next[ask] = random.Next(); // the generator stands at the same number
@@ -146,9 +146,9 @@ TEST_F(CoachHint, LookingBackOnlyWhenTheExchangeCostChance) {
         for (int k = 0; k < kSlots; ++k) // all five away: seldom the best
             Click(QStringLiteral("img_Card2(%1)").arg(k).toUtf8());
         Click("cmd_Draw(1)");
-        const int panel = form->flow().VisiblePanel();
+        const std::optional<Panel> panel = form->flow().VisiblePanel();
         QSignalSpy decided(&form->coach(), &TableCoach::lookBackDecided);
-        Click(panel == 2 ? "cmd_Call(2)" : "cmd_Call(3)");
+        Click(panel == Panel::SecondBet ? "cmd_Call(2)" : "cmd_Call(3)");
         ASSERT_TRUE(Visible("frm_Navi(4)"));
         ASSERT_TRUE(decided.count() == 1 || decided.wait(20000)); // the draw's advice may come later
         EXPECT_EQ(decided.count(), 1);
@@ -170,9 +170,9 @@ TEST_F(CoachHint, LookingBackOnlyWhenTheExchangeCostChance) {
             if ((advised >> k) & 1)
                 Click(QStringLiteral("img_Card2(%1)").arg(k).toUtf8());
         Click(advised ? "cmd_Draw(1)" : "cmd_Call(1)");
-        const int panel = form->flow().VisiblePanel();
+        const std::optional<Panel> panel = form->flow().VisiblePanel();
         QSignalSpy decided(&form->coach(), &TableCoach::lookBackDecided);
-        Click(panel == 2 ? "cmd_Call(2)" : "cmd_Call(3)");
+        Click(panel == Panel::SecondBet ? "cmd_Call(2)" : "cmd_Call(3)");
         ASSERT_EQ(decided.count(), 1) << "the advice of the draw was known when it was asked";
         EXPECT_FALSE(decided.front().front().toBool()) << "the advice was taken";
         EXPECT_FALSE(Visible("lbl_Coach"));

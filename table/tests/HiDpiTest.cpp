@@ -85,8 +85,8 @@ TEST_F(TwoScreens, PicturesFollowTheWindowToAScreenWithAnotherRatio) {
     TableWindow form(game, BinFolder());
     form.show();
     Deal(13, 4, 1, 1);
-    form.ShowCard(kPlayerSide, false);
-    form.ShowCard(kOpponentSide, true);
+    form.ShowCard(Side::Player, false);
+    form.ShowCard(Side::Opponent, true);
     form.ShowFace(2, 3, 2);
     const QString dat = BinFolder() + QStringLiteral("/Dat/");
     const OpponentProfile& rion = kRoster[2];
@@ -114,14 +114,14 @@ TEST_F(TwoScreens, PicturesFollowTheWindowToAScreenWithAnotherRatio) {
 
         // A card dealt on this screen comes at its ratio too, and the layout stays the 1x one.
         Deal(10, 3, 12, 2);
-        form.ShowCard(kPlayerSide, false);
+        form.ShowCard(Side::Player, false);
         const Shown ten = ShownOn(Label(form, "img_Card2(0)"));
         EXPECT_EQ(ten.ratio, ratio);
         EXPECT_TRUE(ten.pixels == RawFile(at(dat + QStringLiteral("10_3.dat"))));
         EXPECT_EQ(Label(form, "img_Card2(0)")->size(), QSize(100, 140));
         EXPECT_EQ(Label(form, "pic_Main")->size(), QSize(250, 300));
         Deal(13, 4, 1, 1);
-        form.ShowCard(kPlayerSide, false);
+        form.ShowCard(Side::Player, false);
     }
 }
 
@@ -143,7 +143,7 @@ TEST_F(TwoScreens, MissingSharpFilesFallBackToThePlainOnes) {
     form.show();
     MoveTo(form, 2);
     Deal(13, 4, 1, 1);
-    form.ShowCard(kPlayerSide, false);
+    form.ShowCard(Side::Player, false);
     const Shown king = ShownOn(Label(form, "img_Card2(0)"));
     EXPECT_EQ(king.ratio, 1.0);
     EXPECT_TRUE(king.pixels == RawFile(CardFaceFile(dir.path(), 13, 4)));

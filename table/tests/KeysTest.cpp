@@ -123,11 +123,11 @@ TEST_F(TableKeys, KeysActOnlyOnWhatIsOffered) {
 // box step on, but never into a phase they were not pressed in.
 TEST_F(TableKeys, HeldKeyActsOnce) {
     struct After {
-        bool line;       // a line is on show
-        int panel;       // the panel on show, -1 none
-        QString stake;   // the Bet panel's stake box
-        Amount bet;      // the stake on the table
-        int firstCardUp; // the first card pushed up
+        bool line;                  // a line is on show
+        std::optional<Panel> panel; // the panel on show, if any
+        QString stake;              // the Bet panel's stake box
+        Amount bet;                 // the stake on the table
+        int firstCardUp;            // the first card pushed up
     };
     struct Case {
         const char* name;
@@ -139,14 +139,14 @@ TEST_F(TableKeys, HeldKeyActsOnce) {
         bool closeLineMidway = false; // a click closes the line while the key is held
     };
     const Case cases[] = {
-        {"Space on START", 4, "cmd_Start(0)", false, Qt::Key_Space, {true, -1, "", 0, 0}},
-        {"S in Ready", 4, nullptr, false, Qt::Key_S, {true, -1, "", 0, 0}},
-        {"Return from a line", 4, nullptr, true, Qt::Key_Return, {false, 0, "9", 0, 0}},
-        {"Space from a line", 4, nullptr, true, Qt::Key_Space, {false, 0, "9", 0, 0}},
-        {"Return in the stake box", 0, "txt_Bet(0)", false, Qt::Key_Return, {false, 1, "9", 90, 0}},
-        {"1 in Draw", 1, nullptr, false, Qt::Key_1, {false, 1, "9", 90, 1}},
-        {"Up in the stake box", 0, "txt_Bet(0)", false, Qt::Key_Up, {false, 0, "15", 0, 0}},
-        {"Up from a line", 4, nullptr, true, Qt::Key_Up, {false, 0, "9", 0, 0}, true},
+        {"Space on START", 4, "cmd_Start(0)", false, Qt::Key_Space, {true, std::nullopt, "", 0, 0}},
+        {"S in Ready", 4, nullptr, false, Qt::Key_S, {true, std::nullopt, "", 0, 0}},
+        {"Return from a line", 4, nullptr, true, Qt::Key_Return, {false, Panel::Bet, "9", 0, 0}},
+        {"Space from a line", 4, nullptr, true, Qt::Key_Space, {false, Panel::Bet, "9", 0, 0}},
+        {"Return in the stake box", 0, "txt_Bet(0)", false, Qt::Key_Return, {false, Panel::Draw, "9", 90, 0}},
+        {"1 in Draw", 1, nullptr, false, Qt::Key_1, {false, Panel::Draw, "9", 90, 1}},
+        {"Up in the stake box", 0, "txt_Bet(0)", false, Qt::Key_Up, {false, Panel::Bet, "15", 0, 0}},
+        {"Up from a line", 4, nullptr, true, Qt::Key_Up, {false, Panel::Bet, "9", 0, 0}, true},
     };
     for (const bool marked : {false, true}) {
         for (const Case& c : cases) {

@@ -25,18 +25,18 @@ public:
     bool left = false;
 
     void ShowFace(int o, int e, int m) override { Add("face " + N(o) + " " + N(e) + " " + N(m)); }
-    void ShowMoney(int w, Amount v) override { Add("money " + N(w) + " " + std::to_string(v)); }
+    void ShowMoney(MoneyBox w, Amount v) override { Add("money " + N(Index(w)) + " " + std::to_string(v)); }
     void ShowMsg(const Line& line) override { Add("msg " + LineText(line)); }
     void HideMsg() override { Add("hidemsg"); }
-    bool WaitForBalloon(bool focus) override {
+    BalloonEnd WaitForBalloon(bool focus) override {
         Add(focus ? "wait focus" : "wait");
         if (++waits == closeAtWait)
-            return false;
+            return BalloonEnd::WindowClosed;
         state_.MsgClosed = -1;
-        return true;
+        return BalloonEnd::Clicked;
     }
-    void ShowCard(int side, bool down) override { Add("card " + N(side) + (down ? " down" : " up")); }
-    void HideCard(int side) override { Add("hidecard " + N(side)); }
+    void ShowCard(Side side, bool down) override { Add("card " + N(Row(side)) + (down ? " down" : " up")); }
+    void HideCard(Side side) override { Add("hidecard " + N(Row(side))); }
     void MoveCard(int slot, int dy) override {
         cardTop[slot] += dy;
         Add("move " + N(slot) + " " + N(dy));
@@ -49,18 +49,20 @@ public:
         Add("yaku " + std::string(HandName(a)) + "|" + std::string(HandName(b)));
     }
     void HideYaku() override { Add("hideyaku"); }
-    void SetYakuColour(int side, YakuColour c) override {
-        Add("colour " + N(side) + (c == YakuColour::Red ? " red" : " yellow"));
+    void SetYakuColour(Side side, YakuColour c) override {
+        Add("colour " + N(Row(side)) + (c == YakuColour::Red ? " red" : " yellow"));
     }
-    void ShowPanel(int panel, const Line& hint) override { Add("panel " + N(panel) + " " + LineText(hint)); }
+    void ShowPanel(Panel panel, const Line& hint) override {
+        Add("panel " + N(Index(panel)) + " " + LineText(hint));
+    }
     void HidePanels() override { Add("hidepanels"); }
-    void SetStakeText(int panel, const std::string& text) override {
-        stake[panel] = text;
-        Add("stake " + N(panel) + " " + text);
+    void SetStakeText(Panel panel, const std::string& text) override {
+        stake[Index(panel)] = text;
+        Add("stake " + N(Index(panel)) + " " + text);
     }
-    void SetActionEnabled(int panel, bool on) override {
-        enabled[panel] = on;
-        Add("enabled " + N(panel) + (on ? " 1" : " 0"));
+    void SetActionEnabled(Panel panel, bool on) override {
+        enabled[Index(panel)] = on;
+        Add("enabled " + N(Index(panel)) + (on ? " 1" : " 0"));
     }
     void SetSaveLoadEnabled(bool on) override {
         saveLoad = on;

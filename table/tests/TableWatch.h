@@ -23,15 +23,15 @@ public:
     bool Left() const { return headless_.Left(); }
 
     void ShowFace(int, int, int) override { Check("face"); }
-    void ShowMoney(int, Amount) override {}
+    void ShowMoney(MoneyBox, Amount) override {}
     void ShowMsg(const Line&) override { Check("line"); }
     void HideMsg() override { Check("line hidden"); }
-    bool WaitForBalloon(bool focus) override {
+    BalloonEnd WaitForBalloon(bool focus) override {
         Check("wait");
         return headless_.WaitForBalloon(focus);
     }
-    void ShowCard(int, bool) override { Check("cards"); }
-    void HideCard(int) override { Check("cards hidden"); }
+    void ShowCard(Side, bool) override { Check("cards"); }
+    void HideCard(Side) override { Check("cards hidden"); }
     void MoveCard(int, int) override { Check("card moved"); }
     void ResetCardRow() override { Check("row"); }
     void ShowYaku(int, int) override {
@@ -39,15 +39,15 @@ public:
         inGame_ = false; // the settlement follows
     }
     void HideYaku() override { Check("hands hidden"); }
-    void SetYakuColour(int, YakuColour) override { Check("colour"); }
-    void ShowPanel(int panel, const Line&) override {
+    void SetYakuColour(Side, YakuColour) override { Check("colour"); }
+    void ShowPanel(Panel panel, const Line&) override {
         Check("panel");
-        if (panel == 4 && (s_.TableMoney != 0 || s_.BetMoney != 0))
+        if (panel == Panel::Ready && (s_.TableMoney != 0 || s_.BetMoney != 0))
             Fault("Ready");
     }
     void HidePanels() override { Check("panels hidden"); }
-    void SetStakeText(int, const std::string&) override { Check("stake box"); }
-    void SetActionEnabled(int, bool) override { Check("action"); }
+    void SetStakeText(Panel, const std::string&) override { Check("stake box"); }
+    void SetActionEnabled(Panel, bool) override { Check("action"); }
     void SetSaveLoadEnabled(bool enabled) override {
         Check("save/load");
         if (!enabled) { // START: the player's part counts from the money as it stands now

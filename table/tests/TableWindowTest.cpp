@@ -72,17 +72,16 @@ TEST_F(TableScreen, OpensReadyWithEmptyMoney) {
     EXPECT_TRUE(Visible("frm_Navi(4)"));
     EXPECT_FALSE(Visible("frm_Navi(0)"));
     EXPECT_EQ(Text("lbl_Navi"), QStringLiteral("ゲームを始めますか？"));
-    form->flow().SetMoney(0, 250);
+    form->flow().SetMoney(MoneyBox::Money, 250);
     EXPECT_EQ(Text("txt_Money"), "250");
-    form->flow().SetMoney(2, -30);
+    form->flow().SetMoney(MoneyBox::Stake, -30);
     EXPECT_EQ(Text("txt_Money_Bet"), "-30");
-    form->flow().SetMoney(3, 99);
     EXPECT_EQ(game.state.Money, 250);
 }
 
 // Guards the amount boxes' single border drawn in the yellow of their digits instead of black.
 TEST_F(TableScreen, AmountBoxesHaveABlackBorder) {
-    form->flow().SetMoney(0, 88888888);
+    form->flow().SetMoney(MoneyBox::Money, 88888888);
     Click("cmd_Start(0)");
     for (const char* name : {"txt_Money_Ba", "txt_Money_Bet", "txt_Money", "Label4(0)"}) {
         const QImage box = Find(name)->grab().toImage();
@@ -220,7 +219,7 @@ TEST(GameFiles, MissingAndDamagedFilesAreNamed) {
     game.state.CardSuit[kPlayerSide][0] = 4;
     game.state.CardRank[kPlayerSide][1] = 1;
     game.state.CardSuit[kPlayerSide][1] = 1;
-    form.ShowCard(kPlayerSide, false);
+    form.ShowCard(Side::Player, false);
     EXPECT_TRUE(form.findChild<QLabel*>(QStringLiteral("img_Card2(0)"))->pixmap().isNull());
     EXPECT_FALSE(form.findChild<QLabel*>(QStringLiteral("img_Card2(1)"))->pixmap().isNull());
     form.ShowFace(1, 1, 1); // a damaged portrait shows the plain colour

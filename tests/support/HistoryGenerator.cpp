@@ -110,18 +110,18 @@ std::string GenerateHistory(const std::string& path, std::int64_t games, std::ui
             game.state.Opponent = static_cast<Flag>(chance() % 3);
         }
         flow->Start();
-        if (flow->VisiblePanel() == 0)
+        if (flow->VisiblePanel() == Panel::Bet)
             flow->Bet();
-        if (flow->VisiblePanel() == 1) {
+        if (flow->VisiblePanel() == Panel::Draw) {
             for (int k = 0; k < kSlots; ++k)
                 if (game.state.YakuCard[kPlayerSide][k] == 0)
                     flow->CardClick(k);
             flow->Draw();
         }
-        if (flow->VisiblePanel() == 3 && ++raises % 3 == 0)
+        if (flow->VisiblePanel() == Panel::AnswerRaise && ++raises % 3 == 0)
             flow->Fold();
-        else if (flow->VisiblePanel() == 3 || flow->VisiblePanel() == 2)
-            flow->Call(flow->VisiblePanel());
+        else if (flow->VisiblePanel() == Panel::AnswerRaise || flow->VisiblePanel() == Panel::SecondBet)
+            flow->Call(*flow->VisiblePanel());
         if (writer.written % 100000 == 0)
             sqlite3_exec(db, "COMMIT; BEGIN", nullptr, nullptr, nullptr);
     }

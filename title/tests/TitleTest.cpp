@@ -169,7 +169,7 @@ TEST_F(TitleScreen, TableAndBackWithSaveAndLoad) {
     EXPECT_EQ(program->game().state.Opponent, 1);
     EXPECT_EQ(program->title(), nullptr) << "the title screen closed";
 
-    program->table()->flow().SetMoney(0, 1234);
+    program->table()->flow().SetMoney(MoneyBox::Money, 1234);
     program->game().state.WinCount[2] = 5;
     Click(OnTable("Command1")); // SAVE
     const QByteArray saved = Stored();
@@ -178,12 +178,12 @@ TEST_F(TitleScreen, TableAndBackWithSaveAndLoad) {
     EXPECT_TRUE(saved.contains("Win_2=5"));
     EXPECT_TRUE(saved.contains("Yaku_9=0"));
 
-    program->table()->flow().SetMoney(0, 99999);
+    program->table()->flow().SetMoney(MoneyBox::Money, 99999);
     Click(OnTable("Command2")); // LOAD
     EXPECT_EQ(OnTable<QLabel>("txt_Money")->text(), QStringLiteral("1234"));
     EXPECT_EQ(OnTable<QLabel>("txt_Money_Ba")->text(), QStringLiteral("0"));
 
-    program->table()->flow().SetMoney(0, 777777); // won, never saved
+    program->table()->flow().SetMoney(MoneyBox::Money, 777777); // won, never saved
     Click(OnTable("cmd_Title(1)"));
     Settle();
     ASSERT_NE(program->title(), nullptr);
