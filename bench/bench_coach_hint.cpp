@@ -29,35 +29,35 @@ using namespace varnok;
 struct Table {
     explicit Table(int phase) : game(random) {
         game.state.Money = 1000;
-        form = std::make_unique<TableWindow>(game, QCoreApplication::applicationDirPath());
-        form->show();
-        form->flow().Load();
+        window = std::make_unique<TableWindow>(game, QCoreApplication::applicationDirPath());
+        window->show();
+        window->flow().Load();
         QObject::connect(&dismisser, &QTimer::timeout, [this] {
-            if (form->findChild<QWidget*>(QStringLiteral("lbl_Msg(0)"))->isVisible())
-                QTest::mouseClick(form.get(), Qt::LeftButton, {}, QPoint(50, 160));
+            if (window->findChild<QWidget*>(QStringLiteral("lbl_Msg(0)"))->isVisible())
+                QTest::mouseClick(window.get(), Qt::LeftButton, {}, QPoint(50, 160));
         });
         dismisser.start(1);
-        form->flow().Start();
+        window->flow().Start();
         if (phase >= 1)
-            form->flow().Bet();
+            window->flow().Bet();
         if (phase >= 2)
-            form->flow().Call(Panel::Draw);
+            window->flow().Call(Panel::Draw);
         dismisser.stop();
     }
     void Key() {
         QKeyEvent press(QEvent::KeyPress, Qt::Key_H, {}, QString());
-        QApplication::sendEvent(form.get(), &press);
+        QApplication::sendEvent(window.get(), &press);
     }
 
     ClockRandom random{20261213};
     Game game;
-    std::unique_ptr<TableWindow> form;
+    std::unique_ptr<TableWindow> window;
     QTimer dismisser;
 };
 
 void KeyToText(benchmark::State& bench, int phase) {
     Table table(phase);
-    TableCoach& coach = table.form->coach();
+    TableCoach& coach = table.window->coach();
     std::vector<double> times;
     for (auto _ : bench) {
         QEventLoop loop;
@@ -86,8 +86,8 @@ void KeyToText(benchmark::State& bench, int phase) {
 // is still being summed: a new game for every press.
 void KeyToTextAsTheDrawOpens(benchmark::State& bench) {
     Table table(0);
-    TableCoach& coach = table.form->coach();
-    Controller& flow = table.form->flow();
+    TableCoach& coach = table.window->coach();
+    Controller& flow = table.window->flow();
     std::vector<double> times;
     for (auto _ : bench) {
         flow.Bet();

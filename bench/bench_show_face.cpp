@@ -17,7 +17,7 @@ void BM_ShowFace(benchmark::State& bench) {
     int i = 0;
     for (auto _ : bench) {
         const int opponent = i % 3, eye = i % 4 + 1, mouth = (i / 4) % 4 + 1;
-        table.ShowFace(opponent, eye, mouth);
+        table.ShowFace(opponent, *varnok::Face::FromFrames(eye, mouth));
         ++i;
     }
     bench.SetItemsProcessed(bench.iterations());

@@ -3,10 +3,10 @@
 #include "coach/CoachRandom.h"
 #include "core/Dealing.h"
 #include "core/HandEvaluation.h"
+#include "flow/Controller.h"
 #include "opponents/DrawStrategy.h"
 #include "opponents/Expression.h"
 #include "opponents/RaisePlan.h"
-#include "flow/Controller.h"
 
 #include <algorithm>
 #include <bit>
@@ -44,7 +44,7 @@ void Put(GameState& s, int side, const Card (&cards)[kSlots]) {
 // The face on show: the portrait keeps its face when the opponent's rules show none.
 struct FaceRecorder final : FaceView {
     Face face;
-    void ShowFace(int, int eye, int mouth) override { face = {eye, mouth}; }
+    void ShowFace(int, Face shown) override { face = shown; }
 };
 
 // The coach's own copy of a game, with the opponent's face following every exchange as at the table.
@@ -273,7 +273,7 @@ private:
                 raising.state.Money = stakes_[static_cast<std::size_t>(j)].money;
                 const RaisePlan plan = PlanRaise(raising);
                 path.raise[j] = plan.amount;
-                path.face = {plan.eye, plan.mouth};
+                path.face = plan.face;
             }
         }
         return path;
@@ -435,7 +435,7 @@ Counts AgreeingDeals(const Seen& seen, std::uint64_t seed, double wanted, std::u
             if (end != TurnEnd::Raise)
                 continue;
             const RaisePlan plan = PlanRaise(table.game);
-            if (plan.amount != seen.raise || !(Face{plan.eye, plan.mouth} == seen.raiseFace))
+            if (plan.amount != seen.raise || !(plan.face == seen.raiseFace))
                 continue;
         } else if (end != TurnEnd::HandBack ||
                    (seen.sawAfterExchange && !(table.face.face == seen.afterExchange))) {

@@ -3,6 +3,7 @@
 // cards and the deck stay out of it, so that advice cannot depend on them.
 
 #include "core/GameState.h"
+#include "opponents/FaceView.h"
 
 #include <cstdint>
 
@@ -15,11 +16,7 @@ struct Card {
     Flag suit = 0; // 1..4
 };
 
-struct Face {
-    int eye = 1;
-    int mouth = 1;
-    friend bool operator==(Face, Face) = default;
-};
+using Face = varnok::Face;
 
 struct Seen {
     Phase phase = Phase::Bet;

@@ -12,7 +12,7 @@ namespace varnok::coach {
 class Sight {
 public:
     // The opponent's face as it is drawn.
-    void Face(int eye, int mouth) { face_ = {eye, mouth}; }
+    void Face(coach::Face face) { face_ = face; }
     // The opponent announces a raise of `amount` yen, with the face it has on.
     void Raise(Amount amount);
     // A panel is shown (with `s` as it stands); none: the panels are hidden.

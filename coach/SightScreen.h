@@ -11,7 +11,7 @@ class SightScreen final : public Screen {
 public:
     explicit SightScreen(GameState& state) : state_(state) {}
 
-    void ShowFace(int, int eye, int mouth) override { sight_.Face(eye, mouth); }
+    void ShowFace(int, Face face) override { sight_.Face(face); }
     void ShowMoney(MoneyBox, Amount) override {}
     void ShowMsg(const Line& line) override {
         if (line.id == LineId::Raise)

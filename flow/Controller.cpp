@@ -38,10 +38,6 @@ bool FitsAmount(std::int64_t value) {
     return value >= kMinAmount && value <= kMaxAmount;
 }
 
-struct Face {
-    int eye, mouth;
-};
-
 // A showdown that one side wins, seen from either side: the winner's hand name in red, the count it
 // adds to, the opponent's face, its line, the result it leaves, and whether the player takes the
 // table (the opponent's money is not kept: what it wins simply leaves the table).
@@ -98,7 +94,7 @@ template <class View> void BasicController<View>::Load() {
     s_.LastResult = Outcome::None;
     SetMoney(MoneyBox::Table, 0);
     SetMoney(MoneyBox::Stake, 0);
-    screen_.ShowFace(s_.Opponent, 1, 1);
+    screen_.ShowFace(s_.Opponent, {1, 1});
     raiseMoney_ = 0;
     ShowNavi(Panel::Ready);
 }
@@ -139,7 +135,7 @@ template <class View> void BasicController<View>::Start() {
     const int who = s_.Opponent;
     screen_.SetSaveLoadEnabled(false);
     HideNavi();
-    screen_.ShowFace(who, 1, 2);
+    screen_.ShowFace(who, {1, 2});
     const Amount ante = Ante(who, s_.Money);
     if (log_) { // the odds tool plays without a log: it pays nothing for one
         played_ = EndedGame{};
@@ -151,10 +147,10 @@ template <class View> void BasicController<View>::Start() {
         if (log_)
             log_->Shortage(who, s_.Money, s_.Money);
         constexpr Face kFaces[] = {{4, 4}, {2, 4}, {1, 4}};
-        screen_.ShowFace(who, kFaces[who].eye, kFaces[who].mouth);
+        screen_.ShowFace(who, kFaces[who]);
         if (!Say({LineId::AnteShortage, static_cast<Flag>(who), 0, false, ante}, false))
             return;
-        screen_.ShowFace(who, 1, 3);
+        screen_.ShowFace(who, {1, 3});
         screen_.HideMsg();
         Leave();
         return;
@@ -164,7 +160,7 @@ template <class View> void BasicController<View>::Start() {
     SetMoney(MoneyBox::Table, 2 * std::int64_t{ante}); // replaces: the table is empty between games
     if (!Say({LineId::Ante, static_cast<Flag>(who), 0, false, ante}, false))
         return;
-    screen_.ShowFace(who, 1, 1);
+    screen_.ShowFace(who, {1, 1});
     screen_.HideMsg();
     DealCards(game_);
     screen_.ShowCard(Side::Opponent, true);
@@ -237,10 +233,10 @@ template <class View> void BasicController<View>::MinimumStakeShortage(Amount st
     if (log_)
         log_->Shortage(who, played_.before, s_.Money);
     constexpr Face kFaces[] = {{3, 2}, {4, 4}, {1, 4}};
-    screen_.ShowFace(who, kFaces[who].eye, kFaces[who].mouth);
+    screen_.ShowFace(who, kFaces[who]);
     if (!Say({LineId::StakeShortage, static_cast<Flag>(who), 0, false, stakeYen}, false))
         return;
-    screen_.ShowFace(who, 1, 3);
+    screen_.ShowFace(who, {1, 3});
     screen_.HideMsg();
     Leave(); // the ante stays on the table
 }
@@ -392,11 +388,11 @@ template <class View> void BasicController<View>::Call(Panel panel) {
 
 template <class View> void BasicController<View>::OpponentTurn() {
     const int who = s_.Opponent;
-    screen_.ShowFace(who, 1, 2);
+    screen_.ShowFace(who, {1, 2});
     if (!Say({LineId::Turn, static_cast<Flag>(who)}, true))
         return;
     screen_.HideMsg();
-    screen_.ShowFace(who, 1, 1);
+    screen_.ShowFace(who, {1, 1});
     switch (OpponentDraw(game_)) {
     case TurnEnd::Raise:
         SetRaise();
@@ -412,7 +408,7 @@ template <class View> void BasicController<View>::OpponentTurn() {
 template <class View> void BasicController<View>::SetRaise() {
     const int who = s_.Opponent;
     const RaisePlan plan = PlanRaise(game_);
-    screen_.ShowFace(who, plan.eye, plan.mouth);
+    screen_.ShowFace(who, plan.face);
     const std::int64_t h = plan.amount;
     SetMoney(MoneyBox::Money, s_.Money - h); // taken at once, without asking whether the player has it
     SetMoney(MoneyBox::Table, s_.TableMoney + 2 * h);
@@ -421,7 +417,7 @@ template <class View> void BasicController<View>::SetRaise() {
     played_.raise = plan.amount;
     if (!Say({LineId::Raise, static_cast<Flag>(who), 0, false, plan.amount}, true))
         return;
-    screen_.ShowFace(who, 1, 1);
+    screen_.ShowFace(who, {1, 1});
     screen_.HideMsg();
     ShowNavi(Panel::AnswerRaise);
 }
@@ -441,16 +437,16 @@ template <class View> void BasicController<View>::Fold() {
     ReportGame(Ending::Fold, true); // FAULT turns the opponent's cards face up too
     const bool claims = who == 0 || player == 0 || (own != 0 && own <= player);
     if (claims)
-        screen_.ShowFace(who, 2, 2);
+        screen_.ShowFace(who, {2, 2});
     else
-        screen_.ShowFace(who, 4, 4);
+        screen_.ShowFace(who, {4, 4});
     if (!Say({claims ? LineId::FoldClaim : LineId::FoldRelief, static_cast<Flag>(who)}, true))
         return;
     screen_.HideMsg();
     screen_.HideYaku();
     screen_.HideCard(Side::Opponent);
     screen_.HideCard(Side::Player);
-    screen_.ShowFace(who, 1, 1);
+    screen_.ShowFace(who, {1, 1});
     ShowNavi(Panel::Ready); // a fold counts nothing and leaves the last showdown's result as it was
 }
 
@@ -475,7 +471,7 @@ template <class View> void BasicController<View>::WinorLost() {
         line.again = s_.LastResult == Outcome::Draw;
         constexpr Face kAgain[] = {{4, 4}, {4, 4}, {1, 4}};
         const Face face = line.again ? kAgain[who] : Face{1, 2};
-        screen_.ShowFace(who, face.eye, face.mouth);
+        screen_.ShowFace(who, face);
         s_.LastResult = Outcome::Draw;
         SetMoney(MoneyBox::Money,
                  std::int64_t{s_.Money} + s_.BetMoney); // only the stake comes back, not the ante
@@ -484,7 +480,7 @@ template <class View> void BasicController<View>::WinorLost() {
         screen_.SetYakuColour(Side::Opponent, decided.opponentColour);
         screen_.SetYakuColour(Side::Player, decided.playerColour);
         CountOne((s_.*decided.count)[row]);
-        screen_.ShowFace(who, decided.face.eye, decided.face.mouth);
+        screen_.ShowFace(who, decided.face);
         line.id = decided.line;
         line.variant = static_cast<Flag>(OneOf(game_.random, 2));
         line.again = s_.LastResult == decided.result;
@@ -501,7 +497,7 @@ template <class View> void BasicController<View>::WinorLost() {
 
     if (!Say(line, true))
         return;
-    screen_.ShowFace(who, 1, 1);
+    screen_.ShowFace(who, {1, 1});
     screen_.HideMsg();
     screen_.HideYaku();
     screen_.HideCard(Side::Opponent);

@@ -10,7 +10,7 @@ class HeadlessScreen final : public Screen {
 public:
     explicit HeadlessScreen(GameState& state) : state_(state) {}
 
-    void ShowFace(int, int, int) override {}
+    void ShowFace(int, Face) override {}
     void ShowMoney(MoneyBox, Amount) override {}
     void ShowMsg(const Line&) override {}
     void HideMsg() override {}

@@ -10,37 +10,37 @@ void UpdateExpression(Game& game, FaceView& face) {
     switch (opponent) {
     case 0: // she shows her hand openly
         if (nothing)
-            face.ShowFace(0, 3, 3);
+            face.ShowFace(0, {3, 3});
         else
-            face.ShowFace(0, 2, 1);
+            face.ShowFace(0, {2, 1});
         return;
     case 1: // only strong hands show
         if (nothing) {
             if (OneOf(game.random, 5) == 1)
-                face.ShowFace(1, 3, 3);
+                face.ShowFace(1, {3, 3});
             else
-                face.ShowFace(1, 1, 1);
+                face.ShowFace(1, {1, 1});
         } else if (strong) {
-            face.ShowFace(1, 2, 1);
+            face.ShowFace(1, {2, 1});
         }
         return;
     case 2: // mostly wavy-mouthed with a strong hand, mostly plain with nothing
         if (nothing) {
             const int r = OneOf(game.random, 5);
             if (r == 1)
-                face.ShowFace(2, 2, 1);
+                face.ShowFace(2, {2, 1});
             else if (r == 2)
-                face.ShowFace(2, 3, 3);
+                face.ShowFace(2, {3, 3});
             else
-                face.ShowFace(2, 1, 1);
+                face.ShowFace(2, {1, 1});
         } else if (strong) {
             const int r = OneOf(game.random, 5);
             if (r == 1)
-                face.ShowFace(2, 1, 1);
+                face.ShowFace(2, {1, 1});
             else if (r == 2)
-                face.ShowFace(2, 2, 1);
+                face.ShowFace(2, {2, 1});
             else
-                face.ShowFace(2, 3, 3);
+                face.ShowFace(2, {3, 3});
         }
         return;
     default:

@@ -31,19 +31,19 @@ RaisePlan PlanRaise(Game& game) {
         amount = 10;
 
     assert(amount <= std::numeric_limits<Amount>::max()); // every divisor is above 30
-    RaisePlan plan{static_cast<Amount>(amount), 1, 4};
+    RaisePlan plan{static_cast<Amount>(amount), {1, 4}};
     if (opponent == 1 && !strong) {
         if (OneOf(game.random, 3) == 1)
-            plan.eye = 2, plan.mouth = 2;
+            plan.face = {2, 2};
     } else if (opponent == 2 && strong) {
         const int r = OneOf(game.random, 5);
         if (r == 1)
-            plan.eye = 3, plan.mouth = 4;
+            plan.face = {3, 4};
         else if (r == 2)
-            plan.eye = 1, plan.mouth = 2;
+            plan.face = {1, 2};
     } else if (opponent == 2) {
         if (OneOf(game.random, 3) == 1)
-            plan.eye = 1, plan.mouth = 2;
+            plan.face = {1, 2};
     }
     return plan;
 }

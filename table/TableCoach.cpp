@@ -90,8 +90,8 @@ void TableCoach::JoinTabOrder() {
     }
 }
 
-void TableCoach::Face(int eye, int mouth) {
-    sight_.Face(eye, mouth);
+void TableCoach::Face(varnok::Face face) {
+    sight_.Face(face);
 }
 
 void TableCoach::Said(const Line& line) {

@@ -36,7 +36,7 @@ public:
     void JoinTabOrder();
 
     // What the table shows, as it shows it.
-    void Face(int eye, int mouth);
+    void Face(varnok::Face face);
     void Said(const Line& line);
     void Panel(std::optional<varnok::Panel> panel);
     // The player marked or unmarked a card: the figures of the current marking follow.

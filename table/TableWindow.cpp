@@ -574,11 +574,11 @@ BalloonEnd TableWindow::WaitForBalloon(bool takeFocus) {
 
 // ---- What the flow shows ----------------------------------------------------------------------------
 
-void TableWindow::ShowFace(int opponent, int eye, int mouth) {
+void TableWindow::ShowFace(int opponent, Face face) {
     if (!IsOpponent(opponent))
         return;
-    face_ = {opponent, eye, mouth};
-    coach_->Face(eye, mouth);
+    face_ = {opponent, face};
+    coach_->Face(face);
     DrawFace();
 }
 
@@ -587,8 +587,9 @@ void TableWindow::DrawFace() {
         return;
     // Read again on every call, at the scale of the screen the window is on now.
     const PortraitPictures pictures = LoadPortraitPictures(folder_, face_.opponent, devicePixelRatioF());
-    QImage portrait = ComposePortrait(pictures.file, kRoster[static_cast<std::size_t>(face_.opponent)],
-                                      pictures.eyes, pictures.mouth, face_.eye, face_.mouth, pictures.scale);
+    QImage portrait =
+        ComposePortrait(pictures.file, kRoster[static_cast<std::size_t>(face_.opponent)], pictures.eyes,
+                        pictures.mouth, face_.face.eye, face_.face.mouth, pictures.scale);
     portrait.setDevicePixelRatio(pictures.scale);       // the same 250 x 300 on the table at either scale
     portrait_->setPixmap(QPixmap::fromImage(portrait)); // one step: no half-drawn face
     const std::string_view name = kRoster[static_cast<std::size_t>(face_.opponent)].name;

@@ -39,7 +39,7 @@ public:
     TableCoach& coach() { return *coach_; }
 
     // Screen
-    void ShowFace(int opponent, int eye, int mouth) override;
+    void ShowFace(int opponent, Face face) override;
     void ShowMoney(MoneyBox which, Amount value) override;
     void ShowMsg(const Line& line) override;
     void HideMsg() override;
@@ -132,8 +132,9 @@ private:
     QLabel* portrait_ = nullptr;
     QTimer* balloonTimer_ = nullptr;
     TableCoach* coach_ = nullptr;
-    struct Face {
-        int opponent = -1, eye = 0, mouth = 0;
+    struct ShownFace {
+        int opponent = -1;
+        Face face;
     } face_; // the last face shown, drawn again when the window changes its pixel ratio
 };
 

@@ -125,14 +125,14 @@ TEST(CoachTest, SameAdviceWhateverTheHiddenCards) {
             s.Money = 900;
             s.TableMoney = 200;
             Sight sight;
-            sight.Face(1, 1);
+            sight.Face({1, 1});
             sight.Panel(Panel::Bet, s);
             for (const Panel panel : {Panel::Bet, Panel::Draw}) {
                 sight.Panel(panel, s);
                 advice.push_back(Advise(*sight.Now(s), kTestPrecision));
             }
             s.CardUp[kOpponentSide][0] = 1; // the opponent exchanged one card and handed the turn back
-            sight.Face(1, 1);
+            sight.Face({1, 1});
             sight.Panel(Panel::SecondBet, s);
             advice.push_back(Advise(*sight.Now(s), kTestPrecision));
         }
@@ -228,15 +228,15 @@ TEST(CoachTest, SightKeepsTheFacesOfEachMoment) {
     s.Money = 500;
     Sight sight;
     EXPECT_FALSE(sight.Now(s));
-    sight.Face(3, 3);
+    sight.Face({3, 3});
     sight.Panel(Panel::Bet, s);
-    sight.Face(1, 2); // talking faces come and go
+    sight.Face({1, 2}); // talking faces come and go
     sight.Panel(std::nullopt, s);
-    sight.Face(2, 1);
+    sight.Face({2, 1});
     s.CardUp[kOpponentSide][1] = s.CardUp[kOpponentSide][3] = 1;
-    sight.Face(1, 2);
+    sight.Face({1, 2});
     sight.Raise(60);
-    sight.Face(1, 1);
+    sight.Face({1, 1});
     sight.Panel(Panel::AnswerRaise, s);
     const Seen seen = *sight.Now(s);
     EXPECT_EQ(seen.phase, Phase::AnswerRaise);

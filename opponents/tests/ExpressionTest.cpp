@@ -14,7 +14,7 @@ using testing::ScriptedRandom;
 
 struct RecordingFace final : FaceView {
     std::vector<std::array<int, 3>> calls;
-    void ShowFace(int opponent, int eye, int mouth) override { calls.push_back({opponent, eye, mouth}); }
+    void ShowFace(int opponent, Face face) override { calls.push_back({opponent, face.eye, face.mouth}); }
 };
 
 struct FaceCase {

@@ -46,8 +46,8 @@ TEST(PlanRaise, AmountFaceAndNumbersDrawn) {
         SCOPED_TRACE(::testing::Message() << "opponent " << c.opponent << " money " << c.money << " codes "
                                           << c.own << "/" << c.player << " m " << c.m);
         EXPECT_EQ(plan.amount, c.amount);
-        EXPECT_EQ(plan.eye, c.eye);
-        EXPECT_EQ(plan.mouth, c.mouth);
+        EXPECT_EQ(plan.face.eye, c.eye);
+        EXPECT_EQ(plan.face.mouth, c.mouth);
         EXPECT_EQ(random.left(), 0u);
     }
 }

@@ -88,7 +88,7 @@ TEST_F(TableScreen, ScreenReaderHearsTheTable_OnAccessibilityBus) {
     EXPECT_EQ(NameOf(Find("lbl_Navi")), Text("lbl_Navi"));
 
     // Every control that can be reached has a name.
-    for (QWidget* control : form->findChildren<QWidget*>()) {
+    for (QWidget* control : window->findChildren<QWidget*>()) {
         if (qobject_cast<QPushButton*>(control) || qobject_cast<QLineEdit*>(control) ||
             control->objectName().startsWith(QLatin1String("img_Card")) ||
             control->objectName().startsWith(QLatin1String("txt_Money"))) {

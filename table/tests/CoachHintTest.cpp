@@ -21,7 +21,7 @@ struct CoachHint : TableScreen {
     }
     // HINT by its key, and the advice once the worker has it.
     QString AskAndWait(QWidget* where) {
-        QSignalSpy shown(&form->coach(), &TableCoach::adviceShown);
+        QSignalSpy shown(&window->coach(), &TableCoach::adviceShown);
         Key(where, Qt::Key_H);
         EXPECT_TRUE(Visible("lbl_Coach"));
         EXPECT_TRUE(shown.wait(20000));
@@ -43,7 +43,7 @@ TEST_F(CoachHint, AdviceInEveryPhaseAndGoneWithIt) {
     EXPECT_FALSE(Hint()->isEnabled()) << "nothing to advise in the Ready phase";
     EXPECT_EQ(Hint()->geometry(), QRect(136, 408, 105, 33));
     EXPECT_EQ(Hint()->accessibleName(), QStringLiteral("HINT 助言を見る"));
-    Key(form.get(), Qt::Key_H);
+    Key(window.get(), Qt::Key_H);
     EXPECT_FALSE(Visible("lbl_Coach"));
 
     Click("cmd_Start(0)");
@@ -54,15 +54,15 @@ TEST_F(CoachHint, AdviceInEveryPhaseAndGoneWithIt) {
     const QString before = box->text();
     EXPECT_TRUE(AskAndWait(box).contains(QStringLiteral("勝つ見込み")));
     EXPECT_EQ(box->text(), before);
-    Key(form.get(), Qt::Key_H); // the second press takes it away
+    Key(window.get(), Qt::Key_H); // the second press takes it away
     EXPECT_FALSE(Visible("lbl_Coach"));
-    AskAndWait(form.get());
+    AskAndWait(window.get());
     Click("cmd_Bet(0)"); // a new phase takes it away too
     ASSERT_TRUE(Visible("frm_Navi(1)"));
     EXPECT_FALSE(Visible("lbl_Coach"));
 
     Click("img_Card2(0)");
-    const QString draw = AskAndWait(form.get());
+    const QString draw = AskAndWait(window.get());
     EXPECT_TRUE(draw.contains(QStringLiteral("おすすめ")) && draw.contains(QStringLiteral("いまの選択")));
     const unsigned advised = MarksOnCards();
     EXPECT_EQ(game.state.CardUp[kPlayerSide][0], 1) << "the player's own mark stays";
@@ -76,8 +76,8 @@ TEST_F(CoachHint, AdviceInEveryPhaseAndGoneWithIt) {
     EXPECT_FALSE(Visible("lbl_Coach"));
     EXPECT_EQ(MarksOnCards(), 0u);
 
-    const Panel panel = form->flow().VisiblePanel().value_or(Panel::Ready);
-    const QString later = AskAndWait(form.get());
+    const Panel panel = window->flow().VisiblePanel().value_or(Panel::Ready);
+    const QString later = AskAndWait(window.get());
     EXPECT_TRUE(later.contains(QStringLiteral("CALL 平均")));
     QLineEdit* raise = Find<QLineEdit>(QStringLiteral("txt_Bet(%1)").arg(Index(panel)).toUtf8());
     raise->setText(QStringLiteral("3"));
@@ -96,29 +96,29 @@ TEST(CoachHintReplay, SameGameWithAndWithoutHint) {
         ClockRandom random(4242);
         Game game(random);
         game.state.Money = 1000;
-        TableWindow form(game, DatFolder());
-        form.show();
-        form.flow().Load();
+        TableWindow window(game, DatFolder());
+        window.show();
+        window.flow().Load();
         QTimer dismisser;
         QObject::connect(&dismisser, &QTimer::timeout, [&] {
-            if (form.findChild<QWidget*>(QStringLiteral("lbl_Msg(0)"))->isVisible())
-                QTest::mouseClick(&form, Qt::LeftButton, {}, kBareTable);
+            if (window.findChild<QWidget*>(QStringLiteral("lbl_Msg(0)"))->isVisible())
+                QTest::mouseClick(&window, Qt::LeftButton, {}, kBareTable);
         });
         dismisser.start(5);
         auto press = [&](const char* name) {
             if (ask) {
-                QSignalSpy shown(&form.coach(), &TableCoach::adviceShown);
-                form.coach().Ask();
+                QSignalSpy shown(&window.coach(), &TableCoach::adviceShown);
+                window.coach().Ask();
                 EXPECT_TRUE(shown.wait(20000));
             }
-            QTest::mouseClick(form.findChild<QWidget*>(QString::fromUtf8(name)), Qt::LeftButton);
+            QTest::mouseClick(window.findChild<QWidget*>(QString::fromUtf8(name)), Qt::LeftButton);
         };
         for (int round = 0; round < 2; ++round) {
-            QTest::mouseClick(form.findChild<QWidget*>(QStringLiteral("cmd_Start(0)")), Qt::LeftButton);
+            QTest::mouseClick(window.findChild<QWidget*>(QStringLiteral("cmd_Start(0)")), Qt::LeftButton);
             press("cmd_Bet(0)");
-            QTest::mouseClick(form.findChild<QWidget*>(QStringLiteral("img_Card2(2)")), Qt::LeftButton);
+            QTest::mouseClick(window.findChild<QWidget*>(QStringLiteral("img_Card2(2)")), Qt::LeftButton);
             press("cmd_Draw(1)");
-            press(form.flow().VisiblePanel() == Panel::SecondBet ? "cmd_Call(2)" : "cmd_Call(3)");
+            press(window.flow().VisiblePanel() == Panel::SecondBet ? "cmd_Call(2)" : "cmd_Call(3)");
         }
         ends[ask] = game.state;
         next[ask] = random.Next(); // the generator stands at the same number
@@ -146,8 +146,8 @@ TEST_F(CoachHint, LookingBackOnlyWhenTheExchangeCostChance) {
         for (int k = 0; k < kSlots; ++k) // all five away: seldom the best
             Click(QStringLiteral("img_Card2(%1)").arg(k).toUtf8());
         Click("cmd_Draw(1)");
-        const std::optional<Panel> panel = form->flow().VisiblePanel();
-        QSignalSpy decided(&form->coach(), &TableCoach::lookBackDecided);
+        const std::optional<Panel> panel = window->flow().VisiblePanel();
+        QSignalSpy decided(&window->coach(), &TableCoach::lookBackDecided);
         Click(panel == Panel::SecondBet ? "cmd_Call(2)" : "cmd_Call(3)");
         ASSERT_TRUE(Visible("frm_Navi(4)"));
         ASSERT_TRUE(decided.count() == 1 || decided.wait(20000)); // the draw's advice may come later
@@ -164,14 +164,14 @@ TEST_F(CoachHint, LookingBackOnlyWhenTheExchangeCostChance) {
         Click("cmd_Start(0)");
         EXPECT_FALSE(Visible("lbl_Coach")) << "a new deal takes the look back away";
         Click("cmd_Bet(0)");
-        AskAndWait(form.get());
+        AskAndWait(window.get());
         const unsigned advised = MarksOnCards();
         for (int k = 0; k < kSlots; ++k)
             if ((advised >> k) & 1)
                 Click(QStringLiteral("img_Card2(%1)").arg(k).toUtf8());
         Click(advised ? "cmd_Draw(1)" : "cmd_Call(1)");
-        const std::optional<Panel> panel = form->flow().VisiblePanel();
-        QSignalSpy decided(&form->coach(), &TableCoach::lookBackDecided);
+        const std::optional<Panel> panel = window->flow().VisiblePanel();
+        QSignalSpy decided(&window->coach(), &TableCoach::lookBackDecided);
         Click(panel == Panel::SecondBet ? "cmd_Call(2)" : "cmd_Call(3)");
         ASSERT_EQ(decided.count(), 1) << "the advice of the draw was known when it was asked";
         EXPECT_FALSE(decided.front().front().toBool()) << "the advice was taken";

@@ -61,8 +61,8 @@ struct TwoScreens : ::testing::Test {
         s.CardRank[kPlayerSide][1] = rank1;
         s.CardSuit[kPlayerSide][1] = suit1;
     }
-    static QLabel* Label(QWidget& form, const char* name) {
-        auto* label = form.findChild<QLabel*>(QLatin1String(name));
+    static QLabel* Label(QWidget& window, const char* name) {
+        auto* label = window.findChild<QLabel*>(QLatin1String(name));
         EXPECT_NE(label, nullptr) << name;
         return label;
     }
@@ -82,30 +82,30 @@ Shown ShownOn(QLabel* label) {
 // keep the ratio of the screen the window was first shown on: cards, card back, portrait and balloon
 // pointer must follow the window to the other screen, and each must keep its size on the table.
 TEST_F(TwoScreens, PicturesFollowTheWindowToAScreenWithAnotherRatio) {
-    TableWindow form(game, BinFolder());
-    form.show();
+    TableWindow window(game, BinFolder());
+    window.show();
     Deal(13, 4, 1, 1);
-    form.ShowCard(Side::Player, false);
-    form.ShowCard(Side::Opponent, true);
-    form.ShowFace(2, 3, 2);
+    window.ShowCard(Side::Player, false);
+    window.ShowCard(Side::Opponent, true);
+    window.ShowFace(2, {3, 2});
     const QString dat = BinFolder() + QStringLiteral("/Dat/");
     const OpponentProfile& rion = kRoster[2];
 
     for (const int ratio : {1, 2, 1}) {
         SCOPED_TRACE(testing::Message() << "screen ratio " << ratio);
-        MoveTo(form, ratio);
+        MoveTo(window, ratio);
         const auto at = [&](const QString& file) { return PictureFileAt(file, ratio); };
-        const Shown king = ShownOn(Label(form, "img_Card2(0)"));
+        const Shown king = ShownOn(Label(window, "img_Card2(0)"));
         EXPECT_EQ(king.ratio, ratio);
         EXPECT_TRUE(king.pixels == RawFile(at(dat + QStringLiteral("13_4.dat"))));
-        const Shown back = ShownOn(Label(form, "img_Card1(4)"));
+        const Shown back = ShownOn(Label(window, "img_Card1(4)"));
         EXPECT_EQ(back.ratio, ratio);
         EXPECT_TRUE(back.pixels == RawFile(at(dat + QStringLiteral("card.dat"))));
-        const Shown pointer = ShownOn(Label(form, "img_Msg(0)"));
+        const Shown pointer = ShownOn(Label(window, "img_Msg(0)"));
         EXPECT_EQ(pointer.ratio, ratio);
         EXPECT_TRUE(pointer.pixels == RawFile(at(QStringLiteral(":/art/pointer_table.png"))));
 
-        const Shown face = ShownOn(Label(form, "pic_Main"));
+        const Shown face = ShownOn(Label(window, "pic_Main"));
         EXPECT_EQ(face.ratio, ratio);
         const QImage expected = ComposePortrait(RawFile(at(dat + QStringLiteral("rion.dat"))), rion,
                                                 RawFile(at(QStringLiteral(":/art/eyes2.png"))),
@@ -114,14 +114,14 @@ TEST_F(TwoScreens, PicturesFollowTheWindowToAScreenWithAnotherRatio) {
 
         // A card dealt on this screen comes at its ratio too, and the layout stays the 1x one.
         Deal(10, 3, 12, 2);
-        form.ShowCard(Side::Player, false);
-        const Shown ten = ShownOn(Label(form, "img_Card2(0)"));
+        window.ShowCard(Side::Player, false);
+        const Shown ten = ShownOn(Label(window, "img_Card2(0)"));
         EXPECT_EQ(ten.ratio, ratio);
         EXPECT_TRUE(ten.pixels == RawFile(at(dat + QStringLiteral("10_3.dat"))));
-        EXPECT_EQ(Label(form, "img_Card2(0)")->size(), QSize(100, 140));
-        EXPECT_EQ(Label(form, "pic_Main")->size(), QSize(250, 300));
+        EXPECT_EQ(Label(window, "img_Card2(0)")->size(), QSize(100, 140));
+        EXPECT_EQ(Label(window, "pic_Main")->size(), QSize(250, 300));
         Deal(13, 4, 1, 1);
-        form.ShowCard(Side::Player, false);
+        window.ShowCard(Side::Player, false);
     }
 }
 
@@ -139,33 +139,33 @@ TEST_F(TwoScreens, MissingSharpFilesFallBackToThePlainOnes) {
     ASSERT_TRUE(QFile::remove(PictureFileAt(PortraitFile(dir.path(), 1), 2)));
     EXPECT_TRUE(MissingGameFiles(dir.path()).isEmpty()) << "the 2x files are optional";
 
-    TableWindow form(game, dir.path());
-    form.show();
-    MoveTo(form, 2);
+    TableWindow window(game, dir.path());
+    window.show();
+    MoveTo(window, 2);
     Deal(13, 4, 1, 1);
-    form.ShowCard(Side::Player, false);
-    const Shown king = ShownOn(Label(form, "img_Card2(0)"));
+    window.ShowCard(Side::Player, false);
+    const Shown king = ShownOn(Label(window, "img_Card2(0)"));
     EXPECT_EQ(king.ratio, 1.0);
     EXPECT_TRUE(king.pixels == RawFile(CardFaceFile(dir.path(), 13, 4)));
-    EXPECT_EQ(ShownOn(Label(form, "img_Card2(1)")).ratio, 2.0) << "its neighbour still comes sharp";
+    EXPECT_EQ(ShownOn(Label(window, "img_Card2(1)")).ratio, 2.0) << "its neighbour still comes sharp";
 
-    form.ShowFace(1, 4, 3);
-    const Shown face = ShownOn(Label(form, "pic_Main"));
+    window.ShowFace(1, {4, 3});
+    const Shown face = ShownOn(Label(window, "pic_Main"));
     EXPECT_EQ(face.ratio, 1.0);
     EXPECT_TRUE(face.pixels == ComposePortrait(RawFile(PortraitFile(dir.path(), 1)), kRoster[1],
                                                RawFile(QStringLiteral(":/art/eyes1.png")),
                                                RawFile(QStringLiteral(":/art/mouth1.png")), 4, 3));
-    form.ShowFace(0, 4, 3);
-    EXPECT_EQ(ShownOn(Label(form, "pic_Main")).ratio, 2.0) << "another opponent's 2x file is there";
+    window.ShowFace(0, {4, 3});
+    EXPECT_EQ(ShownOn(Label(window, "pic_Main")).ratio, 2.0) << "another opponent's 2x file is there";
 }
 
 // Guards the window icon: a HiDPI screen must get the 2x drawings at the same icon sizes.
 TEST_F(TwoScreens, WindowIconCarriesTheSharpDrawings) {
-    TableWindow form(game, BinFolder());
+    TableWindow window(game, BinFolder());
     for (const int size : {16, 32})
         for (const int ratio : {1, 2}) {
             SCOPED_TRACE(testing::Message() << size << " at ratio " << ratio);
-            const QImage shown = Raw(form.windowIcon().pixmap(QSize(size, size), ratio).toImage());
+            const QImage shown = Raw(window.windowIcon().pixmap(QSize(size, size), ratio).toImage());
             EXPECT_TRUE(shown == RawFile(PictureFileAt(QStringLiteral(":/art/icon%1.png").arg(size), ratio)));
         }
 }

@@ -23,7 +23,7 @@ struct TableKeys : TableScreen {
         QKeyEvent press(QEvent::KeyPress, key, modifiers, QString(), repeat);
         QApplication::sendEvent(target, &press);
     }
-    void Key(int key, Qt::KeyboardModifiers modifiers = {}) { Key(form.get(), key, modifiers); }
+    void Key(int key, Qt::KeyboardModifiers modifiers = {}) { Key(window.get(), key, modifiers); }
     QLineEdit* Box(int panel) { return Find<QLineEdit>(QStringLiteral("txt_Bet(%1)").arg(panel).toUtf8()); }
 };
 
@@ -151,10 +151,10 @@ TEST_F(TableKeys, HeldKeyActsOnce) {
     for (const bool marked : {false, true}) {
         for (const Case& c : cases) {
             SCOPED_TRACE(std::string(c.name) + (marked ? ", repeats marked" : ", repeats unmarked"));
-            form = std::make_unique<TableWindow>(game, DatFolder());
+            window = std::make_unique<TableWindow>(game, DatFolder());
             game.state.Money = 1000;
-            form->show();
-            form->flow().Load();
+            window->show();
+            window->flow().Load();
             dismisser.start();
             if (c.phase != 4)
                 Click("cmd_Start(0)");
@@ -170,12 +170,12 @@ TEST_F(TableKeys, HeldKeyActsOnce) {
             if (c.closeLineMidway)
                 hold.during = [this](int k) {
                     if (k == 1)
-                        QTest::mouseClick(form.get(), Qt::LeftButton, {}, kBareTable);
+                        QTest::mouseClick(window.get(), Qt::LeftButton, {}, kBareTable);
                 };
             testing::StartHold(
-                hold, [this] { return testing::KeyTarget(form.get()); },
+                hold, [this] { return testing::KeyTarget(window.get()); },
                 [&] {
-                    seen = {Visible("lbl_Msg(0)"), form->flow().VisiblePanel(), Box(0)->text(),
+                    seen = {Visible("lbl_Msg(0)"), window->flow().VisiblePanel(), Box(0)->text(),
                             game.state.BetMoney, game.state.CardUp[kPlayerSide][0]};
                     finished = true;
                     dismisser.start(); // whatever is still waiting goes on
@@ -198,13 +198,13 @@ TEST_F(TableKeys, HeldKeyActsOnce) {
 // on whatever has the focus; a control the player chose keeps it.
 TEST_F(TableKeys, FocusFollowsThePhases) {
     dismisser.stop();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
     QStringList duringLines; // where the focus was while each line was shown
     QTimer lines;
     QObject::connect(&lines, &QTimer::timeout, [&] {
         if (Visible("lbl_Msg(0)")) {
             duringLines << QApplication::focusWidget()->objectName();
-            QTest::mouseClick(form.get(), Qt::LeftButton, {}, kBareTable);
+            QTest::mouseClick(window.get(), Qt::LeftButton, {}, kBareTable);
         }
     });
     lines.start(5);
@@ -240,7 +240,7 @@ TEST_F(TableKeys, FocusFollowsThePhases) {
 // least 2 pixels thick at 3:1 against itself without the focus; so does the table itself, round the
 // middle panel, while it holds the focus.
 TEST_F(TableKeys, FocusShowsOnEveryControl) {
-    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
     const auto checkPanel = [&](int panel) {
         std::vector<QWidget*> controls;
         for (QWidget* w : Find(QStringLiteral("frm_Navi(%1)").arg(panel).toUtf8())->findChildren<QWidget*>())
@@ -251,7 +251,7 @@ TEST_F(TableKeys, FocusShowsOnEveryControl) {
                 controls.push_back(w);
         EXPECT_GE(controls.size(), 5u);
         for (QWidget* w : controls)
-            EXPECT_GE(testing::FocusRingWidth(w, form.get()), 2) << w->objectName().toStdString();
+            EXPECT_GE(testing::FocusRingWidth(w, window.get()), 2) << w->objectName().toStdString();
     };
     checkPanel(4);
     Click("cmd_Start(0)");
@@ -261,9 +261,9 @@ TEST_F(TableKeys, FocusShowsOnEveryControl) {
 
     QWidget* draw = Find("cmd_Draw(1)");
     draw->setFocus();
-    const QImage without = form->grab().toImage();
-    form->setFocus();
-    const QImage with = form->grab().toImage();
+    const QImage without = window->grab().toImage();
+    window->setFocus();
+    const QImage with = window->grab().toImage();
     const QRect around = Find("shp_Navi")->geometry().adjusted(-4, -4, 4, 4);
     EXPECT_GE(testing::RingWidth(without, with, around), 2) << "the table's own focus";
 }
@@ -283,10 +283,10 @@ TEST_F(TableKeys, SecondPressOfADoubleClickIsNoClick) {
     dismisser.stop();
     bool lineStayed = false;
     QTimer::singleShot(20, [&] {
-        SecondPress(form.get(), kBareTable);
+        SecondPress(window.get(), kBareTable);
         SecondPress(Find("lbl_Msg(0)"), QPoint(10, 10));
         lineStayed = Visible("lbl_Msg(0)") && game.state.MsgClosed == 0;
-        QTest::mouseClick(form.get(), Qt::LeftButton, {}, kBareTable);
+        QTest::mouseClick(window.get(), Qt::LeftButton, {}, kBareTable);
     });
     Click("cmd_Start(0)");
     EXPECT_TRUE(lineStayed);

@@ -24,7 +24,7 @@ public:
     bool saveLoad = true;
     bool left = false;
 
-    void ShowFace(int o, int e, int m) override { Add("face " + N(o) + " " + N(e) + " " + N(m)); }
+    void ShowFace(int o, Face f) override { Add("face " + N(o) + " " + N(f.eye) + " " + N(f.mouth)); }
     void ShowMoney(MoneyBox w, Amount v) override { Add("money " + N(Index(w)) + " " + std::to_string(v)); }
     void ShowMsg(const Line& line) override { Add("msg " + LineText(line)); }
     void HideMsg() override { Add("hidemsg"); }

@@ -23,20 +23,20 @@ inline QString DatFolder() {
 struct TableScreen : ::testing::Test {
     ClockRandom random{20261212};
     Game game{random};
-    std::unique_ptr<TableWindow> form;
+    std::unique_ptr<TableWindow> window;
     QTimer dismisser; // stands in for the player's click on each line the opponent says
     int dismissed = 0;
 
     void SetUp() override {
         game.state.Money = 1000;
-        form = std::make_unique<TableWindow>(game, DatFolder());
-        form->show();
-        form->flow().Load();
+        window = std::make_unique<TableWindow>(game, DatFolder());
+        window->show();
+        window->flow().Load();
         dismisser.setInterval(5);
         QObject::connect(&dismisser, &QTimer::timeout, [this] {
             if (Visible("lbl_Msg(0)")) {
                 ++dismissed;
-                QTest::mouseClick(form.get(), Qt::LeftButton, {}, kBareTable);
+                QTest::mouseClick(window.get(), Qt::LeftButton, {}, kBareTable);
             }
         });
         dismisser.start();
@@ -44,7 +44,7 @@ struct TableScreen : ::testing::Test {
     void TearDown() override { dismisser.stop(); }
 
     template <typename T = QWidget> T* Find(const char* name) const {
-        T* widget = form->findChild<T*>(QString::fromUtf8(name));
+        T* widget = window->findChild<T*>(QString::fromUtf8(name));
         EXPECT_NE(widget, nullptr) << name;
         return widget;
     }

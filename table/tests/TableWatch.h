@@ -22,7 +22,7 @@ public:
 
     bool Left() const { return headless_.Left(); }
 
-    void ShowFace(int, int, int) override { Check("face"); }
+    void ShowFace(int, Face) override { Check("face"); }
     void ShowMoney(MoneyBox, Amount) override {}
     void ShowMsg(const Line&) override { Check("line"); }
     void HideMsg() override { Check("line hidden"); }

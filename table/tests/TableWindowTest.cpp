@@ -28,8 +28,8 @@ struct Place {
 
 // Guards the layout: every control at its place and size (twips / 15, rounded), in its container.
 TEST_F(TableScreen, EveryControlAtItsPlace) {
-    EXPECT_EQ(form->size(), QSize(770, 493));
-    EXPECT_EQ(form->windowTitle(), QStringLiteral("Varnok"));
+    EXPECT_EQ(window->size(), QSize(770, 493));
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Varnok"));
     const Place places[] = {
         {"img_Card1(0)", {0, 0, 100, 140}},   {"img_Card1(4)", {416, 0, 100, 140}},
         {"img_Card2(0)", {0, 352, 100, 140}}, {"img_Card2(3)", {312, 352, 100, 140}},
@@ -72,16 +72,16 @@ TEST_F(TableScreen, OpensReadyWithEmptyMoney) {
     EXPECT_TRUE(Visible("frm_Navi(4)"));
     EXPECT_FALSE(Visible("frm_Navi(0)"));
     EXPECT_EQ(Text("lbl_Navi"), QStringLiteral("ゲームを始めますか？"));
-    form->flow().SetMoney(MoneyBox::Money, 250);
+    window->flow().SetMoney(MoneyBox::Money, 250);
     EXPECT_EQ(Text("txt_Money"), "250");
-    form->flow().SetMoney(MoneyBox::Stake, -30);
+    window->flow().SetMoney(MoneyBox::Stake, -30);
     EXPECT_EQ(Text("txt_Money_Bet"), "-30");
     EXPECT_EQ(game.state.Money, 250);
 }
 
 // Guards the amount boxes' single border drawn in the yellow of their digits instead of black.
 TEST_F(TableScreen, AmountBoxesHaveABlackBorder) {
-    form->flow().SetMoney(MoneyBox::Money, 88888888);
+    window->flow().SetMoney(MoneyBox::Money, 88888888);
     Click("cmd_Start(0)");
     for (const char* name : {"txt_Money_Ba", "txt_Money_Bet", "txt_Money", "Label4(0)"}) {
         const QImage box = Find(name)->grab().toImage();
@@ -144,7 +144,7 @@ TEST_F(TableScreen, BalloonClosesOnTheTableOrItsTimer) {
         QTest::mouseClick(Find("txt_Money"), Qt::LeftButton);
         QTest::mouseClick(Find("img_Card1(2)"), Qt::LeftButton);
         keptOnLabel = Visible("lbl_Msg(0)") && game.state.MsgClosed == 0;
-        QTest::mouseClick(form.get(), Qt::LeftButton, {}, kBareTable);
+        QTest::mouseClick(window.get(), Qt::LeftButton, {}, kBareTable);
     });
     Click("cmd_Start(0)");
     EXPECT_TRUE(sawBalloon);
@@ -171,17 +171,17 @@ TEST_F(TableScreen, BalloonClosesOnTheTableOrItsTimer) {
 // flow touches nothing more.
 TEST_F(TableScreen, ClosingTheWindowInsideAWait) {
     dismisser.stop();
-    QTimer::singleShot(20, [&] { form->close(); });
+    QTimer::singleShot(20, [&] { window->close(); });
     Click("cmd_Start(0)");
-    EXPECT_TRUE(form->flow().Finished());
-    EXPECT_FALSE(form->isVisible());
+    EXPECT_TRUE(window->flow().Finished());
+    EXPECT_FALSE(window->isVisible());
     EXPECT_TRUE(Find<QLabel>("img_Card1(0)")->pixmap().isNull()) << "no cards were dealt after the close";
 }
 
 // Guards the composed portrait: the opponent's colour around the figure and the eye and mouth
 // frames taken from the right place in the strips.
 TEST_F(TableScreen, PortraitFramesComeFromTheStrips) {
-    form->ShowFace(1, 4, 4);
+    window->ShowFace(1, {4, 4});
     const QImage shown = Find<QLabel>("pic_Main")->pixmap().toImage().convertToFormat(QImage::Format_RGB32);
     ASSERT_EQ(shown.size(), QSize(250, 300));
     EXPECT_EQ(shown.pixelColor(0, 0), QColor(192, 255, 192));
@@ -189,7 +189,7 @@ TEST_F(TableScreen, PortraitFramesComeFromTheStrips) {
     const QImage mouth = QImage(QStringLiteral(":/art/mouth1.png")).convertToFormat(QImage::Format_RGB32);
     EXPECT_EQ(shown.copy(62, 65, 125, 70), eyes.copy(375, 0, 125, 70));
     EXPECT_EQ(shown.copy(120, 150, 35, 25), mouth.copy(105, 0, 35, 25));
-    form->ShowFace(1, 4, 4);
+    window->ShowFace(1, {4, 4});
     EXPECT_EQ(Find<QLabel>("pic_Main")->pixmap().toImage().convertToFormat(QImage::Format_RGB32), shown);
 }
 
@@ -214,16 +214,16 @@ TEST(GameFiles, MissingAndDamagedFilesAreNamed) {
 
     ClockRandom random(1);
     Game game(random);
-    TableWindow form(game, dir.path());
+    TableWindow window(game, dir.path());
     game.state.CardRank[kPlayerSide][0] = 13;
     game.state.CardSuit[kPlayerSide][0] = 4;
     game.state.CardRank[kPlayerSide][1] = 1;
     game.state.CardSuit[kPlayerSide][1] = 1;
-    form.ShowCard(Side::Player, false);
-    EXPECT_TRUE(form.findChild<QLabel*>(QStringLiteral("img_Card2(0)"))->pixmap().isNull());
-    EXPECT_FALSE(form.findChild<QLabel*>(QStringLiteral("img_Card2(1)"))->pixmap().isNull());
-    form.ShowFace(1, 1, 1); // a damaged portrait shows the plain colour
-    const QImage shown = form.findChild<QLabel*>(QStringLiteral("pic_Main"))->pixmap().toImage();
+    window.ShowCard(Side::Player, false);
+    EXPECT_TRUE(window.findChild<QLabel*>(QStringLiteral("img_Card2(0)"))->pixmap().isNull());
+    EXPECT_FALSE(window.findChild<QLabel*>(QStringLiteral("img_Card2(1)"))->pixmap().isNull());
+    window.ShowFace(1, {1, 1}); // a damaged portrait shows the plain colour
+    const QImage shown = window.findChild<QLabel*>(QStringLiteral("pic_Main"))->pixmap().toImage();
     EXPECT_EQ(shown.pixelColor(125, 150), QColor(192, 255, 192));
 }
 
