@@ -7,7 +7,7 @@ packages=(
     # Qt's SVG image plug-in: the test ui proves that reading our pictures loads no plug-in.
     libqt6svg6
     libgtest-dev libbenchmark-dev
-    clang-14 libclang-rt-14-dev
+    clang-14 libclang-rt-14-dev clang-tidy-14
     fonts-ipafont-gothic fonts-dejavu-core
     xvfb xauth xdotool imagemagick x11-utils bc time libx11-dev weston
     dbus at-spi2-core python3-pyatspi orca
