@@ -1,12 +1,12 @@
 // Varnok: five-card draw poker against one of three opponents.
+#include "app/Desktop.h"
+#include "app/FontHeadStart.h"
+#include "app/Program.h"
+#include "app/ScreenReaderHeadStart.h"
 #include "history/Journal.h"
 #include "store/UserFolders.h"
 #include "table/GameFiles.h"
-#include "app/Program.h"
-#include "app/Desktop.h"
-#include "app/FontHeadStart.h"
 #include "ui/JapaneseFont.h"
-#include "app/ScreenReaderHeadStart.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -28,8 +28,8 @@ int main(int argc, char* argv[]) {
     const varnok::GameFolder data = varnok::FindGameFolder(varnok::ProgramFolder());
     const QString& folder = data.folder;
     varnok::Program program(folder, varnok::SettingsStore());
-    if (const auto data = varnok::DataFolder()) // the journal of play, beside the record
-        program.KeepJournal(varnok::history::JournalPath(*data));
+    if (const auto journalFolder = varnok::DataFolder()) // the journal of play, beside the record
+        program.KeepJournal(varnok::history::JournalPath(*journalFolder));
     // Without its pictures the game would stand with no cards and no faces: say what is missing.
     // Reading the 56 files waits until the title screen is on show; no table opens before it is done.
     program.Start([&] {

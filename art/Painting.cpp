@@ -10,9 +10,10 @@
 namespace varnok::art {
 
 QColor Mix(const QColor& c, const QColor& to, qreal t) {
-    return QColor::fromRgbF(c.redF() + (to.redF() - c.redF()) * t,
-                            c.greenF() + (to.greenF() - c.greenF()) * t,
-                            c.blueF() + (to.blueF() - c.blueF()) * t, c.alphaF());
+    // Qt 6 keeps the channels as float: mix in qreal and hand each back as float, as before.
+    const auto mix = [t](float from, float into) { return static_cast<float>(from + (into - from) * t); };
+    return QColor::fromRgbF(mix(c.redF(), to.redF()), mix(c.greenF(), to.greenF()),
+                            mix(c.blueF(), to.blueF()), c.alphaF());
 }
 
 QColor WithAlpha(QColor c, int alpha) {

@@ -72,7 +72,7 @@ void PaintBackdrop(QPainter& p) {
                                          {170, 200},
                                          {94, 72}}};
     for (std::size_t k = 0; k < stars.size(); ++k) {
-        const qreal r = 1.0 + (k % 3) * 0.6;
+        const qreal r = 1.0 + static_cast<qreal>(k % 3) * 0.6;
         Glow(p, stars[k], r * 3, QColor(255, 240, 200, 90));
         p.setBrush(QColor(255, 250, 230, 220));
         p.drawEllipse(stars[k], r * 0.6, r * 0.6);
@@ -121,7 +121,7 @@ void PaintFan(QPainter& p, QPointF pivot, int pixels) {
         p.save();
         p.setRenderHint(QPainter::SmoothPixmapTransform);
         p.translate(pivot);
-        p.rotate(-26 + 13.0 * k);
+        p.rotate(-26 + 13.0 * static_cast<qreal>(k));
         p.scale(0.36, 0.36);
         p.setOpacity(0.5);
         p.fillRect(QRectF(-46, -146, 100, 140), QColor(0, 0, 0, 90));

@@ -3,6 +3,7 @@
 #include "core/HandEvaluation.h"
 
 #include <bit>
+#include <cassert>
 #include <cstdint>
 #include <initializer_list>
 
@@ -17,6 +18,7 @@ struct Card {
 Card DrawCard(Random& random) {
     const auto rank = static_cast<Flag>(OneOf(random, 13));
     const auto suit = static_cast<Flag>(OneOf(random, 4));
+    assert(rank >= 1 && rank <= 13 && suit >= 1 && suit <= 4); // a source's numbers lie in [0, 1)
     return {rank, suit};
 }
 
@@ -67,6 +69,7 @@ void DealCards(Game& game) {
             s.CardUp[side][slot] = 0;
         }
     }
+    assert(std::popcount(taken) == 2 * kSlots); // no card is on the table twice
 }
 
 void ExchangeCards(Game& game, int side) {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <bit>
+#include <cassert>
 #include <cstdint>
 #include <cstring>
 
@@ -275,6 +276,7 @@ void EvaluateHand(GameState& state, int side) {
     for (int slot = 0; slot < kSlots; ++slot) {
         const auto r = static_cast<unsigned>(rank[slot]); // 1..13, or 0 before the first deal
         const auto s = static_cast<unsigned>(suit[slot]); // 1..4, or 0
+        assert(r <= 13 && s <= 4);                        // the tables hold no other cards
         ranks += kCardRanks[r * 4 + s];
         others += kCardOthers[r * 4 + s];
         slotsOf[r] = static_cast<std::uint8_t>(slotsOf[r] | 1u << slot);

@@ -8,6 +8,7 @@
 #include "opponents/RaisePlan.h"
 #include "opponents/Roster.h"
 
+#include <cassert>
 #include <cmath>
 #include <limits>
 
@@ -155,6 +156,7 @@ template <class View> void BasicController<View>::Start() {
         return;
     }
     SetMoney(MoneyBox::Money, std::int64_t{s_.Money} - ante);
+    assert(ante >= 0 && s_.Money >= 0);
     SetMoney(MoneyBox::Table, 2 * std::int64_t{ante}); // replaces: the table is empty between games
     if (!Say({LineId::Ante, static_cast<Flag>(who), 0, false, ante}, false))
         return;
@@ -302,7 +304,9 @@ template <class View> void BasicController<View>::Plus(Panel panel) {
 }
 
 template <class View> Amount BasicController<View>::PayStake(Panel panel, bool raise) {
+    assert(actionEnabled_[Slot(panel)]); // so StakeAllowed passed this stake
     const std::int64_t p = PaidStake(*stakeUnits_[Slot(panel)]);
+    assert(p >= 0 && p <= s_.Money); // the player never pays more than there is
     HideNavi();
     SetMoney(MoneyBox::Money, s_.Money - p);
     SetMoney(MoneyBox::Table, 2 * p + s_.TableMoney);

@@ -2,7 +2,9 @@
 
 #include "opponents/Roster.h"
 
+#include <cassert>
 #include <cstdint>
+#include <limits>
 
 namespace varnok {
 namespace {
@@ -17,6 +19,7 @@ std::int64_t WholeQuotient(std::int64_t money, std::int64_t divisor) {
 RaisePlan PlanRaise(Game& game) {
     const GameState& s = game.state;
     const int opponent = s.Opponent;
+    assert(opponent >= 0 && static_cast<std::size_t>(opponent) < kRoster.size());
     const int own = s.HandCode[kOpponentSide];
     // A plain comparison of hand codes: a player without a hand (code 0) always makes it weak.
     const bool strong = opponent != 0 && own != 0 && own <= s.HandCode[kPlayerSide];
@@ -27,6 +30,7 @@ RaisePlan PlanRaise(Game& game) {
     if (amount <= 0) // nothing to divide (or debt): the smallest raise
         amount = 10;
 
+    assert(amount <= std::numeric_limits<Amount>::max()); // every divisor is above 30
     RaisePlan plan{static_cast<Amount>(amount), {1, 4}};
     if (opponent == 1 && !strong) {
         if (OneOf(game.random, 3) == 1)

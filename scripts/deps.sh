@@ -3,9 +3,11 @@
 set -euo pipefail
 packages=(
     cmake g++ make pkg-config libsqlite3-dev sqlite3
-    qt6-base-dev qt6-svg-dev qt6-wayland libgl-dev libfontconfig-dev
+    qt6-base-dev qt6-wayland libgl-dev libfontconfig-dev
+    # Qt's SVG image plug-in: the test ui proves that reading our pictures loads no plug-in.
+    libqt6svg6
     libgtest-dev libbenchmark-dev
-    clang-14 libclang-rt-14-dev
+    clang-14 libclang-rt-14-dev clang-tidy-14
     fonts-ipafont-gothic fonts-dejavu-core
     xvfb xauth xdotool imagemagick x11-utils bc time libx11-dev weston
     dbus at-spi2-core python3-pyatspi orca

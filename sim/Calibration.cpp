@@ -27,7 +27,7 @@ void Add(CalibrationBin& bin, double predicted, double spread, std::uint64_t dec
 double CalibrationBin::HalfBand() const {
     // The realised rate of independent trials with these chances spreads by sqrt(sum p(1-p)) / n;
     // never narrower than one decision in n, so that a bin of certainties allows for rounding.
-    return decisions ? std::max(kZ999 * std::sqrt(variance), 1.0) / decisions : 0;
+    return decisions ? std::max(kZ999 * std::sqrt(variance), 1.0) / static_cast<double>(decisions) : 0;
 }
 
 bool CalibrationBin::Holds() const {

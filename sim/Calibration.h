@@ -19,8 +19,8 @@ struct CalibrationBin {
     double variance = 0;
     double wins = 0;
 
-    double MeanPredicted() const { return decisions ? predicted / decisions : 0; }
-    double Realised() const { return decisions ? wins / decisions : 0; }
+    double MeanPredicted() const { return decisions ? predicted / static_cast<double>(decisions) : 0; }
+    double Realised() const { return decisions ? wins / static_cast<double>(decisions) : 0; }
     // Half the width of the 99.9 % band of the realised rate around the mean prediction.
     double HalfBand() const;
     bool Holds() const;

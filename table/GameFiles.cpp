@@ -14,8 +14,9 @@ QString ProgramFolder() {
 }
 
 GameFolder FindGameFolder(const QString& programFolder) {
-    const QStringList choices{QDir::cleanPath(programFolder),
-                              QDir::cleanPath(programFolder + QStringLiteral("/../share/games/varnok"))};
+    const QStringList choices{
+        QDir::cleanPath(programFolder),
+        QDir::cleanPath(programFolder + QStringLiteral("/" VARNOK_GAMEDATA_FROM_PROGRAM))};
     GameFolder found{choices.front(), {}};
     for (const QString& choice : choices) {
         found.searched << choice + QStringLiteral("/Dat");

@@ -16,7 +16,8 @@ struct GameFolder {
 };
 
 // The first folder that holds Dat/: the executable's own folder (a build tree), then
-// ../share/games/varnok relative to it (an installed tree, wherever it has been moved).
+// the installed data folder relative to it, ../share/games/varnok by default (an installed tree, wherever
+// it has been moved).
 GameFolder FindGameFolder(const QString& programFolder);
 
 QString CardBackFile(const QString& programFolder);

@@ -290,15 +290,15 @@ void TableWindow::BuildSidePanel() {
                              LayoutRect(240, 5520, 1575, 495));
     loadButton_ = MakeButton(side, QStringLiteral("Command2"), QStringLiteral("LOAD"),
                              LayoutRect(2040, 5520, 1575, 495));
-    auto* data = MakeButton(side, QStringLiteral("Command7"), QStringLiteral("DATA"),
-                            LayoutRect(240, 6120, 1575, 495));
+    auto* dataButton = MakeButton(side, QStringLiteral("Command7"), QStringLiteral("DATA"),
+                                  LayoutRect(240, 6120, 1575, 495));
     auto* help = MakeButton(side, QStringLiteral("Command3"), QStringLiteral("HELP"),
                             LayoutRect(240, 6720, 1575, 495));
     auto* about = MakeButton(side, QStringLiteral("Command4"), QStringLiteral("ABOUT"),
                              LayoutRect(2040, 6720, 1575, 495));
     connect(saveButton_, &QPushButton::clicked, this, &TableWindow::saveClicked);
     connect(loadButton_, &QPushButton::clicked, this, &TableWindow::loadClicked);
-    connect(data, &QPushButton::clicked, this, &TableWindow::dataClicked);
+    connect(dataButton, &QPushButton::clicked, this, &TableWindow::dataClicked);
     connect(help, &QPushButton::clicked, this, &TableWindow::helpClicked);
     connect(about, &QPushButton::clicked, this, &TableWindow::aboutClicked);
 }
@@ -507,8 +507,8 @@ bool TableWindow::HandleKey(QObject* receiver, const QKeyEvent& event) {
         return true;
     }
     if (IsHistoryKey(event)) {
-        const auto* data = findChild<QPushButton*>(QStringLiteral("Command7")); // DATA
-        if (data && data->isVisible() && data->isEnabled())
+        const auto* dataButton = findChild<QPushButton*>(QStringLiteral("Command7")); // DATA
+        if (dataButton && dataButton->isVisible() && dataButton->isEnabled())
             emit historyRequested();
         return true;
     }

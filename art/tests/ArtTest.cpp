@@ -171,8 +171,8 @@ TEST_P(OpponentArt, FigureStandsOnItsBackground) {
     EXPECT_EQ(figure.pixel(kPortraitWidth - 1, 0), background);
 }
 
-INSTANTIATE_TEST_SUITE_P(Roster, OpponentArt, ::testing::Range(0, kOpponentCount), [](const auto& info) {
-    return std::string("opponent") + std::to_string(info.param);
+INSTANTIATE_TEST_SUITE_P(Roster, OpponentArt, ::testing::Range(0, kOpponentCount), [](const auto& test) {
+    return std::string("opponent") + std::to_string(test.param);
 });
 
 } // namespace

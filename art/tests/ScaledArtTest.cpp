@@ -83,7 +83,7 @@ TEST_P(ComposedFaces, EqualTheFacesDrawnWhole) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, ComposedFaces, ::testing::Values(Scale{1, ""}, Scale{2, "@2x"}),
-                         [](const auto& info) { return std::to_string(info.param.scale) + "x"; });
+                         [](const auto& test) { return std::to_string(test.param.scale) + "x"; });
 
 } // namespace
 } // namespace varnok

@@ -35,7 +35,7 @@ TEST_P(EvaluateHandTest, CodeScoreAndFlaggedCards) {
         for (int slot = 0; slot < 5; ++slot) {
             s.CardRank[side][slot] = static_cast<Flag>(c.cards[slot].rank);
             s.CardSuit[side][slot] = static_cast<Flag>(c.cards[slot].suit);
-            s.YakuCard[side][slot] = 1 - c.flagged[slot]; // stale flags must be reset
+            s.YakuCard[side][slot] = static_cast<Flag>(1 - c.flagged[slot]); // stale flags must be reset
         }
         s.HandCode[side] = 3;
         s.HandScore[side] = 99;

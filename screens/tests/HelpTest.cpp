@@ -97,7 +97,7 @@ INSTANTIATE_TEST_SUITE_P(Help, HelpLookup,
                                          HelpCase{"Folder", {}, {"vk.hlp"}, false},
                                          HelpCase{"Exact", {"vk.hlp"}, {}, true},
                                          HelpCase{"ExactBesideUpperCase", {"VK.HLP", "vk.hlp"}, {}, true}),
-                         [](const testing::TestParamInfo<HelpCase>& info) { return info.param.name; });
+                         [](const testing::TestParamInfo<HelpCase>& test) { return test.param.name; });
 
 // Guards against HELP opening a second viewer, or showing the file as first read after it changed.
 TEST(Help, SecondHelpReusesTheViewerAndReadsTheFileAfresh) {

@@ -97,7 +97,7 @@ INSTANTIATE_TEST_SUITE_P(
         NoticeCase{"ClearNotSaved",
                    Notice({.notSaved = true, .clearing = true}),
                    {{kOldCounters, kNothing, kFull, kFile}}}),
-    [](const testing::TestParamInfo<NoticeCase>& info) { return info.param.name; });
+    [](const testing::TestParamInfo<NoticeCase>& test) { return test.param.name; });
 
 namespace {
 
@@ -150,4 +150,4 @@ INSTANTIATE_TEST_SUITE_P(
                         "Oversize",
                         With({.damaged = true, .keptAs = kKept}, [](StoreNotice& n) { n.oversize = true; }),
                         {{kDamaged, QStringLiteral("1 MiB"), kKept}}}),
-    [](const testing::TestParamInfo<NoticeCase>& info) { return info.param.name; });
+    [](const testing::TestParamInfo<NoticeCase>& test) { return test.param.name; });

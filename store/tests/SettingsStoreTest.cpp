@@ -242,7 +242,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "\xEF\xBB\xBF[setting]\r\nMoney=70\r\nWin_1=-5\r\nYaku_2=1,234\r\n",
                    70,
                    {QStringLiteral("Win_1"), QStringLiteral("Yaku_2")}}),
-    [](const testing::TestParamInfo<DamageCase>& info) { return info.param.name; });
+    [](const testing::TestParamInfo<DamageCase>& test) { return test.param.name; });
 
 // Guards against a file with a byte-order mark or CRLF line ends being taken for damage.
 TEST(SettingsStore, ByteOrderMarkAndCrlfAreSound) {

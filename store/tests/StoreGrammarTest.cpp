@@ -105,7 +105,7 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"UnclosedSectionHeader", "[setting\nMoney=5000\n", 0, 0, {}, 0, true},
         ReadCase{"SectionNameIsCaseSensitive", "[Setting]\nMoney=5000\n", 0, 0, {}, 0, true},
         ReadCase{"BinaryGarbage", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\xff", 17), 0, 0, {}, 0, true}),
-    [](const testing::TestParamInfo<ReadCase>& info) { return info.param.name; });
+    [](const testing::TestParamInfo<ReadCase>& test) { return test.param.name; });
 
 // Guards against a rewrite losing or changing a line that is not ours, leaving a stale or damaged
 // line of ours behind, or losing a key.
@@ -138,4 +138,4 @@ INSTANTIATE_TEST_SUITE_P(
                     Texts({{"Money", "5"}, {"Win_1", "0"}}), "[setting]\r\nMoney=5\r\nWin_1=0\r\n"},
         RewriteCase{"OurKeysInOtherSectionsKept", "[a]\nMoney=9\n[setting]\n[b]\nMoney=8\n",
                     Texts({{"Money", "5"}}), "[a]\nMoney=9\n[setting]\nMoney=5\n[b]\nMoney=8\n"}),
-    [](const testing::TestParamInfo<RewriteCase>& info) { return info.param.name; });
+    [](const testing::TestParamInfo<RewriteCase>& test) { return test.param.name; });

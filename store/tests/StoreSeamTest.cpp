@@ -167,7 +167,7 @@ INSTANTIATE_TEST_SUITE_P(
                     FolderCase{"HomeEmpty", "", std::nullopt, std::nullopt, "~/.config", "~/.local/share"},
                     FolderCase{"EucJpHome", "@/\xA4\xDB\xA1\xBC\xA4\xE0", std::nullopt, "@/\xC7\xA1",
                                "~/.config", "@/\xC7\xA1"}),
-    [](const testing::TestParamInfo<FolderCase>& info) { return info.param.name; });
+    [](const testing::TestParamInfo<FolderCase>& test) { return test.param.name; });
 
 // Guards against a home named in EUC-JP loading 0 yen without a word and SAVE writing a new record
 // into a folder named with U+FFFD: the record is found again by its own bytes.
@@ -256,7 +256,7 @@ INSTANTIATE_TEST_SUITE_P(
                                            0);
                                  ::close(fd);
                              }}),
-    [](const testing::TestParamInfo<KindCase>& info) { return info.param.name; });
+    [](const testing::TestParamInfo<KindCase>& test) { return test.param.name; });
 
 // Guards against a load removing another game's live temporary file: only a SAVE or CLEAR, under
 // the lock, takes them for stale.
@@ -481,4 +481,4 @@ INSTANTIATE_TEST_SUITE_P(
                                  {QStringLiteral("MONEY"), QStringLiteral("win_1"), QStringLiteral("WIN_1")}},
                     MiscasedCase{"OtherSection", "[Setting]\nmoney=5\n[setting]\nMoney=2\n", 2, {}},
                     MiscasedCase{"NotOurs", "[setting]\nMoneys=5\nMoney=3\n", 3, {}}),
-    [](const testing::TestParamInfo<MiscasedCase>& info) { return info.param.name; });
+    [](const testing::TestParamInfo<MiscasedCase>& test) { return test.param.name; });

@@ -56,7 +56,7 @@ INSTANTIATE_TEST_SUITE_P(Trees, FindGameFolderTest,
                                                       "share/games/varnok", 2},
                                            FolderCase{"NowhereNamesBoth", "", "", "games", 2},
                                            FolderCase{"NowhereWithStrayFiles", "file", "file", "games", 2}),
-                         [](const ::testing::TestParamInfo<FolderCase>& info) { return info.param.name; });
+                         [](const ::testing::TestParamInfo<FolderCase>& test) { return test.param.name; });
 
 } // namespace
 } // namespace varnok

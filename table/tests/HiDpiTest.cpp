@@ -56,7 +56,7 @@ struct TwoScreens : ::testing::Test {
         QApplication::processEvents();
         ASSERT_EQ(window.devicePixelRatioF(), ratio);
     }
-    void Deal(int rank0, int suit0, int rank1, int suit1) {
+    void Deal(Flag rank0, Flag suit0, Flag rank1, Flag suit1) {
         GameState& s = game.state;
         s.CardRank[kPlayerSide][0] = rank0;
         s.CardSuit[kPlayerSide][0] = suit0;
