@@ -146,7 +146,10 @@ public:
             int rc = sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
             if (rc != SQLITE_OK)
                 return rc;
-            rc = sqlite3_exec(db_, "DELETE FROM games; DELETE FROM moments;", nullptr, nullptr, nullptr);
+            rc = sqlite3_exec(db_,
+                              "DELETE FROM games; DELETE FROM moments; DELETE FROM figures;"
+                              " DELETE FROM chart_blocks;",
+                              nullptr, nullptr, nullptr);
             return End(rc);
         }
         }
@@ -189,7 +192,7 @@ private:
         return rc == SQLITE_DONE ? SQLITE_OK : rc;
     }
 
-    // One statement, so one transaction of its own.
+    // One statement, so one transaction of its own (with the summaries its triggers keep).
     int InsertGame(const JournalOp& op, std::int64_t session) {
         if (!insertGame_) {
             const int rc =
