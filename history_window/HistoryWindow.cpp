@@ -1,15 +1,20 @@
 #include "history_window/HistoryWindow.h"
 
 #include "core/HandNames.h"
+#include "history_window/FocusRing.h"
 #include "history_window/HistoryTexts.h"
 #include "opponents/Roster.h"
+#include "ui/FocusButton.h"
 #include "ui/JapaneseFont.h"
+#include "ui/TableColours.h"
+#include "ui/Twips.h"
 #include "ui/WindowIcon.h"
 
 #include <QAccessible>
 #include <QComboBox>
 #include <QFile>
 #include <QFileDialog>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -38,6 +43,28 @@ QString BestHand(const Figures& f) {
     return name.empty() ? texts::NoHand() : Name(name);
 }
 
+// A frame of the results screen: a groove with its title on the cloth, in bold.
+QGroupBox* Frame(QWidget* parent, const char* name, const QString& title) {
+    auto* frame = new QGroupBox(title, parent);
+    frame->setObjectName(QLatin1String(name));
+    frame->setFont(ScreenFont(12, true));
+    frame->setStyleSheet(
+        QStringLiteral("QGroupBox { border: 2px groove %1; margin-top: 10px; padding-top: 6px; }"
+                       "QGroupBox::title { subcontrol-origin: margin; left: 7px; padding: 0 2px;"
+                       " color: black; }")
+            .arg(colours::kGroove.name()));
+    return frame;
+}
+
+// The table's buttons: bold, ringed when they have the focus.
+QPushButton* Button(QWidget* parent, const char* name, const QString& caption) {
+    auto* button = new FocusButton(caption, parent);
+    button->setObjectName(QLatin1String(name));
+    button->setFont(ScreenFont(12, true));
+    button->setMinimumHeight(Px(495));
+    return button;
+}
+
 QString Local(const std::string& bytes) {
     return QFile::decodeName(QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())));
 }
@@ -51,33 +78,61 @@ HistoryWindow::HistoryWindow(Journal* journal, std::string path, QWidget* parent
     SetWindowIcon(this);
     setFont(ScreenFont(9, false));
     resize(1100, 720);
+    // The table's cloth round everything, black writing on it (6:1), white tables with black
+    // writing, and a chosen row in the amounts' yellow on black.
+    setAutoFillBackground(true);
+    QPalette cloth = palette();
+    cloth.setColor(QPalette::Window, colours::kTableGreen);
+    cloth.setColor(QPalette::WindowText, Qt::black);
+    cloth.setColor(QPalette::Base, Qt::white);
+    cloth.setColor(QPalette::AlternateBase, QColor(240, 240, 240));
+    cloth.setColor(QPalette::Text, Qt::black);
+    cloth.setColor(QPalette::Highlight, Qt::black);
+    cloth.setColor(QPalette::HighlightedText, colours::kAmountYellow);
+    setPalette(cloth);
 
     lbl_Status_ = new QLabel(this);
     lbl_Status_->setObjectName(QStringLiteral("lbl_Status"));
     lbl_Status_->setWordWrap(true);
     lbl_Status_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    lbl_Status_->setStyleSheet(QStringLiteral("QLabel { background: #fff4c0; color: black; padding: 4px; }"));
+    lbl_Status_->setFont(ScreenFont(9, true));
+    lbl_Status_->setAutoFillBackground(true);
+    lbl_Status_->setMargin(4);
+    QPalette notice = lbl_Status_->palette(); // the amounts' yellow on black: it is to be read
+    notice.setColor(QPalette::Window, Qt::black);
+    notice.setColor(QPalette::WindowText, colours::kAmountYellow);
+    lbl_Status_->setPalette(notice);
     lbl_Status_->hide();
 
-    pic_Chart_ = new MoneyChartView(this);
-    lbl_ChartText_ = new QLabel(this);
+    auto* chartFrame = Frame(this, "frm_Chart", texts::ChartName());
+    pic_Chart_ = new MoneyChartView(chartFrame);
+    lbl_ChartText_ = new QLabel(chartFrame);
     lbl_ChartText_->setObjectName(QStringLiteral("lbl_ChartText"));
     lbl_ChartText_->setWordWrap(true);
     lbl_ChartText_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     lbl_ChartText_->setFocusPolicy(Qt::StrongFocus);
     lbl_ChartText_->setText(texts::Counting());
-    auto* legend = new QLabel(texts::ChartLegend(), this);
+    // Two lines of figures at the chart's narrowest: a nested layout does not ask a wrapped label
+    // for its height at its width, and would cut the second line.
+    lbl_ChartText_->setMinimumHeight(2 * lbl_ChartText_->fontMetrics().lineSpacing() + 2);
+    auto* legend = new QLabel(texts::ChartLegend(), chartFrame);
     legend->setObjectName(QStringLiteral("lbl_Legend"));
 
-    tbl_Figures_ = new QTableWidget(this);
+    auto* figuresFrame = Frame(this, "frm_Figures", texts::FiguresName());
+    tbl_Figures_ = new QTableWidget(figuresFrame);
     tbl_Figures_->setObjectName(QStringLiteral("tbl_Figures"));
     tbl_Figures_->setAccessibleName(texts::FiguresName());
     tbl_Figures_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     tbl_Figures_->setMinimumWidth(330);
     tbl_Figures_->setTabKeyNavigation(false);
+    tbl_Figures_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    tbl_Figures_->verticalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    tbl_Figures_->horizontalHeader()->setFont(ScreenFont(9, true));
+    tbl_Figures_->verticalHeader()->setFont(ScreenFont(9, true));
 
-    auto* filterLabel = new QLabel(texts::FilterLabel(), this);
-    cmb_Opponent_ = new QComboBox(this);
+    auto* gamesFrame = Frame(this, "frm_Games", texts::GamesName());
+    auto* filterLabel = new QLabel(texts::FilterLabel(), gamesFrame);
+    cmb_Opponent_ = new QComboBox(gamesFrame);
     cmb_Opponent_->setObjectName(QStringLiteral("cmb_Opponent"));
     cmb_Opponent_->addItem(texts::AllOpponents(), -1);
     for (std::size_t k = 0; k < kRoster.size(); ++k)
@@ -85,55 +140,72 @@ HistoryWindow::HistoryWindow(Journal* journal, std::string path, QWidget* parent
     filterLabel->setBuddy(cmb_Opponent_);
     connect(cmb_Opponent_, &QComboBox::currentIndexChanged, this, [this] { Refresh(); });
 
-    auto* exportButton = new QPushButton(texts::Export(), this);
-    exportButton->setObjectName(QStringLiteral("cmd_Export"));
+    auto* exportButton = Button(gamesFrame, "cmd_Export", texts::Export());
     connect(exportButton, &QPushButton::clicked, this, [this] {
         const QString file = QFileDialog::getSaveFileName(
             this, texts::ExportTitle(), QStringLiteral("varnok.csv"), texts::ExportFilter());
         if (!file.isEmpty())
             ExportTo(file);
     });
-    auto* forget = new QPushButton(texts::Forget(), this);
-    forget->setObjectName(QStringLiteral("cmd_Forget"));
+    auto* forget = Button(gamesFrame, "cmd_Forget", texts::Forget());
     forget->setEnabled(journal_ != nullptr);
     connect(forget, &QPushButton::clicked, this, &HistoryWindow::Forget);
-    auto* close = new QPushButton(texts::Close(), this);
-    close->setObjectName(QStringLiteral("cmd_Close"));
+    auto* close = Button(this, "cmd_Close", texts::Close());
     connect(close, &QPushButton::clicked, this, &QWidget::close);
 
     games_ = new GamesModel(this);
-    tbl_Games_ = new QTableView(this);
+    tbl_Games_ = new QTableView(gamesFrame);
     tbl_Games_->setObjectName(QStringLiteral("tbl_Games"));
     tbl_Games_->setAccessibleName(texts::GamesName());
     tbl_Games_->setModel(games_);
     tbl_Games_->setTabKeyNavigation(false);
     tbl_Games_->setSelectionBehavior(QAbstractItemView::SelectRows);
     tbl_Games_->setWordWrap(false);
+    tbl_Games_->setAlternatingRowColors(true);
     auto* cards = new CardsDelegate(tbl_Games_);
     for (const int column : {kDealt, kHand, kShown})
         tbl_Games_->setItemDelegateForColumn(column, cards);
     tbl_Games_->verticalHeader()->setDefaultSectionSize(38);
     tbl_Games_->horizontalHeader()->setStretchLastSection(true);
 
-    auto* chartColumn = new QVBoxLayout;
+    // The ringed widgets keep a gap round them for the ring.
+    auto* chartColumn = new QVBoxLayout(chartFrame);
+    chartColumn->setSpacing(2 * kFocusRingGap);
     chartColumn->addWidget(pic_Chart_, 1);
     chartColumn->addWidget(legend);
     chartColumn->addWidget(lbl_ChartText_);
+    auto* figuresColumn = new QVBoxLayout(figuresFrame);
+    figuresColumn->addWidget(tbl_Figures_);
     auto* top = new QHBoxLayout;
-    top->addLayout(chartColumn, 3);
-    top->addWidget(tbl_Figures_, 2);
+    top->setSpacing(2 * kFocusRingGap);
+    top->addWidget(chartFrame, 3);
+    top->addWidget(figuresFrame, 2);
     auto* bar = new QHBoxLayout;
+    bar->setSpacing(2 * kFocusRingGap);
     bar->addWidget(filterLabel);
     bar->addWidget(cmb_Opponent_);
     bar->addStretch(1);
     bar->addWidget(exportButton);
     bar->addWidget(forget);
-    bar->addWidget(close);
+    auto* gamesColumn = new QVBoxLayout(gamesFrame);
+    gamesColumn->setSpacing(2 * kFocusRingGap);
+    gamesColumn->addLayout(bar);
+    gamesColumn->addWidget(tbl_Games_, 1);
+    auto* bottom = new QHBoxLayout;
+    bottom->addStretch(1);
+    bottom->addWidget(close);
     auto* layout = new QVBoxLayout(this);
+    layout->setSpacing(2 * kFocusRingGap);
     layout->addWidget(lbl_Status_);
     layout->addLayout(top, 3);
-    layout->addLayout(bar);
-    layout->addWidget(tbl_Games_, 4);
+    layout->addWidget(gamesFrame, 4);
+    layout->addLayout(bottom);
+    new FocusRing(this);
+    // The frames' titles are bold and large; what they hold is written as the rest of the window.
+    for (QGroupBox* frame : {chartFrame, figuresFrame, gamesFrame})
+        for (QWidget* child : frame->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (!qobject_cast<QPushButton*>(child))
+                child->setFont(ScreenFont(9, false));
 
     setTabOrder(pic_Chart_, lbl_ChartText_);
     setTabOrder(lbl_ChartText_, tbl_Figures_);

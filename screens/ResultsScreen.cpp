@@ -7,6 +7,7 @@
 #include "ui/GridLines.h"
 #include "ui/HeldKeys.h"
 #include "ui/JapaneseFont.h"
+#include "ui/TableColours.h"
 #include "ui/Twips.h"
 #include "ui/WindowIcon.h"
 
@@ -21,9 +22,9 @@
 namespace varnok {
 namespace {
 
-constexpr QColor kTableGreen(15, 164, 45);
+using colours::kTableGreen;
 constexpr QColor kWhite(255, 255, 255);
-constexpr QColor kSilver(192, 192, 192);
+constexpr QColor kSilver = colours::kGroove;
 constexpr QColor kLightBlue(192, 192, 255);
 constexpr double kPoints = 12;
 constexpr double kStandardHandPoints = 9.75;

@@ -18,6 +18,7 @@
 #include "ui/HeldKeys.h"
 #include "ui/JapaneseFont.h"
 #include "ui/PictureLabel.h"
+#include "ui/TableColours.h"
 #include "ui/Twips.h"
 #include "ui/WindowIcon.h"
 
@@ -42,8 +43,8 @@
 namespace varnok {
 namespace {
 
-constexpr QColor kTableGreen(15, 164, 45);
-constexpr QColor kYellow(255, 255, 0);
+using colours::kTableGreen;
+constexpr QColor kYellow = colours::kAmountYellow;
 constexpr QColor kRed(255, 0, 0);
 constexpr int kCardRowTop = 352;
 
