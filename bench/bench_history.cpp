@@ -1,6 +1,7 @@
-// The journal at scale, run by hand (README):
+// The journal at scale, run by hand (docs/history.md):
 //   bench_history make <file> <games> [seed]   appends generated games to a journal file
 //   bench_history time <file> [rounds]         opens the history window over it, and writes games
+//   bench_history migrate <file>               brings a file of an earlier version up to date
 // The window is timed from its construction to its first complete picture (grab renders all of it);
 // writing is timed as the table pays it (AddGame hands the row to the writer thread) and until the
 // row is committed. Medians of the rounds; run with QT_QPA_PLATFORM=offscreen or under X.
@@ -66,8 +67,21 @@ int main(int argc, char** argv) {
         std::printf("written in %.1f s\n", Ms(Clock::now() - start) / 1000);
         return 0;
     }
+    if (command == "migrate") {
+        const auto start = Clock::now();
+        Journal journal(argv[2]); // opening brings the file up to date, before any game
+        const bool done = journal.WaitIdle(std::chrono::minutes(10));
+        const JournalStatus status = journal.Status();
+        if (!done || status.state != JournalState::Ready) {
+            std::fprintf(stderr, "bench_history: %s\n", status.failure.c_str());
+            return 1;
+        }
+        std::printf("brought up to date in %.1f s\n", Ms(Clock::now() - start) / 1000);
+        return 0;
+    }
     if (command != "time") {
-        std::fprintf(stderr, "usage: bench_history make <file> <games> [seed] | time <file> [rounds]\n");
+        std::fprintf(stderr, "usage: bench_history make <file> <games> [seed] | time <file> [rounds]"
+                             " | migrate <file>\n");
         return 2;
     }
     QApplication app(argc, argv);

@@ -122,13 +122,50 @@ std::int64_t HistoryReader::GameCount() {
     return st.Row() ? st.Int(0) : 0;
 }
 
+namespace {
+
+// A stretch of games on the way to a column: one game, or one block of the summary.
+struct Piece {
+    std::int64_t first = 0, last = 0; // 0-based numbers of its first and last game
+    Amount open = 0, close = 0, low = 0, high = 0;
+    int opponent = 0, kept = 0;
+    bool jump = false; // the money changed before one of its games
+};
+
+void AddPiece(Chart& chart, const Piece& piece, std::int64_t width) {
+    ChartColumn& c = chart.columns[static_cast<std::size_t>(piece.first * width / chart.games)];
+    if (c.lastGame == 0) {
+        c.open = piece.open;
+        c.low = piece.low;
+        c.high = piece.high;
+        c.firstGame = piece.first + 1;
+    }
+    c.jump = c.jump || piece.jump;
+    c.low = std::min(c.low, piece.low);
+    c.high = std::max(c.high, piece.high);
+    c.close = piece.close;
+    c.lastGame = piece.last + 1;
+    c.opponent = piece.opponent;
+    c.kept = piece.kept;
+    if (piece.first == 0 || c.low < chart.low)
+        chart.low = c.low;
+    if (piece.first == 0 || c.high > chart.high)
+        chart.high = c.high;
+}
+
+} // namespace
+
 std::pair<std::vector<Figures>, Chart> HistoryReader::CountAll(int columns) {
     std::vector<Figures> rows;
+    Chart chart;
+    if (!db_)
+        return {rows, chart};
+    // One snapshot for all that follows: a game written meanwhile is in every part or in none.
+    sqlite3_exec(db_, "BEGIN", nullptr, nullptr, nullptr);
     {
-        Statement st(db_, "SELECT opponent, COUNT(*), SUM(outcome = 2), SUM(outcome = 1), SUM(outcome = 3),"
-                          " SUM(outcome = 4), SUM(after - before),"
-                          " MAX(2 * (ante + stake + opponent_raise + player_raise)), SUM(kept = 1)"
-                          " FROM games GROUP BY opponent ORDER BY opponent");
+        // Kept by the database as each game is written: one row per opponent, then all together.
+        Statement st(db_, "SELECT opponent, games, wins, losses, draws, folds, net, pot, kept, longest,"
+                          " best_score, best_code, best_hand FROM figures ORDER BY opponent < 0, opponent");
         while (st.Row()) {
             Figures& f = Row(rows, static_cast<int>(st.Int(0)));
             f.games = st.Int(1);
@@ -139,74 +176,63 @@ std::pair<std::vector<Figures>, Chart> HistoryReader::CountAll(int columns) {
             f.net = st.Int(6);
             f.biggestPot = st.Int(7);
             f.kept = st.Int(8);
+            f.longestRun = st.Int(9);
+            f.bestScore = static_cast<int>(st.Int(10));
+            if (f.bestScore >= 0) {
+                f.bestCode = static_cast<int>(st.Int(11));
+                f.bestHand = st.HandAt(12);
+            }
         }
     }
-    for (Figures& f : rows) {
-        // The top of the figures index for this opponent: found, not searched for.
-        Statement st(db_, "SELECT score, code, hand FROM games WHERE opponent = ?1 AND score IS NOT NULL"
-                          " ORDER BY score DESC LIMIT 1");
-        st.Bind(1, f.opponent);
-        if (st.Row()) {
-            f.bestScore = static_cast<int>(st.Int(0));
-            f.bestCode = static_cast<int>(st.Int(1));
-            f.bestHand = st.HandAt(2);
-        }
-    }
-
-    // The games in order: the chart's columns (the extremes of each kept) and the runs of wins.
-    Chart chart;
-    for (const Figures& f : rows)
-        chart.games += f.games;
+    if (!rows.empty() && rows.back().opponent == -1)
+        chart.games = rows.back().games;
     const std::int64_t n = chart.games;
+    // As many columns as there are pixels, each keeping the extremes of its games: read from the
+    // blocks when there are enough of them for every column, else from the games themselves.
     const std::int64_t width = std::min<std::int64_t>(std::max(columns, 0), n);
     chart.columns.resize(static_cast<std::size_t>(width));
-    std::int64_t firstId = 0;
-    {
-        Statement first(db_, "SELECT MIN(id) FROM games");
-        if (first.Row())
-            firstId = first.Int(0);
-    }
-    constexpr int kOpponents = 3;
-    std::int64_t run[kOpponents + 1] = {}, longest[kOpponents + 1] = {};
-    Statement st(db_, "SELECT before, after, opponent, kept, outcome FROM games ORDER BY id");
-    std::int64_t i = 0;
-    Amount previous = 0;
-    while (st.Row() && i < n) {
-        const auto before = static_cast<Amount>(st.Int(0));
-        const auto after = static_cast<Amount>(st.Int(1));
-        const int opponent = static_cast<int>(st.Int(2));
-        const bool won = st.Int(4) == 2;
-        for (const int who : {opponent, kOpponents}) {
-            if (who < 0 || who > kOpponents)
-                continue;
-            run[who] = won ? run[who] + 1 : 0;
-            longest[who] = std::max(longest[who], run[who]);
+    if (width > 0 && n / kChartBlock >= width) {
+        Statement st(db_, "SELECT block, open, close, low, high, opponent, kept, jump FROM chart_blocks"
+                          " ORDER BY block");
+        while (st.Row()) {
+            Piece piece;
+            piece.first = st.Int(0) * kChartBlock;
+            if (piece.first >= n)
+                break;
+            piece.last = std::min(piece.first + kChartBlock, n) - 1;
+            piece.open = static_cast<Amount>(st.Int(1));
+            piece.close = static_cast<Amount>(st.Int(2));
+            piece.low = static_cast<Amount>(st.Int(3));
+            piece.high = static_cast<Amount>(st.Int(4));
+            piece.opponent = static_cast<int>(st.Int(5));
+            piece.kept = static_cast<int>(st.Int(6));
+            piece.jump = st.Int(7) != 0;
+            AddPiece(chart, piece, width);
         }
-        if (width > 0) {
-            ChartColumn& c = chart.columns[static_cast<std::size_t>(i * width / n)];
-            if (c.lastGame == 0) {
-                c.open = before;
-                c.low = c.high = before;
-                c.firstGame = i + 1;
-                c.jump = i > 0 && before != previous;
-            } else if (before != previous) {
-                c.jump = true;
-            }
-            c.low = std::min({c.low, before, after});
-            c.high = std::max({c.high, before, after});
-            c.close = after;
-            c.lastGame = i + 1;
-            c.opponent = opponent;
-            c.kept = static_cast<int>(st.Int(3));
-            if (i == 0 || c.low < chart.low)
-                chart.low = c.low;
-            if (i == 0 || c.high > chart.high)
-                chart.high = c.high;
+    } else if (width > 0) {
+        Statement st(db_, "SELECT before, after, opponent, kept FROM games ORDER BY id");
+        Amount previous = 0;
+        for (std::int64_t i = 0; i < n && st.Row(); ++i) {
+            Piece piece;
+            piece.first = piece.last = i;
+            piece.open = static_cast<Amount>(st.Int(0));
+            piece.close = static_cast<Amount>(st.Int(1));
+            piece.low = std::min(piece.open, piece.close);
+            piece.high = std::max(piece.open, piece.close);
+            piece.opponent = static_cast<int>(st.Int(2));
+            piece.kept = static_cast<int>(st.Int(3));
+            piece.jump = i > 0 && piece.open != previous;
+            previous = piece.close;
+            AddPiece(chart, piece, width);
         }
-        previous = after;
-        ++i;
     }
     if (width > 0) {
+        std::int64_t firstId = 0;
+        {
+            Statement first(db_, "SELECT MIN(id) FROM games");
+            if (first.Row())
+                firstId = first.Int(0);
+        }
         Statement marks(db_, "SELECT kind, game FROM moments WHERE kind IN (1, 2, 7) ORDER BY id");
         while (marks.Row()) {
             const std::int64_t played = marks.Null(1) ? 0 : marks.Int(1) - firstId + 1; // games before it
@@ -216,29 +242,7 @@ std::pair<std::vector<Figures>, Chart> HistoryReader::CountAll(int columns) {
                 {static_cast<int>(marks.Int(0)), static_cast<std::size_t>(played * width / n)});
         }
     }
-
-    if (rows.empty())
-        return {rows, chart};
-    Figures all;
-    for (Figures& f : rows) {
-        if (f.opponent >= 0 && f.opponent < kOpponents)
-            f.longestRun = longest[f.opponent];
-        all.games += f.games;
-        all.wins += f.wins;
-        all.losses += f.losses;
-        all.draws += f.draws;
-        all.folds += f.folds;
-        all.net += f.net;
-        all.kept += f.kept;
-        all.biggestPot = std::max(all.biggestPot, f.biggestPot);
-        if (f.bestScore > all.bestScore) {
-            all.bestScore = f.bestScore;
-            all.bestCode = f.bestCode;
-            all.bestHand = f.bestHand;
-        }
-    }
-    all.longestRun = longest[kOpponents];
-    rows.push_back(all);
+    sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr);
     return {rows, chart};
 }
 

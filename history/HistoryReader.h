@@ -71,8 +71,8 @@ public:
     // One row per opponent played, then the row of all together.
     std::vector<Figures> PlayerFigures() { return CountAll(0).first; }
     Chart MoneyChart(int columns) { return CountAll(columns).second; }
-    // Both at once: the counts from the database's GROUP BY, the chart's columns and the winning runs
-    // from one pass over the games in order.
+    // Both at once, from one snapshot: the figures the file keeps per opponent as games are written,
+    // and the chart's columns from its blocks of games (or from the games, when they are few).
     std::pair<std::vector<Figures>, Chart> CountAll(int columns);
     // The newest first; `opponent` -1 for all.
     std::vector<GameRow> LastGames(int opponent, int limit);

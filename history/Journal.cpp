@@ -1,6 +1,6 @@
 #include "history/Journal.h"
 
-#include "history/HandCodec.h"
+#include "history/GameInsert.h"
 #include "history/Schema.h"
 
 #include <sqlite3.h>
@@ -146,7 +146,10 @@ public:
             int rc = sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
             if (rc != SQLITE_OK)
                 return rc;
-            rc = sqlite3_exec(db_, "DELETE FROM games; DELETE FROM moments;", nullptr, nullptr, nullptr);
+            rc = sqlite3_exec(db_,
+                              "DELETE FROM games; DELETE FROM moments; DELETE FROM figures;"
+                              " DELETE FROM chart_blocks;",
+                              nullptr, nullptr, nullptr);
             return End(rc);
         }
         }
@@ -189,40 +192,16 @@ private:
         return rc == SQLITE_DONE ? SQLITE_OK : rc;
     }
 
-    // One statement, so one transaction of its own.
+    // One statement, so one transaction of its own (with the summaries its triggers keep).
     int InsertGame(const JournalOp& op, std::int64_t session) {
         if (!insertGame_) {
-            const int rc = sqlite3_prepare_v3(
-                db_,
-                "INSERT INTO games (at, session, opponent, dealt, dealt_code, hand, code, score, shown,"
-                " shown_code, ante, stake, opponent_raise, player_raise, outcome, before, after)"
-                " VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)",
-                -1, SQLITE_PREPARE_PERSISTENT, &insertGame_, nullptr);
+            const int rc =
+                sqlite3_prepare_v3(db_, kInsertGame, -1, SQLITE_PREPARE_PERSISTENT, &insertGame_, nullptr);
             if (rc != SQLITE_OK)
                 return rc;
         }
-        const EndedGame& g = op.game;
-        sqlite3_stmt* st = insertGame_;
-        sqlite3_bind_int64(st, 1, op.at);
-        sqlite3_bind_int64(st, 2, session);
-        sqlite3_bind_int(st, 3, g.opponent);
-        BindHand(st, 4, g.dealt);
-        sqlite3_bind_int(st, 5, g.dealtCode);
-        BindHand(st, 6, g.hand);
-        sqlite3_bind_int(st, 7, g.code);
-        sqlite3_bind_int(st, 8, g.score);
-        if (g.shown) {
-            BindHand(st, 9, *g.shown);
-            sqlite3_bind_int(st, 10, g.shownCode);
-        }
-        sqlite3_bind_int(st, 11, g.ante);
-        sqlite3_bind_int(st, 12, g.stake);
-        sqlite3_bind_int(st, 13, g.raise);
-        sqlite3_bind_int(st, 14, g.playerRaise);
-        sqlite3_bind_int(st, 15, static_cast<int>(g.ending));
-        sqlite3_bind_int(st, 16, g.before);
-        sqlite3_bind_int(st, 17, g.after);
-        return Step(st);
+        BindGame(insertGame_, op.game, op.at, session, 0);
+        return Step(insertGame_);
     }
 
     int InsertMoment(const JournalOp& op, std::int64_t session) {
@@ -242,11 +221,6 @@ private:
             sqlite3_bind_int(st, 4, op.opponent);
         sqlite3_bind_int(st, 5, op.money);
         return Step(st);
-    }
-
-    static void BindHand(sqlite3_stmt* st, int index, const Hand& hand) {
-        if (const auto packed = PackHand(hand))
-            sqlite3_bind_int64(st, index, *packed);
     }
 
     sqlite3* db_ = nullptr;

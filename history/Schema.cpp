@@ -29,6 +29,80 @@ constexpr const char* kSteps[] = {
     // game, and the best hand per opponent found where the highest score is.
     "CREATE INDEX games_figures ON games(opponent, score, code, hand, outcome, kept, before, after,"
     " ante, stake, opponent_raise, player_raise);",
+    // 4: what the window shows, kept up to date as each game is written (in the game's own
+    // transaction, by triggers, so that every writer keeps them) instead of read from every game:
+    // the figures per opponent and together (opponent -1), with the winning run still going, and
+    // the money line in blocks of 32 games (first and last money, extremes, the last game's opponent
+    // and mark, whether the money changed between games). The rows there already are counted once.
+    "DROP INDEX games_figures;"
+    "CREATE TABLE figures ("
+    " opponent INTEGER PRIMARY KEY, games INTEGER NOT NULL, wins INTEGER NOT NULL,"
+    " losses INTEGER NOT NULL, draws INTEGER NOT NULL, folds INTEGER NOT NULL, kept INTEGER NOT NULL,"
+    " net INTEGER NOT NULL, pot INTEGER NOT NULL, run INTEGER NOT NULL, longest INTEGER NOT NULL,"
+    " best_score INTEGER NOT NULL, best_code INTEGER NOT NULL, best_hand INTEGER);"
+    "CREATE TABLE chart_blocks ("
+    " block INTEGER PRIMARY KEY, first_id INTEGER NOT NULL, last_id INTEGER NOT NULL,"
+    " open INTEGER NOT NULL, close INTEGER NOT NULL, low INTEGER NOT NULL, high INTEGER NOT NULL,"
+    " opponent INTEGER NOT NULL, kept INTEGER NOT NULL, jump INTEGER NOT NULL);"
+    "CREATE UNIQUE INDEX chart_blocks_last ON chart_blocks(last_id);"
+
+    // The rows already there: counted per opponent and together, the best hand the first of the
+    // highest score, the runs from the wins between two games that were not won.
+    "INSERT INTO figures SELECT who, COUNT(*), SUM(outcome = 2), SUM(outcome = 1), SUM(outcome = 3),"
+    " SUM(outcome = 4), SUM(kept = 1), SUM(after - before),"
+    " MAX(2 * (ante + stake + opponent_raise + player_raise)), 0, 0, -1, 0, NULL"
+    " FROM (SELECT opponent AS who, * FROM games UNION ALL SELECT -1, * FROM games) GROUP BY who;"
+    "UPDATE figures SET (best_score, best_code, best_hand) = (SELECT score, code, hand FROM games"
+    " WHERE score IS NOT NULL AND figures.opponent IN (-1, games.opponent) ORDER BY score DESC, id LIMIT 1)"
+    " WHERE EXISTS (SELECT 1 FROM games WHERE score IS NOT NULL AND figures.opponent IN (-1, "
+    "games.opponent));"
+    "CREATE TEMP TABLE runs AS SELECT who, grp, SUM(won) AS wins FROM ("
+    " SELECT who, outcome = 2 AS won, SUM(outcome != 2) OVER (PARTITION BY who ORDER BY id) AS grp"
+    " FROM (SELECT opponent AS who, id, outcome FROM games UNION ALL SELECT -1, id, outcome FROM games))"
+    " GROUP BY who, grp;"
+    "UPDATE figures SET longest = (SELECT MAX(wins) FROM runs WHERE who = figures.opponent),"
+    " run = (SELECT wins FROM runs WHERE who = figures.opponent ORDER BY grp DESC LIMIT 1);"
+    "DROP TABLE runs;"
+    "CREATE TEMP TABLE line AS SELECT (ROW_NUMBER() OVER w - 1) / 32 AS block, id, before, after,"
+    " opponent, kept, COALESCE(before != LAG(after) OVER w, 0) AS jump FROM games WINDOW w AS (ORDER BY id);"
+    "INSERT INTO chart_blocks SELECT f.block, first_id, last_id, open, close, low, high, opponent, kept, jump"
+    " FROM (SELECT block, MIN(id) AS first_id, before AS open FROM line GROUP BY block) f"
+    " JOIN (SELECT block, MAX(id) AS last_id, after AS close, opponent, kept FROM line GROUP BY block) l"
+    "  ON l.block = f.block"
+    " JOIN (SELECT block, MIN(MIN(before, after)) AS low, MAX(MAX(before, after)) AS high, MAX(jump) AS jump"
+    "  FROM line GROUP BY block) a ON a.block = f.block;"
+    "DROP TABLE line;"
+
+    // Each game from now on, as it is written: its block (from the games before it), then the
+    // figures of its opponent and of all together.
+    "CREATE TRIGGER games_summary AFTER INSERT ON games BEGIN"
+    " INSERT INTO chart_blocks SELECT n / 32, NEW.id, NEW.id, NEW.before, NEW.after,"
+    "  MIN(NEW.before, NEW.after), MAX(NEW.before, NEW.after), NEW.opponent, NEW.kept,"
+    "  n > 0 AND NEW.before != (SELECT close FROM chart_blocks WHERE block = (n - 1) / 32)"
+    "  FROM (SELECT COALESCE((SELECT games FROM figures WHERE opponent = -1), 0) AS n) WHERE 1"
+    "  ON CONFLICT (block) DO UPDATE SET last_id = excluded.last_id, close = excluded.close,"
+    "  low = MIN(low, excluded.low), high = MAX(high, excluded.high), opponent = excluded.opponent,"
+    "  kept = excluded.kept, jump = jump OR excluded.open != close;"
+    " INSERT INTO figures SELECT who, 1, NEW.outcome = 2, NEW.outcome = 1, NEW.outcome = 3,"
+    "  NEW.outcome = 4, NEW.kept = 1, NEW.after - NEW.before,"
+    "  2 * (NEW.ante + NEW.stake + NEW.opponent_raise + NEW.player_raise), NEW.outcome = 2,"
+    "  NEW.outcome = 2, COALESCE(NEW.score, -1), IIF(NEW.score IS NULL, 0, NEW.code),"
+    "  IIF(NEW.score IS NULL, NULL, NEW.hand)"
+    "  FROM (SELECT NEW.opponent AS who UNION ALL SELECT -1) WHERE 1"
+    "  ON CONFLICT (opponent) DO UPDATE SET games = games + 1, wins = wins + excluded.wins,"
+    "  losses = losses + excluded.losses, draws = draws + excluded.draws, folds = folds + excluded.folds,"
+    "  kept = kept + excluded.kept, net = net + excluded.net, pot = MAX(pot, excluded.pot),"
+    "  run = IIF(excluded.run, run + 1, 0), longest = MAX(longest, IIF(excluded.run, run + 1, 0)),"
+    "  best_code = IIF(excluded.best_score > best_score, excluded.best_code, best_code),"
+    "  best_hand = IIF(excluded.best_score > best_score, excluded.best_hand, best_hand),"
+    "  best_score = MAX(best_score, excluded.best_score);"
+    " END;"
+    // SAVE and the title mark games after they were written: the kept count and the last game's
+    // mark of its block follow.
+    "CREATE TRIGGER games_mark AFTER UPDATE OF kept ON games WHEN NEW.kept != OLD.kept BEGIN"
+    " UPDATE figures SET kept = kept + (NEW.kept = 1) - (OLD.kept = 1) WHERE opponent IN (NEW.opponent, -1);"
+    " UPDATE chart_blocks SET kept = NEW.kept WHERE last_id = NEW.id;"
+    " END;",
 };
 static_assert(sizeof kSteps / sizeof *kSteps == kSchemaVersion);
 

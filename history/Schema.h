@@ -7,7 +7,9 @@
 
 namespace varnok::history {
 
-inline constexpr int kSchemaVersion = 3;
+inline constexpr int kSchemaVersion = 4;
+// Games in one row of the chart's summary (chart_blocks).
+inline constexpr int kChartBlock = 32;
 
 // The file's version, or -1 when it cannot be read (not a database, damaged).
 int SchemaVersion(sqlite3* db);

@@ -1,15 +1,20 @@
 #include "history_window/HistoryWindow.h"
 
 #include "core/HandNames.h"
+#include "history_window/FocusRing.h"
 #include "history_window/HistoryTexts.h"
 #include "opponents/Roster.h"
+#include "ui/FocusButton.h"
 #include "ui/JapaneseFont.h"
+#include "ui/Palette.h"
+#include "ui/LayoutRect.h"
 #include "ui/WindowIcon.h"
 
 #include <QAccessible>
 #include <QComboBox>
 #include <QFile>
 #include <QFileDialog>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -38,6 +43,28 @@ QString BestHand(const Figures& f) {
     return name.empty() ? texts::NoHand() : Name(name);
 }
 
+// A frame of the results screen: a groove with its title on the cloth, in bold.
+QGroupBox* Frame(QWidget* parent, const char* name, const QString& title) {
+    auto* frame = new QGroupBox(title, parent);
+    frame->setObjectName(QLatin1String(name));
+    frame->setFont(ScreenFont(12, true));
+    frame->setStyleSheet(
+        QStringLiteral("QGroupBox { border: 2px groove %1; margin-top: 10px; padding-top: 6px; }"
+                       "QGroupBox::title { subcontrol-origin: margin; left: 7px; padding: 0 2px;"
+                       " color: black; }")
+            .arg(kSilver.name()));
+    return frame;
+}
+
+// The table's buttons: bold, ringed when they have the focus.
+QPushButton* Button(QWidget* parent, const char* name, const QString& caption) {
+    auto* button = new FocusButton(caption, parent);
+    button->setObjectName(QLatin1String(name));
+    button->setFont(ScreenFont(12, true));
+    button->setMinimumHeight(Px(495));
+    return button;
+}
+
 QString Local(const std::string& bytes) {
     return QFile::decodeName(QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())));
 }
@@ -51,33 +78,61 @@ HistoryWindow::HistoryWindow(Journal* journal, std::string path, QWidget* parent
     SetWindowIcon(this);
     setFont(ScreenFont(9, false));
     resize(1100, 720);
+    // The table's cloth round everything, black writing on it (6:1), white tables with black
+    // writing, and a chosen row in the amounts' yellow on black.
+    setAutoFillBackground(true);
+    QPalette cloth = palette();
+    cloth.setColor(QPalette::Window, kTableGreen);
+    cloth.setColor(QPalette::WindowText, Qt::black);
+    cloth.setColor(QPalette::Base, Qt::white);
+    cloth.setColor(QPalette::AlternateBase, QColor(240, 240, 240));
+    cloth.setColor(QPalette::Text, Qt::black);
+    cloth.setColor(QPalette::Highlight, Qt::black);
+    cloth.setColor(QPalette::HighlightedText, kYellow);
+    setPalette(cloth);
 
     status_ = new QLabel(this);
     status_->setObjectName(QStringLiteral("lbl_Status"));
     status_->setWordWrap(true);
     status_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    status_->setStyleSheet(QStringLiteral("QLabel { background: #fff4c0; color: black; padding: 4px; }"));
+    status_->setFont(ScreenFont(9, true));
+    status_->setAutoFillBackground(true);
+    status_->setMargin(4);
+    QPalette notice = status_->palette(); // the amounts' yellow on black: it is to be read
+    notice.setColor(QPalette::Window, Qt::black);
+    notice.setColor(QPalette::WindowText, kYellow);
+    status_->setPalette(notice);
     status_->hide();
 
-    chart_ = new MoneyChartView(this);
-    chartText_ = new QLabel(this);
+    auto* chartFrame = Frame(this, "frm_Chart", texts::ChartName());
+    chart_ = new MoneyChartView(chartFrame);
+    chartText_ = new QLabel(chartFrame);
     chartText_->setObjectName(QStringLiteral("lbl_ChartText"));
     chartText_->setWordWrap(true);
     chartText_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     chartText_->setFocusPolicy(Qt::StrongFocus);
     chartText_->setText(texts::Counting());
-    auto* legend = new QLabel(texts::ChartLegend(), this);
+    // Two lines of figures at the chart's narrowest: a nested layout does not ask a wrapped label
+    // for its height at its width, and would cut the second line.
+    chartText_->setMinimumHeight(2 * chartText_->fontMetrics().lineSpacing() + 2);
+    auto* legend = new QLabel(texts::ChartLegend(), chartFrame);
     legend->setObjectName(QStringLiteral("lbl_Legend"));
 
-    figuresTable_ = new QTableWidget(this);
+    auto* figuresFrame = Frame(this, "frm_Figures", texts::FiguresName());
+    figuresTable_ = new QTableWidget(figuresFrame);
     figuresTable_->setObjectName(QStringLiteral("tbl_Figures"));
     figuresTable_->setAccessibleName(texts::FiguresName());
     figuresTable_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     figuresTable_->setMinimumWidth(330);
     figuresTable_->setTabKeyNavigation(false);
+    figuresTable_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    figuresTable_->verticalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    figuresTable_->horizontalHeader()->setFont(ScreenFont(9, true));
+    figuresTable_->verticalHeader()->setFont(ScreenFont(9, true));
 
-    auto* filterLabel = new QLabel(texts::FilterLabel(), this);
-    opponentFilter_ = new QComboBox(this);
+    auto* gamesFrame = Frame(this, "frm_Games", texts::GamesName());
+    auto* filterLabel = new QLabel(texts::FilterLabel(), gamesFrame);
+    opponentFilter_ = new QComboBox(gamesFrame);
     opponentFilter_->setObjectName(QStringLiteral("cmb_Opponent"));
     opponentFilter_->addItem(texts::AllOpponents(), -1);
     for (std::size_t k = 0; k < kRoster.size(); ++k)
@@ -85,55 +140,72 @@ HistoryWindow::HistoryWindow(Journal* journal, std::string path, QWidget* parent
     filterLabel->setBuddy(opponentFilter_);
     connect(opponentFilter_, &QComboBox::currentIndexChanged, this, [this] { Refresh(); });
 
-    auto* exportButton = new QPushButton(texts::Export(), this);
-    exportButton->setObjectName(QStringLiteral("cmd_Export"));
+    auto* exportButton = Button(gamesFrame, "cmd_Export", texts::Export());
     connect(exportButton, &QPushButton::clicked, this, [this] {
         const QString file = QFileDialog::getSaveFileName(
             this, texts::ExportTitle(), QStringLiteral("varnok.csv"), texts::ExportFilter());
         if (!file.isEmpty())
             ExportTo(file);
     });
-    auto* forget = new QPushButton(texts::Forget(), this);
-    forget->setObjectName(QStringLiteral("cmd_Forget"));
+    auto* forget = Button(gamesFrame, "cmd_Forget", texts::Forget());
     forget->setEnabled(journal_ != nullptr);
     connect(forget, &QPushButton::clicked, this, &HistoryWindow::Forget);
-    auto* close = new QPushButton(texts::Close(), this);
-    close->setObjectName(QStringLiteral("cmd_Close"));
+    auto* close = Button(this, "cmd_Close", texts::Close());
     connect(close, &QPushButton::clicked, this, &QWidget::close);
 
     games_ = new GamesModel(this);
-    gamesTable_ = new QTableView(this);
+    gamesTable_ = new QTableView(gamesFrame);
     gamesTable_->setObjectName(QStringLiteral("tbl_Games"));
     gamesTable_->setAccessibleName(texts::GamesName());
     gamesTable_->setModel(games_);
     gamesTable_->setTabKeyNavigation(false);
     gamesTable_->setSelectionBehavior(QAbstractItemView::SelectRows);
     gamesTable_->setWordWrap(false);
+    gamesTable_->setAlternatingRowColors(true);
     auto* cards = new CardsDelegate(gamesTable_);
     for (const int column : {kDealt, kHand, kShown})
         gamesTable_->setItemDelegateForColumn(column, cards);
     gamesTable_->verticalHeader()->setDefaultSectionSize(38);
     gamesTable_->horizontalHeader()->setStretchLastSection(true);
 
-    auto* chartColumn = new QVBoxLayout;
+    // The ringed widgets keep a gap round them for the ring.
+    auto* chartColumn = new QVBoxLayout(chartFrame);
+    chartColumn->setSpacing(2 * kFocusRingGap);
     chartColumn->addWidget(chart_, 1);
     chartColumn->addWidget(legend);
     chartColumn->addWidget(chartText_);
+    auto* figuresColumn = new QVBoxLayout(figuresFrame);
+    figuresColumn->addWidget(figuresTable_);
     auto* top = new QHBoxLayout;
-    top->addLayout(chartColumn, 3);
-    top->addWidget(figuresTable_, 2);
+    top->setSpacing(2 * kFocusRingGap);
+    top->addWidget(chartFrame, 3);
+    top->addWidget(figuresFrame, 2);
     auto* bar = new QHBoxLayout;
+    bar->setSpacing(2 * kFocusRingGap);
     bar->addWidget(filterLabel);
     bar->addWidget(opponentFilter_);
     bar->addStretch(1);
     bar->addWidget(exportButton);
     bar->addWidget(forget);
-    bar->addWidget(close);
+    auto* gamesColumn = new QVBoxLayout(gamesFrame);
+    gamesColumn->setSpacing(2 * kFocusRingGap);
+    gamesColumn->addLayout(bar);
+    gamesColumn->addWidget(gamesTable_, 1);
+    auto* bottom = new QHBoxLayout;
+    bottom->addStretch(1);
+    bottom->addWidget(close);
     auto* layout = new QVBoxLayout(this);
+    layout->setSpacing(2 * kFocusRingGap);
     layout->addWidget(status_);
     layout->addLayout(top, 3);
-    layout->addLayout(bar);
-    layout->addWidget(gamesTable_, 4);
+    layout->addWidget(gamesFrame, 4);
+    layout->addLayout(bottom);
+    new FocusRing(this);
+    // The frames' titles are bold and large; what they hold is written as the rest of the window.
+    for (QGroupBox* frame : {chartFrame, figuresFrame, gamesFrame})
+        for (QWidget* child : frame->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (!qobject_cast<QPushButton*>(child))
+                child->setFont(ScreenFont(9, false));
 
     setTabOrder(chart_, chartText_);
     setTabOrder(chartText_, figuresTable_);

@@ -2,6 +2,8 @@
 
 #include "history_window/HistoryTexts.h"
 #include "opponents/Roster.h"
+#include "ui/JapaneseFont.h"
+#include "ui/Palette.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -25,7 +27,7 @@ constexpr int kMarginLeft = 70, kMarginRight = 10, kMarginTop = 18, kMarginBotto
 } // namespace
 
 QColor ChartBackground() {
-    return {24, 32, 40};
+    return Qt::black; // as the boxes the table shows its amounts in
 }
 
 QColor OpponentColour(int opponent) {
@@ -76,73 +78,95 @@ void MoneyChartView::resizeEvent(QResizeEvent*) {
 void MoneyChartView::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.fillRect(rect(), ChartBackground());
-    p.setRenderHint(QPainter::Antialiasing, true);
     const QRect plot = PlotArea();
-    QFont small = font();
-    small.setPointSizeF(8);
-    p.setFont(small);
-    p.setPen(QColor(200, 200, 200));
+    p.setFont(ScreenFont(8, false));
+    const QColor quiet(kSilver);
+    p.setPen(quiet);
     if (chart_.columns.empty()) {
         p.drawText(rect(), Qt::AlignCenter, counting_ ? texts::Counting() : texts::ChartEmpty());
         return;
     }
     const double low = chart_.low, high = chart_.high == chart_.low ? chart_.low + 1.0 : chart_.high;
     const auto n = static_cast<double>(chart_.columns.size());
-    const auto x = [&](std::size_t column) {
-        return plot.left() +
-               (n <= 1 ? plot.width() / 2.0 : plot.width() * static_cast<double>(column) / (n - 1));
-    };
-    const auto y = [&](double money) { return plot.bottom() - (money - low) / (high - low) * plot.height(); };
 
-    // The axes: the lowest and highest money, zero when it is in view, the number of games.
-    p.setPen(QColor(90, 100, 110));
-    p.drawRect(QRectF(plot).adjusted(-0.5, -0.5, 0.5, 0.5));
-    if (low < 0 && high > 0)
-        p.drawLine(QPointF(plot.left(), y(0)), QPointF(plot.right(), y(0)));
-    p.setPen(QColor(220, 220, 220));
+    // The writing, in the window's own units: the highest and lowest money in the amounts' yellow,
+    // the number of games and the moments in grey.
+    p.setPen(kYellow);
     const QRect labels(0, plot.top() - 8, kMarginLeft - 6, plot.height() + 16);
     p.drawText(labels, Qt::AlignRight | Qt::AlignTop, texts::Yen().arg(chart_.high));
     p.drawText(labels, Qt::AlignRight | Qt::AlignBottom, texts::Yen().arg(chart_.low));
+    p.setPen(quiet);
     p.drawText(QRect(plot.left(), plot.bottom() + 3, plot.width(), kMarginBottom - 3), Qt::AlignRight,
                texts::AxisGames().arg(chart_.games));
-
-    // The moments, under the line.
+    const auto logicalX = [&](std::size_t column) {
+        return plot.left() +
+               (n <= 1 ? plot.width() / 2.0 : plot.width() * static_cast<double>(column) / (n - 1));
+    };
     for (const ChartMark& mark : chart_.marks) {
-        const double mx = x(mark.column);
         const QString label = mark.kind == 1   ? texts::MarkNew()
                               : mark.kind == 2 ? texts::MarkLoad()
                                                : texts::MarkClear();
-        p.setPen(QPen(QColor(150, 150, 160), 1, Qt::DotLine));
-        p.drawLine(QPointF(mx, plot.top()), QPointF(mx, plot.bottom()));
-        p.setPen(QColor(220, 220, 220));
-        p.drawText(QPointF(mx + 2, plot.top() - 4), label);
+        p.drawText(QPointF(logicalX(mark.column) + 2, plot.top() - 4), label);
     }
 
+    // The lines, in device pixels: one column of the chart on one column of pixels at any scale,
+    // each stroke on whole pixels so that it stays sharp.
     const double dpr = devicePixelRatioF();
-    const double strong = 2.0, faint = std::max(1.0, 1.0 / dpr) * 1.0;
+    p.save();
+    p.scale(1 / dpr, 1 / dpr);
+    const QRectF area(plot.left() * dpr, plot.top() * dpr, plot.width() * dpr, plot.height() * dpr);
+    const auto x = [&](std::size_t column) {
+        return std::floor(area.left() + (n <= 1
+                                             ? area.width() / 2.0
+                                             : (area.width() - 1) * static_cast<double>(column) / (n - 1)));
+    };
+    const auto y = [&](double money) {
+        return area.top() + (high - money) / (high - low) * (area.height() - 1);
+    };
+    // A pen of even width is centred on a pixel's edge, one of odd width on its middle.
+    const auto centre = [](double pixel, int width) { return pixel + (width % 2 ? 0.5 : 0.0); };
+    const int hair = std::max(1, static_cast<int>(std::lround(dpr)));
+    const int strong = 2 * hair;
+
+    p.setPen(QPen(quiet, hair));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(QRectF(area).adjusted(-0.5 * hair, -0.5 * hair, 0.5 * hair, 0.5 * hair));
+    if (low < 0 && high > 0)
+        p.drawLine(QPointF(area.left(), centre(std::floor(y(0)), hair)),
+                   QPointF(area.right(), centre(std::floor(y(0)), hair)));
+    for (const ChartMark& mark : chart_.marks) {
+        const double mx = centre(x(mark.column), hair);
+        p.setPen(QPen(quiet, hair, Qt::DotLine));
+        p.drawLine(QPointF(mx, area.top()), QPointF(mx, area.bottom()));
+    }
+
+    p.setRenderHint(QPainter::Antialiasing, true);
     for (std::size_t c = 0; c < chart_.columns.size(); ++c) {
         const ChartColumn& col = chart_.columns[c];
-        const QColor colour = OpponentColour(col.opponent);
-        QPen pen(colour, col.kept == 1 ? strong : faint, col.kept == 1 ? Qt::SolidLine : Qt::DashLine);
+        const bool kept = col.kept == 1;
+        const int width = kept ? strong : hair;
+        QPen pen(OpponentColour(col.opponent), width, kept ? Qt::SolidLine : Qt::DashLine);
         pen.setCapStyle(Qt::FlatCap);
-        const double cx = x(c);
+        const double cx = centre(x(c), width);
         if (c > 0) {
             const ChartColumn& prev = chart_.columns[c - 1];
+            const double px = centre(x(c - 1), width);
             if (col.jump && prev.close != col.open) {
                 // Money replaced between games (the title, LOAD, NEW): a dotted grey step.
-                p.setPen(QPen(QColor(150, 150, 160), 1, Qt::DotLine));
-                p.drawLine(QPointF(x(c - 1), y(prev.close)), QPointF(cx, y(col.open)));
+                p.setPen(QPen(quiet, hair, Qt::DotLine));
+                p.drawLine(QPointF(px, y(prev.close)), QPointF(cx, y(col.open)));
             } else {
                 p.setPen(pen);
-                p.drawLine(QPointF(x(c - 1), y(prev.close)), QPointF(cx, y(col.open)));
+                p.drawLine(QPointF(px, y(prev.close)), QPointF(cx, y(col.open)));
             }
         }
         p.setPen(pen);
         if (col.low != col.high)
-            p.drawLine(QPointF(cx, y(col.low)), QPointF(cx, y(col.high)));
+            p.drawLine(QPointF(cx, y(col.high)), QPointF(cx, y(col.low)));
         else if (chart_.columns.size() == 1)
             p.drawPoint(QPointF(cx, y(col.close)));
     }
+    p.restore();
 }
 
 } // namespace varnok::history

@@ -12,8 +12,12 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstring>
 #include <filesystem>
 #include <functional>
+#include <map>
+#include <random>
+#include <sstream>
 
 using namespace varnok;
 using namespace varnok::history;
@@ -56,6 +60,159 @@ std::vector<int> Marks(const std::string& path) {
     for (const GameRow& row : reader.LastGames(-1, 100))
         marks.insert(marks.begin(), row.kept);
     return marks;
+}
+
+// The summaries the file keeps (figures, chart_blocks), one line a row.
+std::string Summaries(const std::string& path) {
+    sqlite3* db = nullptr;
+    std::ostringstream out;
+    sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+    for (const char* sql :
+         {"SELECT opponent, games, wins, losses, draws, folds, kept, net, pot, run, longest,"
+          " best_score, best_code, best_hand FROM figures ORDER BY opponent",
+          "SELECT block, first_id, last_id, open, close, low, high, opponent, kept, jump"
+          " FROM chart_blocks ORDER BY block"}) {
+        sqlite3_stmt* st = nullptr;
+        sqlite3_prepare_v2(db, sql, -1, &st, nullptr);
+        while (sqlite3_step(st) == SQLITE_ROW) {
+            for (int c = 0; c < sqlite3_column_count(st); ++c)
+                out << (sqlite3_column_type(st, c) == SQLITE_NULL
+                            ? std::string("null")
+                            : std::to_string(sqlite3_column_int64(st, c)))
+                    << ' ';
+            out << '\n';
+        }
+        sqlite3_finalize(st);
+        out << "--\n";
+    }
+    sqlite3_close_v2(db);
+    return out.str();
+}
+
+struct Played {
+    long long id, opponent, outcome, kept, before, after, pot;
+    std::optional<long long> score, code, hand;
+};
+
+std::vector<Played> Games(const std::string& path) {
+    sqlite3* db = nullptr;
+    std::vector<Played> games;
+    sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v2(db,
+                       "SELECT id, opponent, outcome, kept, before, after,"
+                       " 2 * (ante + stake + opponent_raise + player_raise), score, code, hand"
+                       " FROM games ORDER BY id",
+                       -1, &st, nullptr);
+    const auto optional = [&](int c) {
+        return sqlite3_column_type(st, c) == SQLITE_NULL ? std::nullopt
+                                                         : std::optional(sqlite3_column_int64(st, c));
+    };
+    while (sqlite3_step(st) == SQLITE_ROW) {
+        Played p{};
+        for (long long* field : {&p.id, &p.opponent, &p.outcome, &p.kept, &p.before, &p.after, &p.pot})
+            *field = sqlite3_column_int64(st, static_cast<int>(field - &p.id));
+        p.score = optional(7);
+        p.code = optional(8);
+        p.hand = optional(9);
+        games.push_back(p);
+    }
+    sqlite3_finalize(st);
+    sqlite3_close_v2(db);
+    return games;
+}
+
+// The same summaries counted here from every game, in the plainest way.
+std::string FromScratch(const std::string& path) {
+    struct Sums {
+        long long games = 0, wins = 0, losses = 0, draws = 0, folds = 0, kept = 0, net = 0, pot = 0, run = 0,
+                  longest = 0, bestScore = -1, bestCode = 0;
+        std::optional<long long> bestHand;
+    };
+    const std::vector<Played> games = Games(path);
+    std::map<long long, Sums> sums;
+    for (const Played& p : games) {
+        for (const long long who : {p.opponent, -1LL}) {
+            Sums& s = sums[who];
+            ++s.games;
+            s.wins += p.outcome == 2;
+            s.losses += p.outcome == 1;
+            s.draws += p.outcome == 3;
+            s.folds += p.outcome == 4;
+            s.kept += p.kept == 1;
+            s.net += p.after - p.before;
+            s.pot = std::max(s.pot, p.pot);
+            s.run = p.outcome == 2 ? s.run + 1 : 0;
+            s.longest = std::max(s.longest, s.run);
+            if (p.score && *p.score > s.bestScore) {
+                s.bestScore = *p.score;
+                s.bestCode = *p.code;
+                s.bestHand = p.hand;
+            }
+        }
+    }
+    std::ostringstream out;
+    for (const auto& [who, s] : sums)
+        out << who << ' ' << s.games << ' ' << s.wins << ' ' << s.losses << ' ' << s.draws << ' ' << s.folds
+            << ' ' << s.kept << ' ' << s.net << ' ' << s.pot << ' ' << s.run << ' ' << s.longest << ' '
+            << s.bestScore << ' ' << s.bestCode << ' ' << (s.bestHand ? std::to_string(*s.bestHand) : "null")
+            << " \n";
+    out << "--\n";
+    for (std::size_t b = 0; b * kChartBlock < games.size(); ++b) {
+        const std::size_t first = b * kChartBlock, last = std::min(games.size(), first + kChartBlock) - 1;
+        long long low = games[first].before, high = low;
+        bool jump = false;
+        for (std::size_t i = first; i <= last; ++i) {
+            low = std::min({low, games[i].before, games[i].after});
+            high = std::max({high, games[i].before, games[i].after});
+            jump = jump || (i > 0 && games[i].before != games[i - 1].after);
+        }
+        out << b << ' ' << games[first].id << ' ' << games[last].id << ' ' << games[first].before << ' '
+            << games[last].after << ' ' << low << ' ' << high << ' ' << games[last].opponent << ' '
+            << games[last].kept << ' ' << jump << " \n";
+    }
+    out << "--\n";
+    return out.str();
+}
+
+// Every column of the chart against the games it stands for: they follow each other without a gap,
+// and each keeps its games' first and last money, extremes, and the last game's opponent and mark.
+void ExpectChartTrue(const std::string& path, int width) {
+    SCOPED_TRACE(width);
+    const std::vector<Played> games = Games(path);
+    HistoryReader reader(path);
+    const Chart chart = reader.MoneyChart(width);
+    ASSERT_EQ(chart.games, static_cast<std::int64_t>(games.size()));
+    ASSERT_EQ(chart.columns.size(), std::min<std::size_t>(static_cast<std::size_t>(width), games.size()));
+    std::int64_t next = 1;
+    for (const ChartColumn& c : chart.columns) {
+        ASSERT_EQ(c.firstGame, next);
+        ASSERT_GE(c.lastGame, c.firstGame);
+        const auto first = static_cast<std::size_t>(c.firstGame - 1),
+                   last = static_cast<std::size_t>(c.lastGame - 1);
+        long long low = games[first].before, high = low;
+        bool jump = false;
+        for (std::size_t i = first; i <= last; ++i) {
+            low = std::min({low, games[i].before, games[i].after});
+            high = std::max({high, games[i].before, games[i].after});
+            jump = jump || (i > 0 && games[i].before != games[i - 1].after);
+        }
+        EXPECT_EQ(c.open, games[first].before);
+        EXPECT_EQ(c.close, games[last].after);
+        EXPECT_EQ(c.low, low);
+        EXPECT_EQ(c.high, high);
+        EXPECT_EQ(c.opponent, games[last].opponent);
+        EXPECT_EQ(c.kept, games[last].kept);
+        EXPECT_EQ(c.jump, jump);
+        next = c.lastGame + 1;
+    }
+    EXPECT_EQ(next, chart.games + 1);
+    if (!games.empty()) {
+        const auto [lowest, highest] = std::minmax_element(
+            games.begin(), games.end(), [](const Played& a, const Played& b) { return a.after < b.after; });
+        EXPECT_LE(chart.low, std::min(lowest->after, games.front().before));
+        EXPECT_GE(chart.high, highest->after);
+    }
 }
 
 } // namespace
@@ -147,6 +304,7 @@ TEST(Journal, FileOfVersionOneIsMigratedKeepingItsRows) {
         journal.AddGame(AGame(0, 50, 60));
         ASSERT_TRUE(journal.WaitIdle(5s));
     }
+    EXPECT_EQ(Summaries(folder.Journal()), FromScratch(folder.Journal()));
     HistoryReader reader(folder.Journal());
     const auto rows = reader.LastGames(-1, 10);
     ASSERT_EQ(rows.size(), 2u);
@@ -296,4 +454,99 @@ TEST(HistoryReader, FiguresPerOpponentAndTogether) {
               std::string::npos)
         << text;
     EXPECT_NE(reader.ExportCsv(folder.Path("no/such/folder/out.csv"), -1), "");
+}
+
+// Guards against summaries that drift from the games they stand for: kept as each game is written,
+// marked by SAVE, the title and LOAD, cleared by forgetting, and built by the migration from the
+// rows a file already had, they say what counting every game says; and the chart read from them
+// keeps every column's extremes, as the chart read from the games does.
+TEST(Journal, SummariesAgreeWithEveryGameCounted) {
+    struct Case {
+        const char* name;
+        int games;
+        int opponents;
+        const char* moments; // drawn among: S SAVE, T title, L LOAD, N NEW, C CLEAR, F forget
+        int every;           // one moment after this many games on average (0: none)
+    };
+    const Case cases[] = {
+        {"one opponent, nothing marked", 100, 1, "", 0},
+        {"three opponents, folds and draws", 300, 3, "", 0},
+        {"kept and let-go stretches", 400, 3, "SSTL", 20},
+        {"NEW and CLEAR between games", 300, 2, "NCS", 15},
+        {"forgotten, then played on", 300, 3, "SSSTF", 40},
+    };
+    unsigned seed = 1;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const HistoryFolder folder;
+        std::mt19937 chance(seed++);
+        {
+            Journal journal(folder.Journal());
+            Amount money = 1000, stored = 1000;
+            for (int i = 0; i < c.games; ++i) {
+                if (c.every > 0 && static_cast<int>(chance() % static_cast<unsigned>(c.every)) == 0) {
+                    switch (c.moments[chance() % std::strlen(c.moments)]) {
+                    case 'S':
+                        journal.MarkKept(money);
+                        stored = money;
+                        break;
+                    case 'T':
+                        journal.MarkDiscarded(MomentKind::Title, stored);
+                        money = stored;
+                        break;
+                    case 'L':
+                        journal.MarkDiscarded(MomentKind::TableLoad, stored);
+                        money = stored;
+                        break;
+                    case 'N':
+                        journal.AddMoment(MomentKind::New, -1, 100);
+                        money = 100;
+                        break;
+                    case 'C':
+                        journal.AddMoment(MomentKind::Clear, -1, money);
+                        break;
+                    case 'F':
+                        journal.Forget();
+                        break;
+                    }
+                }
+                const auto ending = static_cast<Ending>(1 + chance() % 4);
+                const Amount stake = 10 + static_cast<Amount>(chance() % 90);
+                const Amount after = money + (ending == Ending::PlayerWon     ? stake
+                                              : ending == Ending::Draw        ? 0
+                                              : ending == Ending::OpponentWon ? -stake
+                                                                              : -1);
+                EndedGame g = AGame(static_cast<int>(chance() % static_cast<unsigned>(c.opponents)), money,
+                                    after, ending);
+                g.stake = stake;
+                g.score = static_cast<int>(chance() % 200);
+                g.code = g.score / 20;
+                g.hand[0].rank = static_cast<Flag>(1 + g.score % 13);
+                journal.AddGame(g);
+                money = after;
+            }
+            journal.MarkKept(money);
+            ASSERT_TRUE(journal.WaitIdle(10s));
+        }
+        const std::string expected = FromScratch(folder.Journal());
+        ASSERT_GT(expected.size(), 10u);
+        EXPECT_EQ(Summaries(folder.Journal()), expected) << "as written";
+        for (const int width : {5, 37, 1000})
+            ExpectChartTrue(folder.Journal(), width);
+
+        // The same games in a file of the version before: the migration builds the same summaries.
+        const std::string older = folder.Path("older.sqlite");
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(older.c_str(), &db), SQLITE_OK);
+        ASSERT_EQ(Migrate(db, kSchemaVersion - 1), SQLITE_OK);
+        const std::string copy =
+            "ATTACH '" + folder.Journal() +
+            "' AS j; INSERT INTO games SELECT id, at, session, opponent, dealt, dealt_code,"
+            " hand, code, shown, shown_code, ante, stake, opponent_raise, player_raise,"
+            " outcome, before, after, kept, score FROM j.games; DETACH j;";
+        ASSERT_EQ(sqlite3_exec(db, copy.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+        ASSERT_EQ(Migrate(db), SQLITE_OK) << sqlite3_errmsg(db);
+        sqlite3_close(db);
+        EXPECT_EQ(Summaries(older), expected) << "migrated";
+    }
 }

@@ -7,6 +7,8 @@
 #include "history_window/HistoryWindow.h"
 #include "history_window/MoneyChartView.h"
 #include "tests/support/HistoryGenerator.h"
+#include "ui/FocusButton.h"
+#include "ui/Palette.h"
 
 #include <gtest/gtest.h>
 
@@ -183,6 +185,51 @@ TEST(HistoryWindow, SaysHowManyGamesWaitForTheLock) {
     EXPECT_EQ(HistoryFolder::Number(folder.Journal(), "SELECT COUNT(*) FROM games"), 2);
     window.Refresh();
     EXPECT_TRUE(window.findChild<QLabel*>(QStringLiteral("lbl_Status"))->isHidden());
+}
+
+// Guards the window's look and keys against a window that stands apart from the game: the table's
+// cloth, the table's buttons, a ring round every other widget the keys reach, and a chart with a
+// column of pixels per column at the screen's real pixel ratio (run again at scale 2).
+TEST(HistoryWindow, LooksAsTheTableAndRingsTheFocus) {
+    const HistoryFolder folder;
+    ASSERT_EQ(GenerateHistory(folder.Journal(), 300, 3), "");
+    HistoryWindow window(nullptr, folder.Journal());
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.Counted(); }));
+    EXPECT_EQ(window.palette().color(QPalette::Window), kTableGreen);
+    for (const char* name : {"cmd_Export", "cmd_Forget", "cmd_Close"})
+        EXPECT_NE(dynamic_cast<FocusButton*>(window.findChild<QPushButton*>(QLatin1String(name))), nullptr)
+            << name;
+    auto* chart = window.findChild<MoneyChartView*>(QStringLiteral("pic_Chart"));
+    EXPECT_EQ(chart->Columns(), qRound((chart->width() - 80) * chart->devicePixelRatioF()));
+    EXPECT_EQ(chart->CurrentChart().columns.size(), std::min<std::size_t>(300, chart->Columns()));
+
+    auto* ring = window.findChild<QWidget*>(QStringLiteral("focus_Ring"));
+    ASSERT_NE(ring, nullptr);
+    window.activateWindow();
+    chart->setFocus(Qt::TabFocusReason);
+    // Along the Tab order: the chart, its figures as text, the figures, the filter, the three
+    // buttons (which ring themselves) and the games.
+    const char* const order[] = {"pic_Chart",  "lbl_ChartText", "tbl_Figures", "cmb_Opponent",
+                                 "cmd_Export", "cmd_Close",     "tbl_Games"};
+    for (const char* name : order) {
+        SCOPED_TRACE(name);
+        QWidget* focus = QApplication::focusWidget();
+        ASSERT_NE(focus, nullptr);
+        EXPECT_EQ(focus->objectName(), QLatin1String(name));
+        if (qobject_cast<QPushButton*>(focus)) {
+            EXPECT_TRUE(ring->isHidden());
+        } else {
+            EXPECT_TRUE(ring->isVisible());
+            EXPECT_TRUE(ring->geometry().contains(
+                QRect(focus->mapTo(&window, QPoint(0, 0)), focus->size()).adjusted(-2, -2, 2, 2)));
+        }
+        if (std::string_view(name) == "pic_Chart")
+            Shot(&window,
+                 qFuzzyCompare(window.devicePixelRatioF(), 2.0) ? "history_look_2x.png" : "history_look.png");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
 }
 
 // Guards the journal's marks in the real program: ten games played by clicks, three saved, two left

@@ -1,7 +1,7 @@
 #include "tests/support/HistoryGenerator.h"
 
 #include "flow/Controller.h"
-#include "history/HandCodec.h"
+#include "history/GameInsert.h"
 #include "history/Journal.h"
 #include "history/Schema.h"
 
@@ -16,14 +16,7 @@ namespace {
 
 class Writer final : public GameLog {
 public:
-    explicit Writer(sqlite3* db) : db_(db) {
-        sqlite3_prepare_v2(
-            db_,
-            "INSERT INTO games (at, session, opponent, dealt, dealt_code, hand, code, score, shown,"
-            " shown_code, ante, stake, opponent_raise, player_raise, outcome, before, after, kept)"
-            " VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)",
-            -1, &insert_, nullptr);
-    }
+    explicit Writer(sqlite3* db) : db_(db) { sqlite3_prepare_v2(db_, kInsertGame, -1, &insert_, nullptr); }
     ~Writer() override { Finish(); }
     void Finish() {
         sqlite3_finalize(insert_);
@@ -32,26 +25,7 @@ public:
 
     void GameEnded(const EndedGame& g) override {
         sqlite3_stmt* st = insert_;
-        sqlite3_bind_int64(st, 1, at++);
-        sqlite3_bind_int64(st, 2, session);
-        sqlite3_bind_int(st, 3, g.opponent);
-        sqlite3_bind_int64(st, 4, PackHand(g.dealt).value_or(0));
-        sqlite3_bind_int(st, 5, g.dealtCode);
-        sqlite3_bind_int64(st, 6, PackHand(g.hand).value_or(0));
-        sqlite3_bind_int(st, 7, g.code);
-        sqlite3_bind_int(st, 8, g.score);
-        if (g.shown) {
-            sqlite3_bind_int64(st, 9, PackHand(*g.shown).value_or(0));
-            sqlite3_bind_int(st, 10, g.shownCode);
-        }
-        sqlite3_bind_int(st, 11, g.ante);
-        sqlite3_bind_int(st, 12, g.stake);
-        sqlite3_bind_int(st, 13, g.raise);
-        sqlite3_bind_int(st, 14, g.playerRaise);
-        sqlite3_bind_int(st, 15, static_cast<int>(g.ending));
-        sqlite3_bind_int(st, 16, g.before);
-        sqlite3_bind_int(st, 17, g.after);
-        sqlite3_bind_int(st, 18, kept);
+        BindGame(st, g, at++, session, kept);
         if (sqlite3_step(st) == SQLITE_DONE)
             ++written;
         sqlite3_reset(st);

@@ -1,0 +1,45 @@
+#include "history/GameInsert.h"
+
+#include "history/HandCodec.h"
+
+#include <sqlite3.h>
+
+namespace varnok::history {
+namespace {
+
+void BindHand(sqlite3_stmt* st, int index, const Hand& hand) {
+    if (const auto packed = PackHand(hand))
+        sqlite3_bind_int64(st, index, *packed);
+    else
+        sqlite3_bind_null(st, index);
+}
+
+} // namespace
+
+void BindGame(sqlite3_stmt* st, const EndedGame& g, std::int64_t at, std::int64_t session, int kept) {
+    sqlite3_bind_int64(st, 1, at);
+    sqlite3_bind_int64(st, 2, session);
+    sqlite3_bind_int(st, 3, g.opponent);
+    BindHand(st, 4, g.dealt);
+    sqlite3_bind_int(st, 5, g.dealtCode);
+    BindHand(st, 6, g.hand);
+    sqlite3_bind_int(st, 7, g.code);
+    sqlite3_bind_int(st, 8, g.score);
+    if (g.shown) {
+        BindHand(st, 9, *g.shown);
+        sqlite3_bind_int(st, 10, g.shownCode);
+    } else {
+        sqlite3_bind_null(st, 9);
+        sqlite3_bind_null(st, 10);
+    }
+    sqlite3_bind_int(st, 11, g.ante);
+    sqlite3_bind_int(st, 12, g.stake);
+    sqlite3_bind_int(st, 13, g.raise);
+    sqlite3_bind_int(st, 14, g.playerRaise);
+    sqlite3_bind_int(st, 15, static_cast<int>(g.ending));
+    sqlite3_bind_int(st, 16, g.before);
+    sqlite3_bind_int(st, 17, g.after);
+    sqlite3_bind_int(st, 18, kept);
+}
+
+} // namespace varnok::history

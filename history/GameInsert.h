@@ -1,0 +1,22 @@
+#pragma once
+// The one statement that writes a game's row, and the one binding of its values: the journal and the
+// generator both use them, so that a column cannot be written by one and forgotten by the other.
+
+#include "core/EndedGame.h"
+
+#include <cstdint>
+
+struct sqlite3_stmt;
+
+namespace varnok::history {
+
+inline constexpr const char* kInsertGame =
+    "INSERT INTO games (at, session, opponent, dealt, dealt_code, hand, code, score, shown, shown_code,"
+    " ante, stake, opponent_raise, player_raise, outcome, before, after, kept)"
+    " VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)";
+
+// Binds every value of kInsertGame. `kept`: 0 until SAVE or the title decides, 1 kept, 2 let go.
+// A hand with a card never dealt, and the opponent's hand when it was not shown, are NULL.
+void BindGame(sqlite3_stmt* st, const EndedGame& game, std::int64_t at, std::int64_t session, int kept);
+
+} // namespace varnok::history
