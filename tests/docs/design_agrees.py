@@ -53,7 +53,7 @@ def table_rows(design):
         raise SystemExit(f"DESIGN.md's folder table has the columns {header}")
     for line in lines[2:]:
         cells = [cell.strip() for cell in line.strip().strip("|").split("|")]
-        folder = re.fullmatch(r"`([a-z_]+)/`", cells[0])
+        folder = re.fullmatch(r"`([a-z0-9_]+)/`", cells[0])
         if not folder:
             raise SystemExit(f"DESIGN.md: a folder row does not start with `folder/`: {line}")
         rows[folder.group(1)] = (cells[1], cells[3])
@@ -70,7 +70,7 @@ def picture_layers(design):
         match = re.fullmatch(r"\s*(\d+)\s+(.*)", line)
         if not match:
             continue
-        for folder in re.findall(r"[a-z_]+", match.group(2)):
+        for folder in re.findall(r"[a-z0-9_]+", match.group(2)):
             if folder in layers:
                 raise SystemExit(f"DESIGN.md's picture shows {folder} twice")
             layers[folder] = int(match.group(1))
@@ -94,12 +94,12 @@ def main():
         errors.append(f"DESIGN.md's table has a row for {folder}/, which the build does not read")
 
     for folder, (library_cell, links_cell) in sorted(rows.items()):
-        named = set(re.findall(r"`(varnok_[a-z_]+)`", library_cell))
+        named = set(re.findall(r"`(varnok_[a-z0-9_]+)`", library_cell))
         defined = {name for name, (home, _) in libraries.items() if home == folder}
         if named != defined:
             errors.append(f"{folder}/: DESIGN.md names the libraries {sorted(named)}, "
                           f"the build defines {sorted(defined)}")
-        written = set(re.findall(r"`([a-z_]+)`", links_cell))
+        written = set(re.findall(r"`([a-z0-9_]+)`", links_cell))
         linked = links.get(folder, set())
         if written != linked:
             errors.append(f"{folder}/: DESIGN.md says it links {sorted(written)}, "

@@ -1,0 +1,43 @@
+#include "i18n/Language.h"
+
+#include <QCoreApplication>
+#include <QTranslator>
+
+namespace varnok {
+namespace {
+
+QTranslator& English() {
+    static QTranslator translator;
+    return translator;
+}
+
+Language current = Language::Japanese;
+
+} // namespace
+
+bool UseLanguage(Language language) {
+    if (language == current)
+        return true;
+    if (language == Language::Japanese) {
+        QCoreApplication::removeTranslator(&English());
+        current = Language::Japanese;
+        return true;
+    }
+    if (English().isEmpty() && !English().load(QStringLiteral(":/i18n/varnok_en.qm")))
+        return false;
+    if (!QCoreApplication::installTranslator(&English()))
+        return false;
+    current = Language::English;
+    return true;
+}
+
+Language CurrentLanguage() {
+    return current;
+}
+
+QString Translate(const char* context, std::string_view japanese) {
+    const QByteArray source(japanese.data(), static_cast<qsizetype>(japanese.size()));
+    return QCoreApplication::translate(context, source.constData());
+}
+
+} // namespace varnok

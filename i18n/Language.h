@@ -1,0 +1,24 @@
+#pragma once
+// The language the screens speak. Japanese is the game's own: every text is written in it, and it
+// needs no translator. English comes from the translation built from varnok_en.ts and embedded in
+// the program. Switching sends every widget a LanguageChange event.
+
+#include <QString>
+
+#include <cstdint>
+#include <string_view>
+
+namespace varnok {
+
+enum class Language : std::uint8_t { Japanese, English };
+
+// Installs the language's translator (or removes it, for Japanese). False when the translation could
+// not be loaded; the screens then stay in Japanese.
+bool UseLanguage(Language language);
+Language CurrentLanguage();
+
+// The translation of a text marked TRANSLATABLE(context, text) in code without Qt; the text itself
+// when the screens speak Japanese.
+QString Translate(const char* context, std::string_view japanese);
+
+} // namespace varnok
