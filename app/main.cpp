@@ -1,6 +1,7 @@
 // Varnok: five-card draw poker against one of three opponents.
 #include "app/Desktop.h"
 #include "app/FontHeadStart.h"
+#include "app/LanguageChoice.h"
 #include "app/Program.h"
 #include "app/ScreenReaderHeadStart.h"
 #include "history/Journal.h"
@@ -12,11 +13,20 @@
 #include <QMessageBox>
 
 #include <csignal>
+#include <cstdio>
 
 int main(int argc, char* argv[]) {
     // Before anything can write: under a file-size limit, a warning to a full standard error file
     // must fail quietly rather than end the game (a SAVE refused so says so itself).
     std::signal(SIGXFSZ, SIG_IGN);
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments += QString::fromLocal8Bit(argv[i]);
+    const varnok::LanguageOption language = varnok::ParseLanguageOption(arguments);
+    if (!language.error.isEmpty()) {
+        std::fprintf(stderr, "%s\n%s\n", qUtf8Printable(language.error), varnok::kLanguageUsage);
+        return 2;
+    }
     const varnok::FontHeadStart fonts;
     varnok::PrepareDesktopPlatform();
     QApplication app(argc, argv);
@@ -24,10 +34,14 @@ int main(int argc, char* argv[]) {
     varnok::NameApplication();
     varnok::InstallJapaneseFont();
     QApplication::setFont(varnok::ScreenFont(9, false)); // message boxes and dialogs too: one Japanese font
+    // The command line chooses for this run alone; otherwise the player's last choice, or Japanese.
+    const std::string languageFile = varnok::LanguagePreferencePath();
+    varnok::UseLanguage(varnok::StartLanguage(language, languageFile));
 
     const varnok::GameFolder data = varnok::FindGameFolder(varnok::ProgramFolder());
     const QString& folder = data.folder;
     varnok::Program program(folder, varnok::SettingsStore());
+    program.RememberLanguageIn(languageFile);
     if (const auto journalFolder = varnok::DataFolder()) // the journal of play, beside the record
         program.KeepJournal(varnok::history::JournalPath(*journalFolder));
     // Without its pictures the game would stand with no cards and no faces: say what is missing.

@@ -35,6 +35,17 @@ Language CurrentLanguage() {
     return current;
 }
 
+std::string_view LanguageCode(Language language) {
+    return language == Language::English ? "en" : "ja";
+}
+
+std::optional<Language> LanguageNamed(std::string_view code) {
+    for (const Language language : {Language::Japanese, Language::English})
+        if (code == LanguageCode(language))
+            return language;
+    return std::nullopt;
+}
+
 QString Translate(const char* context, std::string_view japanese) {
     const QByteArray source(japanese.data(), static_cast<qsizetype>(japanese.size()));
     return QCoreApplication::translate(context, source.constData());

@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 namespace varnok {
@@ -16,6 +17,10 @@ enum class Language : std::uint8_t { Japanese, English };
 // not be loaded; the screens then stay in Japanese.
 bool UseLanguage(Language language);
 Language CurrentLanguage();
+
+// The short names the command line and the preference file use: "ja" and "en".
+std::string_view LanguageCode(Language language);
+std::optional<Language> LanguageNamed(std::string_view code);
 
 // The translation of a text marked TRANSLATABLE(context, text) in code without Qt; the text itself
 // when the screens speak Japanese.

@@ -1,0 +1,180 @@
+// The language of a run: the command line's for that run alone, else the player's kept choice, else
+// Japanese whatever the system's locale; a damaged or unwritable choice falls back with a message on
+// standard error and never touches the record.
+#include "app/LanguageChoice.h"
+
+#include "i18n/Language.h"
+#include "store/PreferenceFile.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <csignal>
+#include <sys/resource.h>
+
+namespace varnok {
+namespace {
+
+// Every warning the code under test writes while it lives.
+class Warnings {
+public:
+    Warnings() { old_ = qInstallMessageHandler(&Warnings::Keep); }
+    ~Warnings() {
+        qInstallMessageHandler(old_);
+        Kept().clear();
+    }
+    Warnings(const Warnings&) = delete;
+    Warnings& operator=(const Warnings&) = delete;
+    const QStringList& all() const { return Kept(); }
+
+private:
+    static QStringList& Kept() {
+        static QStringList kept;
+        return kept;
+    }
+    static void Keep(QtMsgType, const QMessageLogContext&, const QString& message) { Kept() += message; }
+    QtMessageHandler old_ = nullptr;
+};
+
+struct ConfigFolder {
+    QTemporaryDir dir;
+    std::string Path() const { return LanguagePreferencePath(QFile::encodeName(dir.path()).toStdString()); }
+    QString Vk(const char* name) const { return dir.path() + QStringLiteral("/Vk/") + QLatin1String(name); }
+    void Put(const char* name, const QByteArray& bytes) const {
+        QDir().mkpath(dir.path() + QStringLiteral("/Vk"));
+        QFile file(Vk(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+    QByteArray Get(const char* name) const {
+        QFile file(Vk(name));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(none)");
+    }
+};
+
+// Guards the command line: both spellings, the last one counting, other arguments left alone, and an
+// unknown or missing language refused.
+TEST(LanguageChoice, CommandLine) {
+    const struct {
+        QStringList arguments;
+        std::optional<Language> language;
+        bool refused;
+    } cases[] = {
+        {{}, std::nullopt, false},
+        {{QStringLiteral("-platform"), QStringLiteral("offscreen")}, std::nullopt, false},
+        {{QStringLiteral("--language"), QStringLiteral("en")}, Language::English, false},
+        {{QStringLiteral("--language=ja")}, Language::Japanese, false},
+        {{QStringLiteral("--language=en"), QStringLiteral("--language"), QStringLiteral("ja")},
+         Language::Japanese,
+         false},
+        {{QStringLiteral("--language"), QStringLiteral("fr")}, std::nullopt, true},
+        {{QStringLiteral("--language=EN")}, std::nullopt, true},
+        {{QStringLiteral("--language=")}, std::nullopt, true},
+        {{QStringLiteral("--language")}, std::nullopt, true},
+    };
+    for (const auto& c : cases) {
+        const LanguageOption option = ParseLanguageOption(c.arguments);
+        const std::string shown = c.arguments.join(QLatin1Char(' ')).toStdString();
+        EXPECT_EQ(!option.error.isEmpty(), c.refused) << shown;
+        if (!c.refused) {
+            EXPECT_EQ(option.language, c.language) << shown;
+        }
+    }
+}
+
+// Guards the order and the fall-backs: the command line beats the file (which it does not even read),
+// the file beats Japanese, and a file that holds no language is Japanese with one message; the file
+// and the record beside it stay byte for byte.
+TEST(LanguageChoice, CommandLineThenFileThenJapanese) {
+    const QByteArray record("[Setting]\r\nMoney=777\r\n");
+    const struct {
+        const char* name;
+        std::optional<QByteArray> file;
+        std::optional<Language> commandLine;
+        Language language;
+        int messages;
+    } cases[] = {
+        {"no file", std::nullopt, std::nullopt, Language::Japanese, 0},
+        {"English kept", QByteArray("en\n"), std::nullopt, Language::English, 0},
+        {"Japanese kept", QByteArray("ja\n"), std::nullopt, Language::Japanese, 0},
+        {"command line over the file", QByteArray("en\n"), Language::Japanese, Language::Japanese, 0},
+        {"command line, no file", std::nullopt, Language::English, Language::English, 0},
+        {"unknown language", QByteArray("de\n"), std::nullopt, Language::Japanese, 1},
+        {"garbage", QByteArray("\x89PNG\r\n\x1a\n\0\0", 10), std::nullopt, Language::Japanese, 1},
+        {"damaged, but the command line chose", QByteArray("\xff\xff"), Language::English, Language::English,
+         0},
+    };
+    for (const auto& c : cases) {
+        const ConfigFolder folder;
+        folder.Put("Vk.ini", record);
+        if (c.file)
+            folder.Put("language", *c.file);
+        const Warnings warnings;
+        LanguageOption option;
+        option.language = c.commandLine;
+        EXPECT_EQ(StartLanguage(option, folder.Path()), c.language) << c.name;
+        EXPECT_EQ(warnings.all().size(), c.messages)
+            << c.name << ": " << warnings.all().join('|').toStdString();
+        EXPECT_EQ(folder.Get("language"), c.file.value_or("(none)")) << c.name;
+        EXPECT_EQ(folder.Get("Vk.ini"), record) << c.name;
+    }
+
+    // Unreadable: a folder under the name.
+    const ConfigFolder folder;
+    QDir().mkpath(folder.Vk("language"));
+    const Warnings warnings;
+    EXPECT_EQ(StoredLanguage(folder.Path()), Language::Japanese);
+    ASSERT_EQ(warnings.all().size(), 1);
+    EXPECT_TRUE(warnings.all()[0].contains(folder.Vk("language"))) << warnings.all()[0].toStdString();
+}
+
+// Guards the choice surviving a restart, and a write that fails (file-size limit, as a full disk)
+// saying so once and leaving the old choice and the record as they were.
+TEST(LanguageChoice, KeptForTheNextRunOrToldWhyNot) {
+    const ConfigFolder folder;
+    folder.Put("Vk.ini", "[Setting]\r\nMoney=5\r\n");
+    EXPECT_TRUE(StoreLanguage(folder.Path(), Language::English));
+    EXPECT_EQ(StartLanguage({}, folder.Path()), Language::English);
+
+    const Warnings warnings;
+    const auto oldSignal = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit old{};
+    getrlimit(RLIMIT_FSIZE, &old);
+    rlimit limited = old;
+    limited.rlim_cur = 1;
+    setrlimit(RLIMIT_FSIZE, &limited);
+    const bool stored = StoreLanguage(folder.Path(), Language::Japanese);
+    setrlimit(RLIMIT_FSIZE, &old);
+    std::signal(SIGXFSZ, oldSignal);
+    EXPECT_FALSE(stored);
+    ASSERT_EQ(warnings.all().size(), 1);
+    EXPECT_TRUE(warnings.all()[0].contains(folder.Vk("language"))) << warnings.all()[0].toStdString();
+    EXPECT_EQ(folder.Get("language"), "en\n");
+    EXPECT_EQ(folder.Get("Vk.ini"), "[Setting]\r\nMoney=5\r\n");
+    EXPECT_EQ(QDir(folder.dir.path() + QStringLiteral("/Vk")).entryList(QDir::Files | QDir::Hidden).size(), 2)
+        << "no temporary file left";
+}
+
+// Guards the program itself refusing a language it does not speak: usage on standard error, exit
+// code 2, before any window opens.
+TEST(LanguageChoice, TheProgramRefusesAnUnknownLanguage) {
+    for (const QStringList& arguments : {QStringList{QStringLiteral("--language"), QStringLiteral("de")},
+                                         QStringList{QStringLiteral("--language")}}) {
+        QProcess program;
+        program.setProcessChannelMode(QProcess::SeparateChannels);
+        program.start(QStringLiteral(VARNOK_BIN_DIR "/varnok"), arguments);
+        ASSERT_TRUE(program.waitForFinished(60000));
+        EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(program.exitCode(), 2);
+        const QString error = QString::fromUtf8(program.readAllStandardError());
+        EXPECT_TRUE(error.contains(QLatin1String(kLanguageUsage))) << error.toStdString();
+        EXPECT_TRUE(program.readAllStandardOutput().isEmpty());
+    }
+}
+
+} // namespace
+} // namespace varnok
