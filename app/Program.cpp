@@ -1,5 +1,6 @@
 #include "app/Program.h"
 
+#include "app/LanguageChoice.h"
 #include "screens/About.h"
 #include "screens/Help.h"
 #include "screens/ResultsDialog.h"
@@ -88,6 +89,10 @@ void Program::ShowTitle(bool fromTable) {
         if (journal_)
             journal_->AddMoment(item == 0 ? history::MomentKind::New : history::MomentKind::Load, -1,
                                 game_.state.Money);
+    });
+    connect(title_, &TitleWindow::languageSwitched, this, [this](Language language) {
+        if (languagePath_)
+            StoreLanguage(*languagePath_, language);
     });
     // Back from the table the stored money replaced what was played: the unsaved games are gone.
     if (fromTable && journal_)

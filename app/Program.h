@@ -16,6 +16,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace varnok {
@@ -36,6 +37,8 @@ public:
     void KeepJournal(const std::string& path);
     // Ctrl+H on the table and HISTORY on the results: the history window, opened once and raised.
     void OpenHistory();
+    // Keeps the player's choice of language on the title screen in the file at `path` (bytes).
+    void RememberLanguageIn(const std::string& path) { languagePath_ = path; }
     history::Journal* journal() const { return journal_.get(); }
     history::HistoryWindow* historyWindow() const { return history_; }
 
@@ -70,6 +73,7 @@ private:
     std::unique_ptr<history::Journal> journal_;
     std::unique_ptr<history::JournalLog> journalLog_;
     QPointer<history::HistoryWindow> history_;
+    std::optional<std::string> languagePath_;
     bool filesMissing_ = false;
 };
 

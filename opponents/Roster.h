@@ -1,6 +1,8 @@
 #pragma once
 // The three computer opponents: everything that differs between them and is not a rule of its own.
 
+#include "core/Translatable.h"
+
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -32,8 +34,8 @@ struct OpponentProfile {
 inline constexpr int kOpponentCount = 3;
 
 inline constexpr std::array<OpponentProfile, kOpponentCount> kRoster{{
-    {"ミルハ",
-     "ミルハちゃんは初心者向きだな",
+    {TRANSLATABLE("Roster", "ミルハ"),
+     TRANSLATABLE("Title", "ミルハちゃんは初心者向きだな"),
      "Dat/miruha.dat",
      {255, 192, 255},
      {70, 90, 115, 65},
@@ -41,8 +43,8 @@ inline constexpr std::array<OpponentProfile, kOpponentCount> kRoster{{
      1,
      1,
      100},
-    {"タイガ",
-     "タイガは手強いぜ",
+    {TRANSLATABLE("Roster", "タイガ"),
+     TRANSLATABLE("Title", "タイガは手強いぜ"),
      "Dat/taiga.dat",
      {192, 255, 192},
      {62, 65, 125, 70},
@@ -50,8 +52,8 @@ inline constexpr std::array<OpponentProfile, kOpponentCount> kRoster{{
      5,
      5,
      80},
-    {"リオン",
-     "俺と勝負してみる？",
+    {TRANSLATABLE("Roster", "リオン"),
+     TRANSLATABLE("Title", "俺と勝負してみる？"),
      "Dat/rion.dat",
      {192, 192, 255},
      {65, 95, 112, 52},

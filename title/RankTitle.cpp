@@ -1,23 +1,25 @@
 #include "title/RankTitle.h"
 
+#include <QCoreApplication>
+
 namespace varnok {
 
 std::string_view RankTitle(Amount money) {
     if (money < 10000)
-        return "ボンゾウなみ";
+        return QT_TRANSLATE_NOOP("Title", "ボンゾウなみ");
     if (money < 100000)
-        return "普通のギャンブラー";
+        return QT_TRANSLATE_NOOP("Title", "普通のギャンブラー");
     if (money < 1000000)
-        return "博打王";
-    return "百万ドルキッド";
+        return QT_TRANSLATE_NOOP("Title", "博打王");
+    return QT_TRANSLATE_NOOP("Title", "百万ドルキッド");
 }
 
 std::string RankCaption(Amount money) {
-    std::string caption = "所持金\r\n";
-    caption += std::to_string(money);
-    caption += "円\r\nランク\r\n";
-    caption += RankTitle(money);
-    return caption;
+    const std::string_view title = RankTitle(money);
+    return QCoreApplication::translate("Title", "所持金\r\n%1円\r\nランク\r\n%2")
+        .arg(money)
+        .arg(QCoreApplication::translate("Title", title.data()))
+        .toStdString();
 }
 
 } // namespace varnok

@@ -8,9 +8,11 @@
 
 namespace varnok {
 
+// The rank's title in the game's own Japanese (NUL-terminated, to be looked up as a text of "Title").
 std::string_view RankTitle(Amount money);
 
-// Four lines, CR LF between them: 所持金 / the money and 円 / ランク / the rank title.
+// Four lines, CR LF between them: 所持金 / the money and 円 / ランク / the rank title, in the language
+// the screens speak.
 std::string RankCaption(Amount money);
 
 } // namespace varnok

@@ -1,10 +1,12 @@
 #include "title/TitleWindow.h"
 
+#include "i18n/Language.h"
 #include "opponents/Roster.h"
 #include "title/RankTitle.h"
 #include "ui/AccessibleTree.h"
 #include "ui/ControlName.h"
 #include "ui/DisplayText.h"
+#include "ui/FocusButton.h"
 #include "ui/HeldKeys.h"
 #include "ui/JapaneseFont.h"
 #include "ui/KeyTable.h"
@@ -15,6 +17,7 @@
 #include "ui/ScaledPicture.h"
 #include "ui/WindowIcon.h"
 
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -29,16 +32,32 @@
 namespace varnok {
 namespace {
 
-QString Utf8(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+const QString kPicture = QStringLiteral(":/art/title.png");
+// Every text of this screen, in the game's own Japanese; the screen shows them through Tr().
+const char* const kChoose = QT_TRANSLATE_NOOP("Title", "対戦相手を選んでや");
+const char* const kMenuHints[] = {QT_TRANSLATE_NOOP("Title", "所持金は百円からスタートやで"),
+                                  QT_TRANSLATE_NOOP("Title", "続きから始めれるで"),
+                                  QT_TRANSLATE_NOOP("Title", "終わるんかいな？")};
+const char* const kMenuNames[] = {QT_TRANSLATE_NOOP("Title", "NEW 新しく始める"),
+                                  QT_TRANSLATE_NOOP("Title", "LOAD 続きから始める"),
+                                  QT_TRANSLATE_NOOP("Title", "END 終わる")};
+const char* const kScreenName = QT_TRANSLATE_NOOP("Title", "Varnok タイトル画面");
+// The mark names the language it switches to, in that language: never translated.
+const QString kMarkCaptions[] = {QStringLiteral("English"), QStringLiteral("日本語")};
+const char* const kMarkDescriptions[] = {
+    QT_TRANSLATE_NOOP("Title", "L キーまたはクリックで、ゲームを英語で表示します"),
+    QT_TRANSLATE_NOOP("Title", "L キーまたはクリックで、ゲームを日本語で表示します")};
+
+const std::array<QRect, 3> kListPlaces = {LayoutRect(2400, 1080, 765, 360), LayoutRect(2400, 1560, 765, 360),
+                                          LayoutRect(2280, 2040, 1005, 360)};
+
+QString Tr(const char* japanese) {
+    return QCoreApplication::translate("Title", japanese);
 }
 
-const QString kPicture = QStringLiteral(":/art/title.png");
-const QString kChoose = QStringLiteral("対戦相手を選んでや");
-const QString kMenuHints[] = {QStringLiteral("所持金は百円からスタートやで"),
-                              QStringLiteral("続きから始めれるで"), QStringLiteral("終わるんかいな？")};
-const QString kMenuNames[] = {QStringLiteral("NEW 新しく始める"), QStringLiteral("LOAD 続きから始める"),
-                              QStringLiteral("END 終わる")};
+QString Tr(std::string_view japanese) {
+    return Translate("Title", japanese);
+}
 
 void SetTextColour(QWidget* widget, const QColor& colour) {
     QPalette palette = widget->palette();
@@ -118,26 +137,14 @@ TitleWindow::TitleWindow(Game& game, const std::function<void()>& loadStep, QWid
         LayoutRect(2400, 1080, 765, 360), LayoutRect(2280, 1560, 990, 360), LayoutRect(2400, 2040, 735, 360)};
     const std::array<QString, 3> menuTexts = {QStringLiteral("NEW"), QStringLiteral("LOAD"),
                                               QStringLiteral("END")};
-    const std::array<QRect, 3> listPlaces = {LayoutRect(2400, 1080, 765, 360),
-                                             LayoutRect(2400, 1560, 765, 360),
-                                             LayoutRect(2280, 2040, 1005, 360)};
-    std::array<QString, 3> listTexts;
-    for (std::size_t i = 0; i < listTexts.size(); ++i)
-        listTexts[i] = Utf8(kRoster[i].name);
     const QFont menuFont = ListFont(menuTexts, menuPlaces);
-    const QFont listFont = ListFont(listTexts, listPlaces);
 
-    setAccessibleName(QStringLiteral("Varnok タイトル画面"));
     for (std::size_t i = 0; i < 3; ++i) {
         const int n = static_cast<int>(i);
         menuItems_[i] = MakeItem(this, ControlName("lbl_Menu", n), menuTexts[i], menuPlaces[i]);
         menuItems_[i]->setFont(menuFont);
-        menuItems_[i]->setAccessibleName(kMenuNames[i]);
-        menuItems_[i]->setAccessibleDescription(kMenuHints[i]);
-        opponentItems_[i] = MakeItem(this, ControlName("lbl_Menu2", n), listTexts[i], listPlaces[i]);
-        opponentItems_[i]->setFont(listFont);
+        opponentItems_[i] = MakeItem(this, ControlName("lbl_Menu2", n), QString(), kListPlaces[i]);
         opponentItems_[i]->hide();
-        opponentItems_[i]->setAccessibleDescription(Utf8(kRoster[i].titleComment));
     }
 
     rankLabel_ = new QLabel(this);
@@ -176,6 +183,17 @@ TitleWindow::TitleWindow(Game& game, const std::function<void()>& loadStep, QWid
         balloonPointers_[i]->hide();
         SetDecorative(balloonPointers_[i]);
     }
+    // The language mark: the bottom edge between the two portraits is the one place no balloon, item
+    // or rank ever covers.
+    languageMark_ = new FocusButton(QString(), this);
+    languageMark_->setObjectName(QStringLiteral("cmd_Language"));
+    languageMark_->setGeometry(206, 253, 64, 20);
+    languageMark_->setFont(ScreenFont(9, false));
+    languageMark_->setFocusPolicy(Qt::ClickFocus); // L reaches it from anywhere on the screen
+    languageMark_->installEventFilter(this);
+    connect(languageMark_, &QPushButton::clicked, this, &TitleWindow::SwitchLanguage);
+    Retranslate();
+
     // Every label takes its own pointer events; only the items answer them.
     for (QLabel* label : findChildren<QLabel*>()) {
         label->setMouseTracking(true);
@@ -186,6 +204,49 @@ TitleWindow::TitleWindow(Game& game, const std::function<void()>& loadStep, QWid
         move(screen->availableGeometry().center() - rect().center());
 
     loadStep();
+}
+
+void TitleWindow::Retranslate() {
+    setAccessibleName(Tr(kScreenName));
+    std::array<QString, 3> names;
+    for (std::size_t i = 0; i < 3; ++i) {
+        menuItems_[i]->setAccessibleName(Tr(kMenuNames[i]));
+        menuItems_[i]->setAccessibleDescription(Tr(kMenuHints[i]));
+        names[i] = Translate("Roster", kRoster[i].name);
+        opponentItems_[i]->setText(names[i]);
+        opponentItems_[i]->setAccessibleDescription(Tr(kRoster[i].titleComment));
+    }
+    const QFont listFont = ListFont(names, kListPlaces);
+    for (QLabel* item : opponentItems_)
+        item->setFont(listFont);
+    const auto other = static_cast<std::size_t>(CurrentLanguage() == Language::Japanese ? 0 : 1);
+    languageMark_->setText(kMarkCaptions[other]);
+    languageMark_->setAccessibleName(kMarkCaptions[other]);
+    languageMark_->setAccessibleDescription(Tr(kMarkDescriptions[other]));
+    // What is on show speaks the new language at once.
+    if (rankLabel_->isVisibleTo(this))
+        ShowRank(DisplayText(RankCaption(game_.state.Money)));
+    if (balloonTexts_[0]->isVisibleTo(this)) {
+        HideTitleMsgs();
+        if (highlight_ >= 0)
+            PointAt(highlight_);
+        else if (&ShownList() == &opponentItems_)
+            ShowTitleMsg(0, Tr(kChoose));
+    }
+}
+
+void TitleWindow::SwitchLanguage() {
+    if (!isVisible())
+        return; // a screen on its way out takes no choice
+    const Language next = CurrentLanguage() == Language::Japanese ? Language::English : Language::Japanese;
+    if (UseLanguage(next)) // every screen hears of it: this one re-sets its texts on LanguageChange
+        emit languageSwitched(next);
+}
+
+void TitleWindow::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange)
+        Retranslate();
+    QWidget::changeEvent(event);
 }
 
 bool TitleWindow::event(QEvent* event) {
@@ -263,10 +324,10 @@ const std::array<QLabel*, 3>& TitleWindow::ShownList() const {
 
 void TitleWindow::PointAt(int item) {
     if (&ShownList() == &menuItems_) {
-        ShowTitleMsg(0, kMenuHints[item]);
+        ShowTitleMsg(0, Tr(kMenuHints[item]));
     } else {
-        ShowTitleMsg(0, kChoose);
-        ShowTitleMsg(1, Utf8(kRoster[static_cast<std::size_t>(item)].titleComment));
+        ShowTitleMsg(0, Tr(kChoose));
+        ShowTitleMsg(1, Tr(kRoster[static_cast<std::size_t>(item)].titleComment));
     }
 }
 
@@ -278,6 +339,12 @@ void TitleWindow::Choose(int item) {
 }
 
 bool TitleWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == languageMark_) {
+        // A double-click's second press is no second switch.
+        if (event->type() == QEvent::MouseButtonDblClick)
+            return true;
+        return QWidget::eventFilter(watched, event);
+    }
     if (drag_.Handle(event))
         return true; // a drag that began on an item is no click on it
     const auto& list = ShownList();
@@ -308,6 +375,9 @@ void TitleWindow::keyPressEvent(QKeyEvent* event) {
         break;
     case Qt::Key_Up:
         MoveHighlight(-1);
+        break;
+    case Qt::Key_L:
+        SwitchLanguage();
         break;
     case Qt::Key_Return:
     case Qt::Key_Enter:
@@ -352,7 +422,7 @@ void TitleWindow::ShowOpponentList() {
     }
     highlight_ = -1; // the new list starts unlit, as the menu did
     PaintHighlight();
-    ShowTitleMsg(0, kChoose);
+    ShowTitleMsg(0, Tr(kChoose));
 }
 
 void TitleWindow::MenuClicked(int item) {

@@ -3,6 +3,7 @@
 // the pointer moves over the items.
 
 #include "core/Game.h"
+#include "i18n/Language.h"
 #include "title/WindowDrag.h"
 #include "ui/ClickGuard.h"
 
@@ -13,6 +14,7 @@
 #include <future>
 
 class QLabel;
+class QPushButton;
 
 namespace varnok {
 
@@ -32,9 +34,12 @@ signals:
     void opponentChosen(int opponent);
     // NEW (0) or LOAD (1) was chosen; the money in the game state is the one to play with.
     void menuChosen(int item);
+    // The language mark or L switched the screens to `language`; the choice is the player's to keep.
+    void languageSwitched(Language language);
 
 protected:
     bool event(QEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -44,6 +49,9 @@ protected:
 
 private:
     Q_INVOKABLE void SetIcon(); // invoked by name, queued, once the picture is out
+    // Sets every text of the screen in the language the screens speak.
+    void Retranslate();
+    void SwitchLanguage();
     void HideTitleMsgs();
     void MenuClicked(int item);
     void OpponentClicked(int opponent);
@@ -64,6 +72,7 @@ private:
     std::array<QLabel*, 3> menuItems_{};
     std::array<QLabel*, 3> opponentItems_{};
     QLabel* rankLabel_ = nullptr;
+    QPushButton* languageMark_ = nullptr;
     std::array<QWidget*, 2> balloonShapes_{};
     std::array<QLabel*, 2> balloonTexts_{};
     std::array<QLabel*, 2> balloonPointers_{};
