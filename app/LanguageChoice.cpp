@@ -11,10 +11,6 @@ namespace {
 
 constexpr char kFileName[] = "language";
 
-QString Text(const char* japanese) {
-    return QCoreApplication::translate("Preferences", japanese);
-}
-
 void Warn(const QString& message) {
     qWarning("%s", qUtf8Printable(message));
 }
@@ -60,7 +56,8 @@ Language StoredLanguage(const std::string& path) {
     case PreferenceRead::State::Missing:
         return Language::Japanese;
     case PreferenceRead::State::Failed:
-        Warn(Text("言語の設定ファイル %1 を読めませんでした（%2）。日本語で始めます。")
+        Warn(QCoreApplication::translate("Preferences",
+                                         "言語の設定ファイル %1 を読めませんでした（%2）。日本語で始めます。")
                  .arg(DisplayPath(path), FailureText(read.failure)));
         return Language::Japanese;
     case PreferenceRead::State::Damaged:
@@ -70,7 +67,8 @@ Language StoredLanguage(const std::string& path) {
             return *language;
         break;
     }
-    Warn(Text("言語の設定ファイル %1 の内容が en でも ja でもありません。日本語で始めます。")
+    Warn(QCoreApplication::translate(
+             "Preferences", "言語の設定ファイル %1 の内容が en でも ja でもありません。日本語で始めます。")
              .arg(DisplayPath(path)));
     return Language::Japanese;
 }
@@ -83,7 +81,8 @@ bool StoreLanguage(const std::string& path, Language language) {
     const std::optional<FileFailure> failure = WritePreference(path, LanguageCode(language));
     if (!failure)
         return true;
-    Warn(Text("言語の設定ファイル %1 に書けませんでした（%2）。選んだ言語のまま続けます。")
+    Warn(QCoreApplication::translate(
+             "Preferences", "言語の設定ファイル %1 に書けませんでした（%2）。選んだ言語のまま続けます。")
              .arg(DisplayPath(path), FailureText(*failure)));
     return false;
 }

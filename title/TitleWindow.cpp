@@ -239,8 +239,12 @@ void TitleWindow::SwitchLanguage() {
     if (!isVisible())
         return; // a screen on its way out takes no choice
     const Language next = CurrentLanguage() == Language::Japanese ? Language::English : Language::Japanese;
-    if (UseLanguage(next)) // every screen hears of it: this one re-sets its texts on LanguageChange
-        emit languageSwitched(next);
+    if (!UseLanguage(next))
+        return;
+    // Every window hears of it from a LanguageChange event posted to it; this one, on show, changes
+    // its texts at once.
+    Retranslate();
+    emit languageSwitched(next);
 }
 
 void TitleWindow::changeEvent(QEvent* event) {

@@ -1,4 +1,5 @@
 #define Q_TEST_QPIXMAPCACHE // QPixmapCache::totalUsed(): how much the cache of drawings holds
+#include "app/LanguageChoice.h"
 #include "app/Program.h"
 #include "title/RankTitle.h"
 #include "title/TitleWindow.h"
@@ -96,6 +97,7 @@ struct TitleScreen : ::testing::Test {
     }
     void Settle() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
     void TearDown() override {
+        UseLanguage(Language::Japanese); // the next test starts in the game's own language
         // Windows left open would lie over the next test's screens and take its pointer.
         for (QWidget* window : QApplication::topLevelWidgets())
             window->close();
@@ -656,3 +658,115 @@ public:
     }
 };
 const auto* const kTitleEnvironment = ::testing::AddGlobalTestEnvironment(new TitleEnvironment);
+
+namespace varnok {
+namespace {
+
+struct LanguageMark : TitleScreen {
+    std::string LanguageFile() const {
+        return LanguagePreferencePath(QFile::encodeName(config.path()).toStdString());
+    }
+    QByteArray Kept() const {
+        QFile file(config.path() + QStringLiteral("/Vk/language"));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(none)");
+    }
+    void LaunchKeeping() {
+        Launch();
+        program->RememberLanguageIn(LanguageFile());
+    }
+    QString Described(const char* name) const {
+        return QAccessible::queryAccessibleInterface(OnTitle(name))->text(QAccessible::Description);
+    }
+};
+
+// Guards the switch: the mark names the other language in that language, a click and L each switch
+// every text on show at once (the lit item's balloon, the names for screen readers, the rank), the
+// choice is kept beside the record for the next run, and the record itself is never written.
+TEST_F(LanguageMark, ClickAndLSwitchAtOnceAndTheChoiceIsKept) {
+    Store("[setting]\nMoney=12345\n");
+    const QByteArray record = Stored();
+    LaunchKeeping();
+    auto* mark = OnTitle<QPushButton>("cmd_Language");
+    ASSERT_NE(mark, nullptr);
+    EXPECT_EQ(mark->text(), QStringLiteral("English"));
+    EXPECT_EQ(mark->accessibleName(), QStringLiteral("English"));
+    EXPECT_FALSE(mark->accessibleDescription().isEmpty());
+    Click(OnTitle("lbl_Menu(1)")); // LOAD: the rank and the opponents on show
+    Key(Qt::Key_Down);
+    EXPECT_EQ(OnTitle<QLabel>("lbl_Msg(1)")->text(), QStringLiteral("ミルハちゃんは初心者向きだな"));
+
+    Click(mark);
+    EXPECT_EQ(CurrentLanguage(), Language::English);
+    EXPECT_EQ(mark->text(), QStringLiteral("日本語"));
+    EXPECT_EQ(Kept(), "en\n");
+    EXPECT_EQ(OnTitle<QLabel>("lbl_Msg(0)")->text(), QStringLiteral("Pick your opponent!"));
+    EXPECT_EQ(OnTitle<QLabel>("lbl_Msg(1)")->text(), QStringLiteral("Miruha's nice to beginners."));
+    EXPECT_EQ(OnTitle<QLabel>("lbl_Menu2(0)")->text(), QStringLiteral("Miruha"));
+    EXPECT_EQ(OnTitle<QLabel>("lbl_Rank")->text(), QStringLiteral("Money\n12345 yen\nRank\nGambler"));
+    EXPECT_EQ(Described("lbl_Menu(0)"), QStringLiteral("You start out with 100 yen!"));
+    EXPECT_EQ(Title()->accessibleName(), QStringLiteral("Varnok title screen"));
+    EXPECT_EQ(StartLanguage({}, LanguageFile()), Language::English) << "the next run starts in English";
+
+    Key(Qt::Key_L);
+    EXPECT_EQ(CurrentLanguage(), Language::Japanese);
+    EXPECT_EQ(mark->text(), QStringLiteral("English"));
+    EXPECT_EQ(Kept(), "ja\n");
+    EXPECT_EQ(OnTitle<QLabel>("lbl_Msg(0)")->text(), QStringLiteral("対戦相手を選んでや"));
+    EXPECT_EQ(OnTitle<QLabel>("lbl_Rank")->text(),
+              QStringLiteral("所持金\n12345円\nランク\n普通のギャンブラー"));
+    EXPECT_EQ(Described("lbl_Menu(0)"), QStringLiteral("所持金は百円からスタートやで"));
+    EXPECT_EQ(Stored(), record) << "the record is never written for the language";
+}
+
+// Guards the mark acting more than once per act: a held L (repeats marked or not), a double-click's
+// second press, and L on a title screen that is no longer shown.
+TEST_F(LanguageMark, ActsOncePerActAndNotWhileHidden) {
+    for (const bool marked : {false, true}) {
+        SCOPED_TRACE(marked ? "repeats marked" : "repeats unmarked");
+        LaunchKeeping();
+        int switches = 0;
+        QObject::connect(Title(), &TitleWindow::languageSwitched, [&] { ++switches; });
+        bool finished = false;
+        testing::StartHold(
+            {Qt::Key_L, 5, marked}, [this] { return testing::KeyTarget(Title()); }, [&] { finished = true; });
+        ASSERT_TRUE(QTest::qWaitFor([&] { return finished; }, 10000));
+        EXPECT_EQ(switches, 1);
+        EXPECT_EQ(CurrentLanguage(), Language::English);
+        TearDown();
+    }
+
+    LaunchKeeping();
+    int switches = 0;
+    QObject::connect(Title(), &TitleWindow::languageSwitched, [&] { ++switches; });
+    QWidget* mark = OnTitle("cmd_Language");
+    const QPoint middle = mark->rect().center();
+    QTest::mousePress(mark, Qt::LeftButton, {}, middle);
+    QTest::mouseRelease(mark, Qt::LeftButton, {}, middle);
+    for (const QEvent::Type type : {QEvent::MouseButtonDblClick, QEvent::MouseButtonRelease}) {
+        QMouseEvent event(type, middle, mark->mapToGlobal(middle), Qt::LeftButton,
+                          type == QEvent::MouseButtonDblClick ? Qt::LeftButton : Qt::NoButton, {});
+        QApplication::sendEvent(mark, &event);
+    }
+    EXPECT_EQ(switches, 1) << "a double-click switched twice";
+    EXPECT_EQ(Kept(), "en\n");
+
+    Title()->hide();
+    Key(Qt::Key_L);
+    EXPECT_EQ(switches, 1) << "a hidden title screen switched";
+    EXPECT_EQ(CurrentLanguage(), Language::English);
+}
+
+// Guards the mark's focus: taken by a click, it shows as a ring at least 2 pixels thick.
+TEST_F(LanguageMark, FocusShows) {
+    Launch();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Title()));
+    QWidget* mark = OnTitle("cmd_Language");
+    const QImage without = Title()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    mark->setFocus(Qt::MouseFocusReason);
+    const QImage with = Title()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(QApplication::focusWidget(), mark);
+    EXPECT_GE(testing::RingWidth(without, with, mark->geometry()), 2);
+}
+
+} // namespace
+} // namespace varnok
