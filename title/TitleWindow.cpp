@@ -77,6 +77,13 @@ QLabel* MakeItem(QWidget* parent, const QString& name, const QString& text, cons
     return label;
 }
 
+std::array<QString, 3> OpponentNames() {
+    std::array<QString, 3> names;
+    for (std::size_t i = 0; i < names.size(); ++i)
+        names[i] = Translate("Roster", kRoster[i].name);
+    return names;
+}
+
 // One size for a whole list, so that its names stand alike: bold 18 point where every name fits
 // its place, otherwise the largest size at which all of them fit. Each size measured loads a font
 // of its own, so the search starts where the widths at 18 point say the names fit and steps from
@@ -137,13 +144,16 @@ TitleWindow::TitleWindow(Game& game, const std::function<void()>& loadStep, QWid
         LayoutRect(2400, 1080, 765, 360), LayoutRect(2280, 1560, 990, 360), LayoutRect(2400, 2040, 735, 360)};
     const std::array<QString, 3> menuTexts = {QStringLiteral("NEW"), QStringLiteral("LOAD"),
                                               QStringLiteral("END")};
+    const std::array<QString, 3> names = OpponentNames();
     const QFont menuFont = ListFont(menuTexts, menuPlaces);
+    const QFont listFont = ListFont(names, kListPlaces);
 
     for (std::size_t i = 0; i < 3; ++i) {
         const int n = static_cast<int>(i);
         menuItems_[i] = MakeItem(this, ControlName("lbl_Menu", n), menuTexts[i], menuPlaces[i]);
         menuItems_[i]->setFont(menuFont);
-        opponentItems_[i] = MakeItem(this, ControlName("lbl_Menu2", n), QString(), kListPlaces[i]);
+        opponentItems_[i] = MakeItem(this, ControlName("lbl_Menu2", n), names[i], kListPlaces[i]);
+        opponentItems_[i]->setFont(listFont);
         opponentItems_[i]->hide();
     }
 
@@ -208,17 +218,19 @@ TitleWindow::TitleWindow(Game& game, const std::function<void()>& loadStep, QWid
 
 void TitleWindow::Retranslate() {
     setAccessibleName(Tr(kScreenName));
-    std::array<QString, 3> names;
+    const std::array<QString, 3> names = OpponentNames();
+    if (names[0] != opponentItems_[0]->text()) { // a new language: the list takes the size its names fit
+        const QFont listFont = ListFont(names, kListPlaces);
+        for (std::size_t i = 0; i < 3; ++i) {
+            opponentItems_[i]->setText(names[i]);
+            opponentItems_[i]->setFont(listFont);
+        }
+    }
     for (std::size_t i = 0; i < 3; ++i) {
         menuItems_[i]->setAccessibleName(Tr(kMenuNames[i]));
         menuItems_[i]->setAccessibleDescription(Tr(kMenuHints[i]));
-        names[i] = Translate("Roster", kRoster[i].name);
-        opponentItems_[i]->setText(names[i]);
         opponentItems_[i]->setAccessibleDescription(Tr(kRoster[i].titleComment));
     }
-    const QFont listFont = ListFont(names, kListPlaces);
-    for (QLabel* item : opponentItems_)
-        item->setFont(listFont);
     const auto other = static_cast<std::size_t>(CurrentLanguage() == Language::Japanese ? 0 : 1);
     languageMark_->setText(kMarkCaptions[other]);
     languageMark_->setAccessibleName(kMarkCaptions[other]);
