@@ -53,11 +53,11 @@
     </message>
     <message>
         <source>CALL 平均 %1円</source>
-        <translation>CALL avg %1 yen</translation>
+        <translation>CALL %1 yen</translation>
     </message>
     <message>
         <source>RAISE %1円 平均 %2円</source>
-        <translation>RAISE %1 yen avg %2 yen</translation>
+        <translation>RAISE %1: %2 yen</translation>
     </message>
     <message>
         <source>FAULT %1円</source>
@@ -65,22 +65,22 @@
     </message>
     <message>
         <source>ここから勝つ見込み %1%（引き分け %2%）</source>
-        <translation>Win chance from here %1% (tie %2%)</translation>
+        <translation>Win chance from here %1% (tie %2%); average result:</translation>
     </message>
     <message>
         <source>&#x3000;＞&#x3000;</source>
-        <translation>  &gt;  </translation>
+        <translation> &gt; </translation>
     </message>
     <message>
         <source>振り返り: %1なら勝つ見込みは %2%でした（実際の交換では %3%）</source>
-        <translation>Looking back: %1 had a %2% win chance (your swap: %3%)</translation>
+        <translation>Looking back: %1 would win %2% (your swap: %3%)</translation>
     </message>
 </context>
 <context>
     <name>Hands</name>
     <message>
         <source>ワンパク団</source>
-        <translation>Rascal Gang</translation>
+        <translation>Little Rascals</translation>
     </message>
     <message>
         <source>東西コンビ＋１</source>
@@ -435,7 +435,7 @@ I&apos;m adding %1 yen!</translation>
     </message>
     <message>
         <source>所持金 %1円</source>
-        <translation>Your money %1 yen</translation>
+        <translation>Cash %1 yen</translation>
     </message>
     <message>
         <source>場にあるお金 %1円</source>
@@ -447,7 +447,7 @@ I&apos;m adding %1 yen!</translation>
     </message>
     <message>
         <source>所持金</source>
-        <translation>Money</translation>
+        <translation>Cash</translation>
     </message>
     <message>
         <source>場にあるお金</source>
@@ -521,11 +521,11 @@ I&apos;m adding %1 yen!</translation>
     </message>
     <message>
         <source>SAVE 所持金と成績を保存する</source>
-        <translation>SAVE Save your money and record</translation>
+        <translation>SAVE Save your cash and record</translation>
     </message>
     <message>
         <source>LOAD 保存した所持金を読み込む</source>
-        <translation>LOAD Load your saved money</translation>
+        <translation>LOAD Load your saved cash</translation>
     </message>
     <message>
         <source>DATA 対戦結果を見る</source>
@@ -581,7 +581,7 @@ I&apos;m adding %1 yen!</translation>
     </message>
     <message>
         <source>所持金とメニュー</source>
-        <translation>Money and menu</translation>
+        <translation>Cash and menu</translation>
     </message>
     <message>
         <source>キー: %1（交換するカードを前に出す、戻す）</source>

@@ -128,8 +128,8 @@ TEST_F(EnglishTable, CardsAndAmountsInEnglish) {
     for (const auto& c : cards)
         EXPECT_EQ(CardName(c.rank, c.suit), QLatin1String(c.name));
     EXPECT_EQ(MarkedCardName(7, 2), QStringLiteral("7 of Hearts (to swap)"));
-    EXPECT_EQ(MoneyName(MoneyBox::Money, QStringLiteral("89")), QStringLiteral("Your money 89 yen"));
-    EXPECT_EQ(HandsAnnounced(1, 0), QStringLiteral("Opponent's hand: Rascal Gang, your hand: No hand"));
+    EXPECT_EQ(MoneyName(MoneyBox::Money, QStringLiteral("89")), QStringLiteral("Cash 89 yen"));
+    EXPECT_EQ(HandsAnnounced(1, 0), QStringLiteral("Opponent's hand: Little Rascals, your hand: No hand"));
 }
 
 // Guards a table that exists while the language changes: after a switch to English every text on
