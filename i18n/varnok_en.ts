@@ -41,7 +41,7 @@
     </message>
     <message>
         <source>掛け金 1円あたり %1円、このゲームは平均 %2円になります</source>
-        <translation>%1 yen back per yen staked, %2 yen on average this game</translation>
+        <translation>%1 yen per yen staked, %2 yen on average this game</translation>
     </message>
     <message>
         <source>おすすめ: %1&#x3000;勝ち %2%・引き分け %3%・平均 %4円</source>
