@@ -20,8 +20,8 @@ struct FrameSpot {
 };
 
 struct OpponentProfile {
-    std::string_view name;         // in the title screen's list and the results screen
-    std::string_view titleComment; // title screen, when the pointer rests on the name
+    std::string_view name;         // in the title screen's list and the results screen (context "Roster")
+    std::string_view titleComment; // title screen, when the pointer rests on the name (context "Title")
     std::string_view portraitFile; // relative to the program folder
     Rgb background;                // behind the portrait figure
     FrameSpot eyes;                // where the eye frames go; the strip holds four frames side by side
