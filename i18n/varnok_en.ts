@@ -308,7 +308,7 @@ Folders searched: %1
     </message>
     <message>
         <source>フォアカード</source>
-        <translation>Four of a Kind</translation>
+        <translation>4 of a Kind</translation>
     </message>
     <message>
         <source>フラッシュ</source>
@@ -316,7 +316,7 @@ Folders searched: %1
     </message>
     <message>
         <source>スリーカード</source>
-        <translation>Three of a Kind</translation>
+        <translation>3 of a Kind</translation>
     </message>
     <message>
         <source>ツーペア</source>
@@ -340,7 +340,7 @@ Folders searched: %1
     </message>
     <message>
         <source>対戦相手</source>
-        <translation>Opponent</translation>
+        <translation>Rival</translation>
     </message>
     <message>
         <source>勝ち</source>
