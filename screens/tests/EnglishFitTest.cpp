@@ -14,6 +14,7 @@
 #include "tests/support/TextFit.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
@@ -290,6 +291,37 @@ TEST(EnglishFit, ResultsNamesAreTheRostersNames) {
         sources << m.source;
     for (const QString& name : names)
         EXPECT_TRUE(sources.contains(name)) << name.toStdString();
+}
+
+} // namespace
+
+namespace {
+
+// An open results screen follows the language: its captions, its title and what a screen reader
+// hears of a count, and back again.
+TEST(EnglishFit, OpenResultsScreenFollowsTheLanguage) {
+    const StoreFolder folder;
+    varnok::GameState s;
+    s.WinCount[1] = 3;
+    varnok::ResultsDialog data(s, folder.Store());
+    data.ShowData();
+    data.show();
+    struct Seen {
+        Language language;
+        QString title, frame, name, spoken;
+    };
+    for (const Seen& c : {Seen{Language::English, "Results", "Wins and losses", "Miruha", "Miruha, won: 3"},
+                          Seen{Language::Japanese, "対戦結果", "勝敗", "ミルハ", "ミルハ 勝ち 3"}}) {
+        ASSERT_TRUE(varnok::UseLanguage(c.language));
+        QApplication::processEvents();
+        EXPECT_EQ(data.windowTitle(), c.title);
+        EXPECT_EQ(data.findChild<QGroupBox*>(QStringLiteral("frm_Data1"))->title(), c.frame);
+        EXPECT_EQ(data.findChild<QGroupBox*>(QStringLiteral("frm_Data1"))->accessibleName(), c.frame);
+        const auto labels = data.findChildren<QLabel*>();
+        EXPECT_TRUE(std::any_of(labels.begin(), labels.end(), [&](QLabel* l) { return l->text() == c.name; }))
+            << c.name.toStdString();
+        EXPECT_EQ(data.findChild<QLabel*>(QStringLiteral("lbl_cnt_Win(0)"))->accessibleName(), c.spoken);
+    }
 }
 
 } // namespace
