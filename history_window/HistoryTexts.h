@@ -115,16 +115,16 @@ inline QString MoneyChange() {
     return QCoreApplication::translate("History", "%1 → %2");
 }
 inline QString ResultWin() {
-    return QCoreApplication::translate("History", "勝ち");
+    return QCoreApplication::translate("History", "勝ち", "one game");
 }
 inline QString ResultLoss() {
-    return QCoreApplication::translate("History", "負け");
+    return QCoreApplication::translate("History", "負け", "one game");
 }
 inline QString ResultDraw() {
-    return QCoreApplication::translate("History", "引き分け");
+    return QCoreApplication::translate("History", "引き分け", "one game");
 }
 inline QString ResultFold() {
-    return QCoreApplication::translate("History", "降り");
+    return QCoreApplication::translate("History", "降り", "one game");
 }
 inline QString KeptYes() {
     return QCoreApplication::translate("History", "保存");

@@ -220,6 +220,7 @@ void HistoryWindow::Retranslate() {
     figuresFrame_->setTitle(texts::FiguresName());
     gamesFrame_->setTitle(texts::GamesName());
     figuresTable_->setAccessibleName(texts::FiguresName());
+    chart_->setAccessibleName(texts::ChartName());
     gamesTable_->setAccessibleName(texts::GamesName());
     legend_->setText(texts::ChartLegend());
     filterLabel_->setText(texts::FilterLabel());

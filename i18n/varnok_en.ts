@@ -256,6 +256,26 @@
         <translation>Forget all %1 games of the history? This cannot be undone.
 (Your money and results stay as they are.)</translation>
     </message>
+    <message>
+        <source>勝ち</source>
+        <comment>one game</comment>
+        <translation>Won</translation>
+    </message>
+    <message>
+        <source>負け</source>
+        <comment>one game</comment>
+        <translation>Lost</translation>
+    </message>
+    <message>
+        <source>引き分け</source>
+        <comment>one game</comment>
+        <translation>Draw</translation>
+    </message>
+    <message>
+        <source>降り</source>
+        <comment>one game</comment>
+        <translation>Fold</translation>
+    </message>
 </context>
 <context>
     <name>Program</name>
