@@ -136,6 +136,11 @@ TEST_P(InLanguage, HistoryWindowShowsEveryTextWhole) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     ASSERT_TRUE(QTest::qWaitFor([&] { return window.Counted(); }));
 
+    if (const QByteArray shots = qgetenv("VARNOK_SHOTS"); !shots.isEmpty())
+        window.grab().save(QStringLiteral("%1/history_%2.png")
+                               .arg(QString::fromLocal8Bit(shots), GetParam() == Language::English
+                                                                       ? QStringLiteral("en")
+                                                                       : QStringLiteral("ja")));
     QStringList shown{window.windowTitle()};
     for (const QLabel* label : window.findChildren<QLabel*>()) {
         if (label->text().isEmpty() || !label->isVisible())
@@ -181,7 +186,6 @@ TEST_P(InLanguage, HistoryWindowShowsEveryTextWhole) {
         for (int r = 0; r < model.rowCount(); ++r)
             shown << model.headerData(r, Qt::Vertical).toString();
     }
-
     // The chart writes its amounts in the room left of the plot, its games below it, and says it
     // is counting or empty across the whole of its smallest size.
     const auto* chart = window.findChild<MoneyChartView*>(QStringLiteral("pic_Chart"));

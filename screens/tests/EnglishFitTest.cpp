@@ -86,6 +86,16 @@ bool Matches(const QString& pattern, const QString& shown) {
         .hasMatch();
 }
 
+// Saves a picture of `widget` when VARNOK_SHOTS names a folder (looked at by hand).
+void Shot(QWidget& widget, Language language, const char* name) {
+    const QByteArray folder = qgetenv("VARNOK_SHOTS");
+    if (!folder.isEmpty())
+        widget.grab().save(
+            QStringLiteral("%1/%2_%3.png")
+                .arg(QString::fromLocal8Bit(folder), QLatin1String(name),
+                     language == Language::English ? QStringLiteral("en") : QStringLiteral("ja")));
+}
+
 std::string Describe(const QString& text, const Fit& fit) {
     return QStringLiteral("\"%1\" needs %2x%3, has %4x%5")
         .arg(text)
@@ -158,6 +168,7 @@ TEST_P(InLanguage, ResultsScreenShowsEveryTextWhole) {
     for (const QAbstractButton* button : data.findChildren<QAbstractButton*>())
         Expect(GetParam(), button->text(), varnok::testing::FitInButton(*button, button->text()));
 
+    Shot(data, GetParam(), "results");
     if (GetParam() != Language::English)
         return;
     for (const Message& m : MessagesOf(QStringLiteral("Results"))) {
@@ -238,6 +249,10 @@ TEST_P(InLanguage, StoreNoticesShowWholeInTheirBoxes) {
         shown << caption;
     }
     box.show();
+    Shot(box, GetParam(), "store_question");
+    QMessageBox notice(QMessageBox::Warning, QStringLiteral("Varnok"), shown[0], QMessageBox::Ok);
+    notice.show();
+    Shot(notice, GetParam(), "store_notice");
     for (const QAbstractButton* button : box.buttons())
         Expect(GetParam(), button->text(), varnok::testing::FitInButton(*button, button->text()));
 
@@ -275,6 +290,9 @@ TEST_P(InLanguage, AboutAndTheMissingFilesMessageShowWhole) {
                                 list)
                 : m.english.arg(std::numeric_limits<int>::max());
         Expect(GetParam(), text, FitInMessageBox(text));
+        QMessageBox box(QMessageBox::Critical, QStringLiteral("Varnok"), text, QMessageBox::Ok);
+        box.show();
+        Shot(box, GetParam(), m.english.contains(QLatin1String("%2")) ? "missing_files" : "missing_more");
     }
 }
 
