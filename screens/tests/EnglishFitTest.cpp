@@ -12,6 +12,7 @@
 #include "tests/support/JapaneseFontEnvironment.h"
 #include "tests/support/StoreFolder.h"
 #include "tests/support/TextFit.h"
+#include "ui/JapaneseFont.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -127,7 +128,10 @@ void Expect(Language language, const QString& text, const Fit& fit) {
 
 class InLanguage : public testing::TestWithParam<Language> {
 protected:
-    void SetUp() override { ASSERT_TRUE(varnok::UseLanguage(GetParam())); }
+    void SetUp() override {
+        QApplication::setFont(varnok::ScreenFont(9, false)); // as the program sets it for every box
+        ASSERT_TRUE(varnok::UseLanguage(GetParam()));
+    }
     void TearDown() override { varnok::UseLanguage(Language::Japanese); }
 };
 
