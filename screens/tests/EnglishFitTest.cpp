@@ -221,8 +221,10 @@ QStringList AllNoticeTexts() {
                     n.keptAs = file + QStringLiteral(".damaged.2026-12-31T23-59-59");
                 n.otherMoney = std::numeric_limits<varnok::Amount>::min();
                 n.otherGames = std::numeric_limits<varnok::Counter>::max();
-                for (const varnok::FileFailure& failure : failures) {
-                    n.failure = failure;
+                // Every failure once; the other kinds of notice with the first.
+                const bool first = !clearing && !keptAs && !previousNotKept;
+                for (std::size_t f = 0; f < (first ? failures.size() : 1); ++f) {
+                    n.failure = failures[f];
                     texts << varnok::DamagedText(n) << varnok::UnreadableText(n) << varnok::NotSavedText(n);
                 }
                 texts << varnok::MiscasedText(n) << varnok::ChangedElsewhereText(n);
