@@ -52,8 +52,9 @@ int main(int argc, char* argv[]) {
             return true;
         QString list = missing.mid(0, 8).join(QLatin1Char('\n'));
         if (missing.size() > 8)
-            list += QStringLiteral("\n…ほか %1 個").arg(missing.size() - 8);
-        const QString text = QStringLiteral("ゲームに必要な画像ファイルが見つからないか、壊れています。\n"
+            list += QCoreApplication::translate("Program", "\n…ほか %1 個").arg(missing.size() - 8);
+        const QString text = QCoreApplication::translate(
+                                 "Program", "ゲームに必要な画像ファイルが見つからないか、壊れています。\n"
                                             "探したフォルダ: %1\n\n%2")
                                  .arg(data.searched.join(QStringLiteral("\n")), list);
         qCritical("%s", qPrintable(text));

@@ -3,6 +3,7 @@
 #include "core/HandNames.h"
 #include "history/HandCodec.h"
 #include "history_window/HistoryTexts.h"
+#include "i18n/Language.h"
 #include "opponents/Roster.h"
 
 #include <QDateTime>
@@ -36,15 +37,13 @@ QString SuitName(int suit) {
 
 QString HandName(int code) {
     const std::string_view name = varnok::HandName(code);
-    return name.empty() ? texts::NoHand()
-                        : QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+    return name.empty() ? texts::NoHand() : Translate("Hands", name);
 }
 
 QString OpponentName(int opponent) {
     if (opponent < 0 || opponent >= static_cast<int>(kRoster.size()))
         return QString::number(opponent);
-    const std::string_view name = kRoster[static_cast<std::size_t>(opponent)].name;
-    return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+    return texts::OpponentName(static_cast<std::size_t>(opponent));
 }
 
 bool Dealt(const Hand& hand) {
@@ -57,7 +56,7 @@ QString SpokenHand(const Hand& hand, int code) {
     QStringList cards;
     for (const Card c : hand)
         cards << texts::CardSpoken().arg(SuitName(c.suit), RankText(c.rank));
-    return texts::HandWithName().arg(cards.join(QStringLiteral("、")), HandName(code));
+    return texts::HandWithName().arg(cards.join(texts::CardSeparator()), HandName(code));
 }
 
 void GamesModel::SetRows(std::vector<GameRow> rows) {

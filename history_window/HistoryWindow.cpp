@@ -3,11 +3,12 @@
 #include "core/HandNames.h"
 #include "history_window/FocusRing.h"
 #include "history_window/HistoryTexts.h"
+#include "i18n/Language.h"
 #include "opponents/Roster.h"
 #include "ui/FocusButton.h"
 #include "ui/JapaneseFont.h"
-#include "ui/Palette.h"
 #include "ui/LayoutRect.h"
+#include "ui/Palette.h"
 #include "ui/WindowIcon.h"
 
 #include <QAccessible>
@@ -28,24 +29,20 @@
 namespace varnok::history {
 namespace {
 
-QString Name(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 QString OpponentName(int opponent) {
-    return opponent < 0 ? texts::Together() : Name(kRoster[static_cast<std::size_t>(opponent)].name);
+    return opponent < 0 ? texts::Together() : texts::OpponentName(static_cast<std::size_t>(opponent));
 }
 
 QString BestHand(const Figures& f) {
     if (f.bestScore < 0)
         return QStringLiteral("—");
     const std::string_view name = HandName(f.bestCode);
-    return name.empty() ? texts::NoHand() : Name(name);
+    return name.empty() ? texts::NoHand() : Translate("Hands", name);
 }
 
 // A frame of the results screen: a groove with its title on the cloth, in bold.
-QGroupBox* Frame(QWidget* parent, const char* name, const QString& title) {
-    auto* frame = new QGroupBox(title, parent);
+QGroupBox* Frame(QWidget* parent, const char* name) {
+    auto* frame = new QGroupBox(parent);
     frame->setObjectName(QLatin1String(name));
     frame->setFont(ScreenFont(12, true));
     frame->setStyleSheet(
@@ -57,8 +54,8 @@ QGroupBox* Frame(QWidget* parent, const char* name, const QString& title) {
 }
 
 // The table's buttons: bold, ringed when they have the focus.
-QPushButton* Button(QWidget* parent, const char* name, const QString& caption) {
-    auto* button = new FocusButton(caption, parent);
+QPushButton* Button(QWidget* parent, const char* name) {
+    auto* button = new FocusButton(QString(), parent);
     button->setObjectName(QLatin1String(name));
     button->setFont(ScreenFont(12, true));
     button->setMinimumHeight(Px(495));
@@ -74,7 +71,6 @@ QString Local(const std::string& bytes) {
 HistoryWindow::HistoryWindow(Journal* journal, std::string path, QWidget* parent)
     : QWidget(parent, Qt::Window), journal_(journal), path_(std::move(path)) {
     setObjectName(QStringLiteral("form_History"));
-    setWindowTitle(texts::WindowTitle());
     SetWindowIcon(this);
     setFont(ScreenFont(9, false));
     resize(1100, 720);
@@ -104,24 +100,22 @@ HistoryWindow::HistoryWindow(Journal* journal, std::string path, QWidget* parent
     status_->setPalette(notice);
     status_->hide();
 
-    auto* chartFrame = Frame(this, "frm_Chart", texts::ChartName());
+    auto* chartFrame = chartFrame_ = Frame(this, "frm_Chart");
     chart_ = new MoneyChartView(chartFrame);
     chartText_ = new QLabel(chartFrame);
     chartText_->setObjectName(QStringLiteral("lbl_ChartText"));
     chartText_->setWordWrap(true);
     chartText_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     chartText_->setFocusPolicy(Qt::StrongFocus);
-    chartText_->setText(texts::Counting());
     // Two lines of figures at the chart's narrowest: a nested layout does not ask a wrapped label
     // for its height at its width, and would cut the second line.
     chartText_->setMinimumHeight(2 * chartText_->fontMetrics().lineSpacing() + 2);
-    auto* legend = new QLabel(texts::ChartLegend(), chartFrame);
+    auto* legend = legend_ = new QLabel(chartFrame);
     legend->setObjectName(QStringLiteral("lbl_Legend"));
 
-    auto* figuresFrame = Frame(this, "frm_Figures", texts::FiguresName());
+    auto* figuresFrame = figuresFrame_ = Frame(this, "frm_Figures");
     figuresTable_ = new QTableWidget(figuresFrame);
     figuresTable_->setObjectName(QStringLiteral("tbl_Figures"));
-    figuresTable_->setAccessibleName(texts::FiguresName());
     figuresTable_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     figuresTable_->setMinimumWidth(330);
     figuresTable_->setTabKeyNavigation(false);
@@ -130,33 +124,32 @@ HistoryWindow::HistoryWindow(Journal* journal, std::string path, QWidget* parent
     figuresTable_->horizontalHeader()->setFont(ScreenFont(9, true));
     figuresTable_->verticalHeader()->setFont(ScreenFont(9, true));
 
-    auto* gamesFrame = Frame(this, "frm_Games", texts::GamesName());
-    auto* filterLabel = new QLabel(texts::FilterLabel(), gamesFrame);
+    auto* gamesFrame = gamesFrame_ = Frame(this, "frm_Games");
+    auto* filterLabel = filterLabel_ = new QLabel(gamesFrame);
     opponentFilter_ = new QComboBox(gamesFrame);
     opponentFilter_->setObjectName(QStringLiteral("cmb_Opponent"));
-    opponentFilter_->addItem(texts::AllOpponents(), -1);
+    opponentFilter_->addItem(QString(), -1);
     for (std::size_t k = 0; k < kRoster.size(); ++k)
-        opponentFilter_->addItem(Name(kRoster[k].name), static_cast<int>(k));
+        opponentFilter_->addItem(QString(), static_cast<int>(k));
     filterLabel->setBuddy(opponentFilter_);
     connect(opponentFilter_, &QComboBox::currentIndexChanged, this, [this] { Refresh(); });
 
-    auto* exportButton = Button(gamesFrame, "cmd_Export", texts::Export());
+    auto* exportButton = export_ = Button(gamesFrame, "cmd_Export");
     connect(exportButton, &QPushButton::clicked, this, [this] {
         const QString file = QFileDialog::getSaveFileName(
             this, texts::ExportTitle(), QStringLiteral("varnok.csv"), texts::ExportFilter());
         if (!file.isEmpty())
             ExportTo(file);
     });
-    auto* forget = Button(gamesFrame, "cmd_Forget", texts::Forget());
+    auto* forget = forget_ = Button(gamesFrame, "cmd_Forget");
     forget->setEnabled(journal_ != nullptr);
     connect(forget, &QPushButton::clicked, this, &HistoryWindow::Forget);
-    auto* close = Button(this, "cmd_Close", texts::Close());
+    auto* close = close_ = Button(this, "cmd_Close");
     connect(close, &QPushButton::clicked, this, &QWidget::close);
 
     games_ = new GamesModel(this);
     gamesTable_ = new QTableView(gamesFrame);
     gamesTable_->setObjectName(QStringLiteral("tbl_Games"));
-    gamesTable_->setAccessibleName(texts::GamesName());
     gamesTable_->setModel(games_);
     gamesTable_->setTabKeyNavigation(false);
     gamesTable_->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -216,7 +209,39 @@ HistoryWindow::HistoryWindow(Journal* journal, std::string path, QWidget* parent
     setTabOrder(close, gamesTable_);
 
     connect(chart_, &MoneyChartView::columnsChanged, this, [this] { Count(); });
+    Retranslate();
+    chartText_->setText(texts::Counting());
     Refresh();
+}
+
+void HistoryWindow::Retranslate() {
+    setWindowTitle(texts::WindowTitle());
+    chartFrame_->setTitle(texts::ChartName());
+    figuresFrame_->setTitle(texts::FiguresName());
+    gamesFrame_->setTitle(texts::GamesName());
+    figuresTable_->setAccessibleName(texts::FiguresName());
+    chart_->setAccessibleName(texts::ChartName());
+    gamesTable_->setAccessibleName(texts::GamesName());
+    legend_->setText(texts::ChartLegend());
+    filterLabel_->setText(texts::FilterLabel());
+    for (int item = 0; item < opponentFilter_->count(); ++item) {
+        const int opponent = opponentFilter_->itemData(item).toInt();
+        opponentFilter_->setItemText(item, opponent < 0 ? texts::AllOpponents() : OpponentName(opponent));
+    }
+    export_->setText(texts::Export());
+    forget_->setText(texts::Forget());
+    close_->setText(texts::Close());
+}
+
+void HistoryWindow::changeEvent(QEvent* event) {
+    // Everything written in words is written again; the figures, the games and the chart's summary
+    // come with the next reading of the file.
+    if (event->type() == QEvent::LanguageChange) {
+        Retranslate();
+        chart_->update();
+        Refresh();
+    }
+    QWidget::changeEvent(event);
 }
 
 HistoryWindow::~HistoryWindow() {

@@ -16,6 +16,7 @@
 #include <thread>
 
 class QComboBox;
+class QGroupBox;
 class QLabel;
 class QPushButton;
 class QTableView;
@@ -45,8 +46,11 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
+    // Every caption and name in the screens' language.
+    void Retranslate();
     void ShowStatus(const HistoryReader& reader);
     void ShowFigures(const std::vector<Figures>& figures);
     void ShowGames(HistoryReader& reader);
@@ -62,6 +66,14 @@ private:
     Journal* journal_;
     std::string path_;
     QLabel* status_ = nullptr;
+    QGroupBox* chartFrame_ = nullptr;
+    QGroupBox* figuresFrame_ = nullptr;
+    QGroupBox* gamesFrame_ = nullptr;
+    QLabel* legend_ = nullptr;
+    QLabel* filterLabel_ = nullptr;
+    QPushButton* export_ = nullptr;
+    QPushButton* forget_ = nullptr;
+    QPushButton* close_ = nullptr;
     MoneyChartView* chart_ = nullptr;
     QLabel* chartText_ = nullptr;
     QTableWidget* figuresTable_ = nullptr;

@@ -1,13 +1,16 @@
 #include "history_window/MoneyChartView.h"
 
+#include "core/GameState.h"
 #include "history_window/HistoryTexts.h"
 #include "opponents/Roster.h"
 #include "ui/JapaneseFont.h"
 #include "ui/Palette.h"
 
+#include <QFontMetrics>
 #include <QPainter>
 #include <QPainterPath>
 
+#include <algorithm>
 #include <cmath>
 
 namespace varnok::history {
@@ -23,8 +26,20 @@ double Luminance(const QColor& c) {
 }
 
 constexpr int kMarginLeft = 70, kMarginRight = 10, kMarginTop = 18, kMarginBottom = 22;
+constexpr int kLabelGap = 6; // between the amounts and the plot
+
+QFont LabelFont() {
+    return ScreenFont(8, false);
+}
 
 } // namespace
+
+int AmountRoom(std::int64_t high, std::int64_t low) {
+    const QFontMetrics metrics(LabelFont());
+    const int widest = std::max(metrics.horizontalAdvance(texts::Yen().arg(high)),
+                                metrics.horizontalAdvance(texts::Yen().arg(low)));
+    return std::max(kMarginLeft - kLabelGap, widest + 2);
+}
 
 QColor ChartBackground() {
     return Qt::black; // as the boxes the table shows its amounts in
@@ -52,6 +67,12 @@ MoneyChartView::MoneyChartView(QWidget* parent) : QWidget(parent) {
 void MoneyChartView::SetChart(Chart chart) {
     chart_ = std::move(chart);
     counting_ = false;
+    // Amounts wider than the margin narrow the plot: its columns are read again for the new width.
+    amountRoom_ = chart_.columns.empty() ? AmountRoom(0, 0) : AmountRoom(chart_.high, chart_.low);
+    if (Sized() && Columns() != columns_) {
+        columns_ = Columns();
+        emit columnsChanged(columns_);
+    }
     update();
 }
 
@@ -65,7 +86,8 @@ int MoneyChartView::Columns() const {
 }
 
 QRect MoneyChartView::PlotArea() const {
-    return rect().adjusted(kMarginLeft, kMarginTop, -kMarginRight, -kMarginBottom);
+    // The amounts' room follows the language's way of writing yen.
+    return rect().adjusted(amountRoom_ + kLabelGap, kMarginTop, -kMarginRight, -kMarginBottom);
 }
 
 void MoneyChartView::resizeEvent(QResizeEvent*) {
@@ -79,7 +101,7 @@ void MoneyChartView::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.fillRect(rect(), ChartBackground());
     const QRect plot = PlotArea();
-    p.setFont(ScreenFont(8, false));
+    p.setFont(LabelFont());
     const QColor quiet(kSilver);
     p.setPen(quiet);
     if (chart_.columns.empty()) {
@@ -92,7 +114,7 @@ void MoneyChartView::paintEvent(QPaintEvent*) {
     // The writing, in the window's own units: the highest and lowest money in the amounts' yellow,
     // the number of games and the moments in grey.
     p.setPen(kYellow);
-    const QRect labels(0, plot.top() - 8, kMarginLeft - 6, plot.height() + 16);
+    const QRect labels(0, plot.top() - 8, plot.left() - kLabelGap, plot.height() + 16);
     p.drawText(labels, Qt::AlignRight | Qt::AlignTop, texts::Yen().arg(chart_.high));
     p.drawText(labels, Qt::AlignRight | Qt::AlignBottom, texts::Yen().arg(chart_.low));
     p.setPen(quiet);

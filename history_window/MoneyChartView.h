@@ -9,6 +9,7 @@
 #include <QColor>
 #include <QWidget>
 
+#include <cstdint>
 #include <functional>
 
 namespace varnok::history {
@@ -16,6 +17,9 @@ namespace varnok::history {
 // The chart's background, and each opponent's line colour on it.
 QColor ChartBackground();
 QColor OpponentColour(int opponent);
+// The width left of the plot for the highest and lowest money: the wider of the two written as the
+// screens' language writes yen, and never less than the chart's own margin.
+int AmountRoom(std::int64_t high, std::int64_t low);
 // The contrast ratio of two colours, as the accessibility guidelines measure it.
 double ContrastRatio(const QColor& a, const QColor& b);
 
@@ -50,6 +54,7 @@ private:
     Chart chart_;
     int columns_ = -1;
     bool counting_ = true;
+    int amountRoom_ = AmountRoom(0, 0);
 };
 
 } // namespace varnok::history

@@ -1,5 +1,6 @@
 #include "screens/About.h"
 
+#include <QCoreApplication>
 #include <QMessageBox>
 
 namespace varnok {
@@ -14,7 +15,7 @@ QString AboutText(int majorNumber, int minorNumber, int revision) {
 
 void ShowAbout(QWidget* parent) {
     const Version v = ProgramVersion();
-    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("ﾊﾞｰｼﾞｮﾝ情報"),
+    QMessageBox box(QMessageBox::NoIcon, QCoreApplication::translate("About", "ﾊﾞｰｼﾞｮﾝ情報"),
                     AboutText(v.majorNumber, v.minorNumber, v.revision), QMessageBox::Ok, parent);
     box.exec();
 }

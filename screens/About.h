@@ -20,7 +20,7 @@ Version ProgramVersion();
 // "Varnok Ver.1.23".
 QString AboutText(int majorNumber, int minorNumber, int revision);
 
-// A modal box titled "ﾊﾞｰｼﾞｮﾝ情報" with the text and one OK button, no icon; returns when closed.
+// A modal box titled "ﾊﾞｰｼﾞｮﾝ情報" (in English "Version") with the text and one OK button, no icon; returns when closed.
 void ShowAbout(QWidget* parent);
 
 } // namespace varnok

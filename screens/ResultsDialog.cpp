@@ -13,6 +13,8 @@
 #include "ui/Palette.h"
 #include "ui/WindowIcon.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -23,6 +25,30 @@
 
 namespace varnok {
 namespace {
+
+// Every text of this screen is one of these, looked up in the screen's language each time it is shown.
+QString Text(const char* japanese) {
+    return QCoreApplication::translate("Results", japanese);
+}
+
+// The rows of the first frame, in the roster's order; a test holds them to the roster's names.
+constexpr const char* kOpponentNames[] = {QT_TRANSLATE_NOOP("Results", "ミルハ"),
+                                          QT_TRANSLATE_NOOP("Results", "タイガ"),
+                                          QT_TRANSLATE_NOOP("Results", "リオン")};
+
+// The hands in the order of their counters; the plus of the second is half-width on this screen.
+struct HandRow {
+    const char* name;
+    QColor colour;
+};
+const HandRow kSpecialHands[] = {{QT_TRANSLATE_NOOP("Results", "ワンパク団"), QColor(255, 128, 128)},
+                                 {QT_TRANSLATE_NOOP("Results", "東西コンビ+1"), QColor(128, 255, 255)},
+                                 {QT_TRANSLATE_NOOP("Results", "ガールズ"), QColor(255, 192, 128)},
+                                 {QT_TRANSLATE_NOOP("Results", "幼なじみ"), QColor(128, 255, 128)}};
+constexpr const char* kStandardHands[] = {
+    QT_TRANSLATE_NOOP("Results", "フォアカード"), QT_TRANSLATE_NOOP("Results", "フラッシュ"),
+    QT_TRANSLATE_NOOP("Results", "スリーカード"), QT_TRANSLATE_NOOP("Results", "ツーペア"),
+    QT_TRANSLATE_NOOP("Results", "ワンペア")};
 
 constexpr double kPoints = 12;
 constexpr double kStandardHandPoints = 9.75;
@@ -41,9 +67,9 @@ void SetColours(QWidget* widget, const QColor& text) {
     widget->setPalette(palette);
 }
 
-QLabel* Caption(QWidget* parent, const QString& text, int left, int top, int width, const QColor& colour,
+QLabel* Caption(QWidget* parent, int left, int top, int width, const QColor& colour,
                 double points = kPoints) {
-    auto* label = new QLabel(text, parent);
+    auto* label = new QLabel(parent);
     label->setGeometry(LayoutRect(left, top, width, kRowHeight));
     label->setFont(ScreenFont(points, true));
     SetColours(label, colour);
@@ -90,11 +116,10 @@ QLine VLine(int left, int top, int bottom) {
 
 // An etched border whose top runs through the middle of the caption, the caption standing on the
 // green; the contents keep their places from the frame's outer corner.
-QGroupBox* Frame(QWidget* parent, const char* name, const QString& caption, const QRect& place) {
-    auto* frame = new QGroupBox(caption, parent);
+QGroupBox* Frame(QWidget* parent, const char* name, const QRect& place) {
+    auto* frame = new QGroupBox(parent);
     SetAccessibleRole(frame, QAccessible::Grouping); // its grid lines left out
     frame->setObjectName(QLatin1String(name));
-    frame->setAccessibleName(caption);
     frame->setGeometry(place);
     frame->setFont(ScreenFont(kPoints, true));
     frame->setStyleSheet(
@@ -120,7 +145,6 @@ constexpr int kRowTops[] = {840, 1320, 1800, 2280, 2760, 3240, 3720};
 ResultsDialog::ResultsDialog(GameState& state, SettingsStore store, QWidget* parent)
     : QDialog(parent), state_(state), store_(std::move(store)) {
     setObjectName(QStringLiteral("form_Data"));
-    setWindowTitle(QStringLiteral("対戦結果"));
     setModal(true);
     setFixedSize(Px(4815), Px(7230));
     SetWindowIcon(this);
@@ -129,8 +153,10 @@ ResultsDialog::ResultsDialog(GameState& state, SettingsStore store, QWidget* par
     setPalette(palette);
     setAutoFillBackground(true);
 
-    BuildResults(Frame(this, "frm_Data1", QStringLiteral("勝敗"), LayoutRect(120, 120, 4575, 2175)));
-    BuildHands(Frame(this, "frm_Data2", QStringLiteral("役"), LayoutRect(120, 2400, 4575, 4095)));
+    results_ = Frame(this, "frm_Data1", LayoutRect(120, 120, 4575, 2175));
+    hands_ = Frame(this, "frm_Data2", LayoutRect(120, 2400, 4575, 4095));
+    BuildResults(results_);
+    BuildHands(hands_);
 
     // CLOSE comes first in the focus chain and is the default button, so that Return or Space on
     // opening closes the screen. The default look follows the focus, so the button that looks
@@ -152,6 +178,25 @@ ResultsDialog::ResultsDialog(GameState& state, SettingsStore store, QWidget* par
     installEventFilter(this);
     for (QPushButton* button : {close_, clear, history})
         button->installEventFilter(this);
+    Retranslate();
+}
+
+void ResultsDialog::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange)
+        Retranslate();
+    QDialog::changeEvent(event);
+}
+
+void ResultsDialog::Retranslate() {
+    setWindowTitle(Text(QT_TRANSLATE_NOOP("Results", "対戦結果")));
+    for (const auto& [frame, caption] : {std::pair{results_, QT_TRANSLATE_NOOP("Results", "勝敗")},
+                                         std::pair{hands_, QT_TRANSLATE_NOOP("Results", "役")}}) {
+        frame->setTitle(Text(caption));
+        frame->setAccessibleName(Text(caption));
+    }
+    for (const auto& [label, text] : captions_)
+        label->setText(Text(text));
+    NameCounts();
 }
 
 bool ResultsDialog::eventFilter(QObject* watched, QEvent* event) {
@@ -190,15 +235,18 @@ void ResultsDialog::BuildResults(QGroupBox* frame) {
                                {HLine(720, 240, 4320), HLine(1200, 240, 4320), HLine(1680, 240, 4320),
                                 VLine(1320, 360, 2040), VLine(2280, 360, 2040), VLine(3240, 360, 2040)});
     SetDecorative(grid);
-    Caption(frame, QStringLiteral("対戦相手"), 240, 360, 1035, kWhite);
-    Caption(frame, QStringLiteral("勝ち"), 1560, 360, 600, QColor(192, 0, 0));
-    Caption(frame, QStringLiteral("負け"), 2520, 360, 600, QColor(0, 0, 192));
-    Caption(frame, QStringLiteral("引き分け"), 3360, 360, 960, QColor(0, 64, 0));
+    captions_.push_back({Caption(frame, 240, 360, 1035, kWhite), QT_TRANSLATE_NOOP("Results", "対戦相手")});
+    captions_.push_back(
+        {Caption(frame, 1560, 360, 600, QColor(192, 0, 0)), QT_TRANSLATE_NOOP("Results", "勝ち")});
+    captions_.push_back(
+        {Caption(frame, 2520, 360, 600, QColor(0, 0, 192)), QT_TRANSLATE_NOOP("Results", "負け")});
+    captions_.push_back(
+        {Caption(frame, 3360, 360, 960, QColor(0, 64, 0)), QT_TRANSLATE_NOOP("Results", "引き分け")});
+    static_assert(std::size(kOpponentNames) == kRoster.size());
     for (std::size_t k = 0; k < kRoster.size(); ++k) {
         const int top = kRowTops[k];
-        Caption(frame,
-                QString::fromUtf8(kRoster[k].name.data(), static_cast<qsizetype>(kRoster[k].name.size())),
-                240, top, 1035, ToColour(kRoster[k].background));
+        captions_.push_back(
+            {Caption(frame, 240, top, 1035, ToColour(kRoster[k].background)), kOpponentNames[k]});
         winCounts_[k] = Count(frame, ControlName("lbl_cnt_Win", k), 1440, top);
         lossCounts_[k] = Count(frame, ControlName("lbl_cnt_Lost", k), 2400, top);
         drawCounts_[k] = Count(frame, ControlName("lbl_cnt_Draw", k), 3480, top);
@@ -213,32 +261,25 @@ void ResultsDialog::BuildHands(QGroupBox* frame) {
     lines.push_back(VLine(2280, 2760, 3960));
     SetDecorative(new GridLines(frame, kSilver, std::move(lines)));
 
-    Caption(frame, QStringLiteral("役の名前"), 240, 360, 1800, kWhite);
-    Caption(frame, QStringLiteral("回数"), 3600, 360, 720, kWhite);
+    captions_.push_back({Caption(frame, 240, 360, 1800, kWhite), QT_TRANSLATE_NOOP("Results", "役の名前")});
+    captions_.push_back({Caption(frame, 3600, 360, 720, kWhite), QT_TRANSLATE_NOOP("Results", "回数")});
 
     // The four special hands use the full width, their count in the right column.
-    struct Special {
-        const char* name;
-        QColor colour;
-    };
-    const Special specials[] = {{"ワンパク団", QColor(255, 128, 128)},
-                                {"東西コンビ+1", QColor(128, 255, 255)},
-                                {"ガールズ", QColor(255, 192, 128)},
-                                {"幼なじみ", QColor(128, 255, 128)}};
     for (std::size_t j = 0; j < 4; ++j) {
-        Caption(frame, QString::fromUtf8(specials[j].name), 240, kRowTops[j], 3000, specials[j].colour);
-        handNames_[j] = QString::fromUtf8(specials[j].name);
+        const HandRow& hand = kSpecialHands[j];
+        captions_.push_back({Caption(frame, 240, kRowTops[j], 3000, hand.colour), hand.name});
+        handNames_[j] = hand.name;
         handCounts_[j] = Count(frame, ControlName("lbl_cnt_Yaku", j), 3480, kRowTops[j]);
     }
 
     // The five standard hands, two to a row.
-    const char* const standard[] = {"フォアカード", "フラッシュ", "スリーカード", "ツーペア", "ワンペア"};
     for (std::size_t j = 4; j < 9; ++j) {
         const bool right = (j - 4) % 2 == 1;
         const int top = kRowTops[4 + (j - 4) / 2];
-        Caption(frame, QString::fromUtf8(standard[j - 4]), right ? 2400 : 240, top, right ? 1080 : 1200,
-                kLightBlue, kStandardHandPoints);
-        handNames_[j] = QString::fromUtf8(standard[j - 4]);
+        captions_.push_back(
+            {Caption(frame, right ? 2400 : 240, top, right ? 1080 : 1200, kLightBlue, kStandardHandPoints),
+             kStandardHands[j - 4]});
+        handNames_[j] = kStandardHands[j - 4];
         handCounts_[j] = Count(frame, ControlName("lbl_cnt_Yaku", j), right ? 3480 : 1440, top);
     }
 }
@@ -251,18 +292,23 @@ void ResultsDialog::ShowData() {
     }
     for (std::size_t j = 1; j <= 9; ++j)
         ShowCount(handCounts_[j - 1], state_.YakuCount[j]);
+    NameCounts();
+}
+
+void ResultsDialog::NameCounts() {
     // A screen reader reads a count with its row and its column: "ミルハ 勝ち 3", "ワンペア 回数 40".
     for (std::size_t k = 0; k < kRoster.size(); ++k) {
-        const QString name =
-            QString::fromUtf8(kRoster[k].name.data(), static_cast<qsizetype>(kRoster[k].name.size()));
+        const QString name = Text(kOpponentNames[k]);
         const std::pair<QLabel*, const char*> columns[] = {
-            {winCounts_[k], "勝ち"}, {lossCounts_[k], "負け"}, {drawCounts_[k], "引き分け"}};
-        for (const auto& [label, column] : columns)
-            label->setAccessibleName(name + QLatin1Char(' ') + QString::fromUtf8(column) + QLatin1Char(' ') +
-                                     label->text());
+            {winCounts_[k], QT_TRANSLATE_NOOP("Results", "%1 勝ち %2")},
+            {lossCounts_[k], QT_TRANSLATE_NOOP("Results", "%1 負け %2")},
+            {drawCounts_[k], QT_TRANSLATE_NOOP("Results", "%1 引き分け %2")}};
+        for (const auto& [label, sentence] : columns)
+            label->setAccessibleName(Text(sentence).arg(name, label->text()));
     }
     for (std::size_t j = 0; j < 9; ++j)
-        handCounts_[j]->setAccessibleName(handNames_[j] + QStringLiteral(" 回数 ") + handCounts_[j]->text());
+        handCounts_[j]->setAccessibleName(Text(QT_TRANSLATE_NOOP("Results", "%1 回数 %2"))
+                                              .arg(Text(handNames_[j]), handCounts_[j]->text()));
 }
 
 // CLEAR: zero the statistics in memory and store the zeros at once; Money and index 0 stay.

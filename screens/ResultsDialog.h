@@ -10,6 +10,8 @@
 #include <QString>
 
 #include <array>
+#include <utility>
+#include <vector>
 
 class QGroupBox;
 class QLabel;
@@ -33,6 +35,7 @@ signals:
     void cleared();
 
 protected:
+    void changeEvent(QEvent* event) override;
     // The keys: Return and Enter close, Space presses the focused button once, a held key acts once.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -40,6 +43,10 @@ private:
     void BuildResults(QGroupBox* frame);
     void BuildHands(QGroupBox* frame);
     void Clear();
+    // Every caption in the screen's language.
+    void Retranslate();
+    // Each count's name for screen readers: its row, its column and the figure.
+    void NameCounts();
 
     GameState& state_;
     SettingsStore store_;
@@ -48,7 +55,10 @@ private:
     std::array<QLabel*, 3> drawCounts_{};
     std::array<QLabel*, 9> handCounts_{};
     QPushButton* close_ = nullptr;
-    std::array<QString, 9> handNames_; // as the screen writes them, for the counts' names
+    QGroupBox* results_ = nullptr;
+    QGroupBox* hands_ = nullptr;
+    std::vector<std::pair<QLabel*, const char*>> captions_; // each label with its Japanese text
+    std::array<const char*, 9> handNames_{};                // the hands' names in Japanese, for the counts
 };
 
 } // namespace varnok

@@ -1,5 +1,6 @@
 #include "screens/StoreMessages.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QMessageBox>
 #include <QPushButton>
@@ -10,6 +11,12 @@
 namespace varnok {
 namespace {
 
+// Every text of the store's notices, marked QT_TRANSLATE_NOOP("StoreMessages", ...) where it is
+// written, in the screens' language.
+QString Text(const char* japanese) {
+    return QCoreApplication::translate("StoreMessages", japanese);
+}
+
 void Warn(QWidget* parent, const QString& text) {
     QMessageBox box(QMessageBox::Warning, QStringLiteral("Varnok"), text, QMessageBox::Ok, parent);
     box.exec();
@@ -18,26 +25,26 @@ void Warn(QWidget* parent, const QString& text) {
 QString StepText(FileStep step) {
     switch (step) {
     case FileStep::Read:
-        return QStringLiteral("ファイルの読み込み");
+        return Text(QT_TRANSLATE_NOOP("StoreMessages", "ファイルの読み込み"));
     case FileStep::Create:
-        return QStringLiteral("一時ファイルの作成");
+        return Text(QT_TRANSLATE_NOOP("StoreMessages", "一時ファイルの作成"));
     case FileStep::Write:
-        return QStringLiteral("書き込み");
+        return Text(QT_TRANSLATE_NOOP("StoreMessages", "書き込み"));
     case FileStep::Sync:
-        return QStringLiteral("ディスクへの書き出し");
+        return Text(QT_TRANSLATE_NOOP("StoreMessages", "ディスクへの書き出し"));
     case FileStep::Close:
-        return QStringLiteral("ファイルを閉じる処理");
+        return Text(QT_TRANSLATE_NOOP("StoreMessages", "ファイルを閉じる処理"));
     case FileStep::ReadBack:
     case FileStep::Compare:
-        return QStringLiteral("書き込んだ内容の確認");
+        return Text(QT_TRANSLATE_NOOP("StoreMessages", "書き込んだ内容の確認"));
     case FileStep::Rename:
-        return QStringLiteral("ファイルの置き換え");
+        return Text(QT_TRANSLATE_NOOP("StoreMessages", "ファイルの置き換え"));
     case FileStep::Keep:
-        return QStringLiteral("控えの作成");
+        return Text(QT_TRANSLATE_NOOP("StoreMessages", "控えの作成"));
     case FileStep::SyncFolder:
-        return QStringLiteral("フォルダの書き出し");
+        return Text(QT_TRANSLATE_NOOP("StoreMessages", "フォルダの書き出し"));
     case FileStep::Lock:
-        return QStringLiteral("保存の順番待ち（ロック）");
+        return Text(QT_TRANSLATE_NOOP("StoreMessages", "保存の順番待ち（ロック）"));
     }
     return {};
 }
@@ -46,26 +53,27 @@ QString StepText(FileStep step) {
 QString ReasonText(int error, FileStep step) {
     switch (error) {
     case 0:
-        return QStringLiteral("読み返した内容が書き込んだ内容と違います");
+        return Text(QT_TRANSLATE_NOOP("StoreMessages", "読み返した内容が書き込んだ内容と違います"));
     case ENOSPC:
     case EDQUOT:
-        return QStringLiteral("ディスクがいっぱいです");
+        return Text(QT_TRANSLATE_NOOP("StoreMessages", "ディスクがいっぱいです"));
     case EFBIG:
-        return QStringLiteral("ファイルの大きさの上限を超えました");
+        return Text(QT_TRANSLATE_NOOP("StoreMessages", "ファイルの大きさの上限を超えました"));
     case EACCES:
     case EPERM:
-        return QStringLiteral("アクセスが許可されていません");
+        return Text(QT_TRANSLATE_NOOP("StoreMessages", "アクセスが許可されていません"));
     case EROFS:
-        return QStringLiteral("読み取り専用の場所です");
+        return Text(QT_TRANSLATE_NOOP("StoreMessages", "読み取り専用の場所です"));
     case EIO:
-        return QStringLiteral("ディスクの入出力エラーです");
+        return Text(QT_TRANSLATE_NOOP("StoreMessages", "ディスクの入出力エラーです"));
     case EISDIR:
-        return QStringLiteral("同じ名前のフォルダがあります");
+        return Text(QT_TRANSLATE_NOOP("StoreMessages", "同じ名前のフォルダがあります"));
     case ENOENT: // the record is there to be read unless it is a link to nowhere
-        return step == FileStep::Read ? QStringLiteral("リンク先のファイルがありません")
-                                      : QStringLiteral("フォルダがありません");
+        return step == FileStep::Read
+                   ? Text(QT_TRANSLATE_NOOP("StoreMessages", "リンク先のファイルがありません"))
+                   : Text(QT_TRANSLATE_NOOP("StoreMessages", "フォルダがありません"));
     case EWOULDBLOCK:
-        return QStringLiteral("別のゲームが保存を終えません");
+        return Text(QT_TRANSLATE_NOOP("StoreMessages", "別のゲームが保存を終えません"));
     default:
         return QString::fromLocal8Bit(std::strerror(error));
     }
@@ -76,21 +84,23 @@ QString Path(const QString& path) {
 }
 
 QString Reason(const StoreNotice& notice) {
-    return notice.failure ? QStringLiteral("\n理由：") + FailureText(*notice.failure) : QString();
+    return notice.failure
+               ? Text(QT_TRANSLATE_NOOP("StoreMessages", "\n理由：%1")).arg(FailureText(*notice.failure))
+               : QString();
 }
 
 // A name that is not a regular file: never read to its end, never replaced.
 QString KindText(mode_t kind) {
     switch (kind) {
     case S_IFIFO:
-        return QStringLiteral("名前付きパイプ");
+        return Text(QT_TRANSLATE_NOOP("StoreMessages", "名前付きパイプ"));
     case S_IFCHR:
     case S_IFBLK:
-        return QStringLiteral("デバイス");
+        return Text(QT_TRANSLATE_NOOP("StoreMessages", "デバイス"));
     case S_IFSOCK:
-        return QStringLiteral("ソケット");
+        return Text(QT_TRANSLATE_NOOP("StoreMessages", "ソケット"));
     default:
-        return QStringLiteral("特殊なファイル");
+        return Text(QT_TRANSLATE_NOOP("StoreMessages", "特殊なファイル"));
     }
 }
 
@@ -98,65 +108,82 @@ QString KindText(mode_t kind) {
 
 QString FailureText(const FileFailure& failure) {
     if (failure.kind != 0)
-        return QStringLiteral("通常のファイルではありません（") + KindText(failure.kind) +
-               QStringLiteral("）");
-    return StepText(failure.step) + QStringLiteral("に失敗しました（") +
-           ReasonText(failure.error, failure.step) + QStringLiteral("）");
+        return Text(QT_TRANSLATE_NOOP("StoreMessages", "通常のファイルではありません（%1）"))
+            .arg(KindText(failure.kind));
+    return Text(QT_TRANSLATE_NOOP("StoreMessages", "%1に失敗しました（%2）"))
+        .arg(StepText(failure.step), ReasonText(failure.error, failure.step));
 }
 
 QString DamagedText(const StoreNotice& notice) {
-    QString text = QStringLiteral("保存データのファイルに壊れている部分がありました。\n"
-                                  "読めなかった部分は 0 として読み込みました。\n");
+    QString text =
+        Text(QT_TRANSLATE_NOOP("StoreMessages", "保存データのファイルに壊れている部分がありました。\n"
+                                                "読めなかった部分は 0 として読み込みました。\n"));
     if (notice.oversize)
-        text += QStringLiteral("ファイルが大きすぎるため（1 MiB 超）、初めの部分だけを読みました。\n");
+        text += Text(QT_TRANSLATE_NOOP(
+            "StoreMessages", "ファイルが大きすぎるため（1 MiB 超）、初めの部分だけを読みました。\n"));
     if (!notice.unusableKeys.isEmpty())
-        text += QStringLiteral("読めなかった項目：") + notice.unusableKeys.join(QStringLiteral(", ")) +
-                QLatin1Char('\n');
+        text += Text(QT_TRANSLATE_NOOP("StoreMessages", "読めなかった項目：%1\n"))
+                    .arg(notice.unusableKeys.join(QStringLiteral(", ")));
     if (!notice.keptAs.isEmpty())
-        return text + QStringLiteral("\n元のファイルは、そのままの内容で次の名前で残してあります。\n") +
-               Path(notice.keptAs);
+        return text +
+               Text(QT_TRANSLATE_NOOP("StoreMessages",
+                                      "\n元のファイルは、そのままの内容で次の名前で残してあります。\n%1"))
+                   .arg(Path(notice.keptAs));
     return text +
-           QStringLiteral("\n元のファイルの控えを作れなかったため、\n"
-                          "上書きしないよう、このままでは保存できません。") +
+           Text(QT_TRANSLATE_NOOP("StoreMessages", "\n元のファイルの控えを作れなかったため、\n"
+                                                   "上書きしないよう、このままでは保存できません。")) +
            Reason(notice) + QStringLiteral("\n") + Path(notice.storeFile);
 }
 
 QString UnreadableText(const StoreNotice& notice) {
-    return QStringLiteral("保存データのファイルを読めませんでした。") + Reason(notice) +
-           QStringLiteral("\n\n所持金と成績は 0 として読み込みました。\n"
-                          "ファイルを読めるようになるまでは、上書きしないよう保存できません。\n") +
+    return Text(QT_TRANSLATE_NOOP("StoreMessages", "保存データのファイルを読めませんでした。")) +
+           Reason(notice) +
+           Text(QT_TRANSLATE_NOOP("StoreMessages",
+                                  "\n\n所持金と成績は 0 として読み込みました。\n"
+                                  "ファイルを読めるようになるまでは、上書きしないよう保存できません。\n")) +
            Path(notice.storeFile);
 }
 
 QString NotSavedText(const StoreNotice& notice) {
     const QString head =
         notice.clearing
-            ? QStringLiteral(
+            ? Text(QT_TRANSLATE_NOOP(
+                  "StoreMessages",
                   "成績を消去しましたが、ファイルには保存できませんでした。\n"
                   "画面の成績は 0 になりましたが、保存データのファイルには前の成績が残っています。\n"
-                  "何も保存されていません。")
-            : QStringLiteral("保存できませんでした。何も保存されていません。\n"
-                             "保存データのファイルは元のままです。");
+                  "何も保存されていません。"))
+            : Text(QT_TRANSLATE_NOOP("StoreMessages", "保存できませんでした。何も保存されていません。\n"
+                                                      "保存データのファイルは元のままです。"));
     const QString previous =
-        notice.previousNotKept ? QStringLiteral("\n成績が減る保存の前に、今の記録の控えを作れませんでした。")
-                               : QString();
-    return head + previous + Reason(notice) + QStringLiteral("\n\n保存先：") + Path(notice.storeFile);
+        notice.previousNotKept
+            ? Text(QT_TRANSLATE_NOOP("StoreMessages",
+                                     "\n成績が減る保存の前に、今の記録の控えを作れませんでした。"))
+            : QString();
+    return head + previous + Reason(notice) +
+           Text(QT_TRANSLATE_NOOP("StoreMessages", "\n\n保存先：%1")).arg(Path(notice.storeFile));
 }
 
 QString MiscasedText(const StoreNotice& notice) {
-    return QStringLiteral("保存データのファイルに、大文字と小文字だけが違う項目名がありました。\n"
-                          "これらは読み込んでいません（ファイルにはそのまま残します）：\n") +
-           notice.miscasedKeys.join(QStringLiteral(", ")) + QStringLiteral("\n") + Path(notice.storeFile);
+    return Text(QT_TRANSLATE_NOOP("StoreMessages",
+                                  "保存データのファイルに、大文字と小文字だけが違う項目名がありました。\n"
+                                  "これらは読み込んでいません（ファイルにはそのまま残します）：\n%1\n%2"))
+        .arg(notice.miscasedKeys.join(QStringLiteral(", ")), Path(notice.storeFile));
 }
 
 QString ChangedElsewhereText(const StoreNotice& notice) {
-    const QString what =
-        notice.clearing ? QStringLiteral("成績を 0 にして保存すると") : QStringLiteral("保存すると");
-    return QStringLiteral("このゲームが読み込んだ後に、別のゲームが保存データを書き換えています。\n"
-                          "保存データの記録：所持金 %1円、対戦 %2回\n\n")
-               .arg(notice.otherMoney)
-               .arg(notice.otherGames) +
-           what + QStringLiteral("、この記録は置き換えられます。置き換えますか？\n") + Path(notice.storeFile);
+    const QString record =
+        Text(QT_TRANSLATE_NOOP("StoreMessages",
+                               "このゲームが読み込んだ後に、別のゲームが保存データを書き換えています。\n"
+                               "保存データの記録：所持金 %1円、対戦 %2回\n\n"))
+            .arg(notice.otherMoney)
+            .arg(notice.otherGames);
+    const QString question =
+        notice.clearing ? Text(QT_TRANSLATE_NOOP(
+                              "StoreMessages",
+                              "成績を 0 にして保存すると、この記録は置き換えられます。置き換えますか？\n"))
+                        : Text(QT_TRANSLATE_NOOP(
+                              "StoreMessages", "保存すると、この記録は置き換えられます。置き換えますか？\n"));
+    return record + question + Path(notice.storeFile);
 }
 
 StoreNotice WriteAndTell(QWidget* parent, const std::function<StoreNotice(WriteMode)>& write) {
@@ -164,8 +191,10 @@ StoreNotice WriteAndTell(QWidget* parent, const std::function<StoreNotice(WriteM
     if (notice.changedElsewhere) {
         QMessageBox box(QMessageBox::Question, QStringLiteral("Varnok"), ChangedElsewhereText(notice),
                         QMessageBox::NoButton, parent);
-        QPushButton* replace = box.addButton(QStringLiteral("置き換える"), QMessageBox::AcceptRole);
-        QPushButton* cancel = box.addButton(QStringLiteral("キャンセル"), QMessageBox::RejectRole);
+        QPushButton* replace =
+            box.addButton(Text(QT_TRANSLATE_NOOP("StoreMessages", "置き換える")), QMessageBox::AcceptRole);
+        QPushButton* cancel =
+            box.addButton(Text(QT_TRANSLATE_NOOP("StoreMessages", "キャンセル")), QMessageBox::RejectRole);
         replace->setObjectName(QStringLiteral("cmd_Replace"));
         cancel->setObjectName(QStringLiteral("cmd_Cancel"));
         box.setDefaultButton(cancel); // a stray Return loses nothing

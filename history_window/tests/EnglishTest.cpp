@@ -1,0 +1,280 @@
+// The history window in English: every English text walked through the control that shows it, at
+// the window's own size and with the widest amounts a game can hold (the Japanese only reported), no
+// text of the window left without a check, and an open window that follows the language.
+#include "tests/support/HistoryFolder.h"
+
+#include "history_window/HistoryTexts.h"
+#include "history_window/HistoryWindow.h"
+#include "history_window/MoneyChartView.h"
+#include "i18n/Language.h"
+#include "tests/support/JapaneseFontEnvironment.h"
+#include "tests/support/TextFit.h"
+#include "ui/JapaneseFont.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QFile>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMessageBox>
+#include <QRegularExpression>
+#include <QTableView>
+#include <QTableWidget>
+#include <QTest>
+#include <QXmlStreamReader>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <iostream>
+#include <limits>
+
+using namespace varnok;
+using namespace varnok::history;
+using namespace std::chrono_literals;
+using varnok::testing::Fit;
+
+namespace {
+
+const auto* const kFont = ::testing::AddGlobalTestEnvironment(new JapaneseFontEnvironment);
+
+constexpr Amount kMost = std::numeric_limits<Amount>::max();
+constexpr Amount kLeast = std::numeric_limits<Amount>::min();
+
+// The English of every message of the window's context, as the translation file holds it.
+QStringList EnglishOfHistory() {
+    QFile file(QStringLiteral(VARNOK_TS_FILE));
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << VARNOK_TS_FILE;
+    QXmlStreamReader xml(&file);
+    QStringList english;
+    QString context;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (xml.name() == QLatin1String("name"))
+            context = xml.readElementText();
+        else if (xml.name() == QLatin1String("translation") && context == QLatin1String("History"))
+            english << xml.readElementText(QXmlStreamReader::IncludeChildElements);
+    }
+    EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+    EXPECT_FALSE(english.isEmpty());
+    return english;
+}
+
+std::string Describe(const QString& text, const Fit& fit) {
+    return QStringLiteral("\"%1\" needs %2x%3, has %4x%5")
+        .arg(text)
+        .arg(fit.needed.width())
+        .arg(fit.needed.height())
+        .arg(fit.room.width())
+        .arg(fit.room.height())
+        .toStdString();
+}
+
+void Expect(Language language, const QString& text, const Fit& fit) {
+    if (fit.fits())
+        return;
+    if (language == Language::English)
+        ADD_FAILURE() << Describe(text, fit);
+    else
+        std::cout << "[ Japanese does not fit ] " << Describe(text, fit) << '\n';
+}
+
+// A wrapped label grows downwards in its layout: only a word wider than its width spoils it.
+Fit WidthOnly(Fit fit) {
+    fit.needed.setHeight(std::min(fit.needed.height(), fit.room.height()));
+    return fit;
+}
+
+// Games at the extremes: every opponent, every ending, the largest amounts and a hidden hand.
+void Play(Journal& journal) {
+    const Ending endings[] = {Ending::PlayerWon, Ending::OpponentWon, Ending::Draw, Ending::Fold};
+    for (int k = 0; k < 8; ++k) {
+        EndedGame g;
+        g.opponent = k % 3;
+        for (std::size_t c = 0; c < 5; ++c) {
+            g.dealt[c] = {static_cast<Flag>(13 - c), static_cast<Flag>(c % 4 + 1)};
+            g.hand[c] = {static_cast<Flag>(10 + c % 4), static_cast<Flag>(c % 4 + 1)};
+        }
+        g.dealtCode = 0;
+        g.code = 2;
+        if (k % 2 == 0)
+            g.shown = g.hand;
+        g.shownCode = 1;
+        g.ante = g.stake = g.raise = g.playerRaise = kMost;
+        g.ending = endings[k % 4];
+        g.before = k % 2 ? kLeast : kMost;
+        g.after = k % 2 ? kMost : kLeast;
+        journal.AddGame(g);
+        if (k == 3)
+            journal.MarkKept(kMost); // four games kept, two let go at the title, two still open
+        if (k == 5)
+            journal.MarkDiscarded(MomentKind::Title, kLeast);
+    }
+    ASSERT_TRUE(journal.WaitIdle(5s));
+}
+
+class InLanguage : public ::testing::TestWithParam<Language> {
+protected:
+    void SetUp() override { ASSERT_TRUE(UseLanguage(GetParam())); }
+    void TearDown() override { UseLanguage(Language::Japanese); }
+};
+
+std::string LanguageName(const ::testing::TestParamInfo<Language>& info) {
+    return info.param == Language::English ? "English" : "Japanese";
+}
+
+TEST_P(InLanguage, HistoryWindowShowsEveryTextWhole) {
+    const HistoryFolder folder;
+    Journal journal(folder.Journal());
+    Play(journal);
+    HistoryWindow window(&journal, folder.Journal());
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.Counted(); }));
+
+    if (const QByteArray shots = qgetenv("VARNOK_SHOTS"); !shots.isEmpty())
+        window.grab().save(QStringLiteral("%1/history_%2.png")
+                               .arg(QString::fromLocal8Bit(shots), GetParam() == Language::English
+                                                                       ? QStringLiteral("en")
+                                                                       : QStringLiteral("ja")));
+    QStringList shown{window.windowTitle()};
+    for (const QLabel* label : window.findChildren<QLabel*>()) {
+        if (label->text().isEmpty() || !label->isVisible())
+            continue;
+        // A label that names a control shows its mnemonic underlined, not as "&".
+        const QString text = label->buddy() ? QString(label->text()).remove(QLatin1Char('&')) : label->text();
+        const Fit fit = varnok::testing::FitInLabel(*label, text);
+        Expect(GetParam(), text, label->wordWrap() ? WidthOnly(fit) : fit);
+        shown << label->text();
+    }
+    for (const QAbstractButton* button : window.findChildren<QAbstractButton*>()) {
+        Expect(GetParam(), button->text(), varnok::testing::FitInButton(*button, button->text()));
+        shown << button->text();
+    }
+    for (const QGroupBox* frame : window.findChildren<QGroupBox*>()) {
+        const QRect room(0, 0, frame->width() - 2 * (7 + 2), frame->fontMetrics().height() + 1);
+        Expect(GetParam(), frame->title(),
+               varnok::testing::FitInBox(frame->font(), room, Qt::AlignLeft, frame->title()));
+        shown << frame->title();
+    }
+    auto* filter = window.findChild<QComboBox*>(QStringLiteral("cmb_Opponent"));
+    for (int item = 0; item < filter->count(); ++item) {
+        const QString text = filter->itemText(item);
+        Expect(GetParam(), text,
+               WidthOnly(varnok::testing::FitInBox(filter->font(), filter->rect().adjusted(4, 0, -20, 0),
+                                                   Qt::AlignLeft, text)));
+        shown << text;
+    }
+    // The tables size their columns to what they hold; every header and cell is read here.
+    for (const auto* table : window.findChildren<QTableView*>()) {
+        const QAbstractItemModel& model = *table->model();
+        for (int c = 0; c < model.columnCount(); ++c) {
+            const QString header = model.headerData(c, Qt::Horizontal).toString();
+            shown << header;
+            Expect(GetParam(), header,
+                   WidthOnly(varnok::testing::FitInBox(
+                       table->horizontalHeader()->font(),
+                       QRect(0, 0, table->horizontalHeader()->sectionSize(c), 99), Qt::AlignCenter, header)));
+            for (int r = 0; r < model.rowCount(); ++r)
+                shown << model.index(r, c).data().toString()
+                      << model.index(r, c).data(Qt::AccessibleTextRole).toString();
+        }
+        for (int r = 0; r < model.rowCount(); ++r)
+            shown << model.headerData(r, Qt::Vertical).toString();
+    }
+    // The chart writes its amounts in the room left of the plot, its games below it, and says it
+    // is counting or empty across the whole of its smallest size.
+    const auto* chart = window.findChild<MoneyChartView*>(QStringLiteral("pic_Chart"));
+    const QFont small = ScreenFont(8, false);
+    for (const Amount money : {kMost, kLeast}) {
+        const QString text = texts::Yen().arg(money);
+        Expect(GetParam(), text,
+               WidthOnly(varnok::testing::FitInBox(small, QRect(0, 0, AmountRoom(kMost, kLeast), 99),
+                                                   Qt::AlignRight, text)));
+        shown << text;
+    }
+    shown << texts::AxisGames().arg(std::numeric_limits<int>::max()) << chart->accessibleName()
+          << chart->accessibleDescription();
+    for (const QString& text : {texts::Counting(), texts::ChartEmpty()}) {
+        Expect(
+            GetParam(), text,
+            varnok::testing::FitInBox(small, QRect(QPoint(), chart->minimumSize()), Qt::AlignCenter, text));
+        shown << text;
+    }
+
+    // What the window says of its file, in its wrapped status line, and in its boxes, which grow.
+    auto* status = window.findChild<QLabel*>(QStringLiteral("lbl_Status"));
+    const QString path = QStringLiteral("/home/player/.local/share/varnok/history.sqlite");
+    for (const QString& text :
+         {texts::StatusWaiting().arg(kMost), texts::StatusNewer(),
+          texts::StatusUnavailable().arg(QStringLiteral("disk I/O error")).arg(kMost).arg(path),
+          texts::StatusSetAside().arg(path),
+          texts::StatusUnreadable().arg(QStringLiteral("file is not a database"), path),
+          texts::StatusNoHome()}) {
+        status->setText(text);
+        Expect(GetParam(), text, WidthOnly(varnok::testing::FitInLabel(*status, text)));
+        shown << text;
+    }
+    shown << texts::ExportTitle() << texts::ExportFailed() << texts::ForgetTitle()
+          << texts::ForgetQuestion().arg(kMost);
+
+    if (GetParam() != Language::English)
+        return;
+    for (const QString& english : EnglishOfHistory()) {
+        QStringList pieces = english.split(QRegularExpression(QStringLiteral("%\\d")));
+        pieces.removeAll(QString());
+        for (const QString& piece : pieces)
+            EXPECT_TRUE(
+                std::any_of(shown.begin(), shown.end(), [&](const QString& s) { return s.contains(piece); }))
+                << "the window shows no \"" << piece.toStdString() << "\" of \"" << english.toStdString()
+                << '"';
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(History, InLanguage, ::testing::Values(Language::Japanese, Language::English),
+                         LanguageName);
+
+// An open window follows the language: its title, frames, buttons, filter, games and chart.
+TEST(HistoryWindowLanguage, OpenWindowFollowsTheLanguage) {
+    const HistoryFolder folder;
+    Journal journal(folder.Journal());
+    Play(journal);
+    HistoryWindow window(&journal, folder.Journal());
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.Counted(); }));
+    auto* games = window.findChild<QTableView*>(QStringLiteral("tbl_Games"));
+    struct Seen {
+        Language language;
+        QString title, frame, close, all, column, opponent, result;
+    };
+    for (const Seen& c : {Seen{Language::English, "Game history", "Money over time", "Close", "All", "When",
+                               "Miruha", "Fold"},
+                          Seen{Language::Japanese, "対戦の記録", "所持金の推移", "閉じる", "すべて", "日時",
+                               "ミルハ", "降り"}}) {
+        ASSERT_TRUE(UseLanguage(c.language));
+        QApplication::processEvents();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return window.Counted(); }));
+        EXPECT_EQ(window.windowTitle(), c.title);
+        EXPECT_EQ(window.findChild<QGroupBox*>(QStringLiteral("frm_Chart"))->title(), c.frame);
+        EXPECT_EQ(window.findChild<QWidget*>(QStringLiteral("pic_Chart"))->accessibleName(), c.frame);
+        EXPECT_EQ(window.findChild<QAbstractButton*>(QStringLiteral("cmd_Close"))->text(), c.close);
+        EXPECT_EQ(window.findChild<QComboBox*>(QStringLiteral("cmb_Opponent"))->itemText(0), c.all);
+        EXPECT_EQ(games->model()->headerData(kWhen, Qt::Horizontal).toString(), c.column);
+        QStringList opponents, results;
+        for (int r = 0; r < games->model()->rowCount(); ++r) {
+            opponents << games->model()->index(r, kOpponent).data().toString();
+            results << games->model()->index(r, kResult).data().toString();
+        }
+        EXPECT_TRUE(opponents.contains(c.opponent)) << opponents.join(',').toStdString();
+        EXPECT_TRUE(results.contains(c.result)) << results.join(',').toStdString();
+        const QString summary = window.findChild<QLabel*>(QStringLiteral("lbl_ChartText"))->text();
+        EXPECT_TRUE(summary.contains(texts::AxisGames().arg(8))) << summary.toStdString();
+    }
+}
+
+} // namespace
