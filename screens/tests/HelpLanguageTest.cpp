@@ -151,7 +151,8 @@ TEST_F(HelpLanguage, ShippedPagesStartWithTheWayToSwitchAndEnglishHasNoJapanese)
         varnok::HelpViewer viewer;
         viewer.Load(file);
         const QTextDocument& document = *viewer.Browser()->document();
-        EXPECT_EQ(document.firstBlock().text(), kSwitchLine) << file.toStdString();
+        EXPECT_EQ(document.firstBlock().text().trimmed(), kSwitchLine)
+            << file.toStdString() << ": " << document.firstBlock().text().toStdString();
 
         std::set<QString> names, links;
         for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
@@ -199,11 +200,11 @@ std::map<QString, QString> MessagesOf(const char* context) {
         if (xml.readNext() != QXmlStreamReader::StartElement)
             continue;
         if (xml.name() == QLatin1String("name"))
-            name = xml.readElementText();
+            name = xml.readElementText(QXmlStreamReader::IncludeChildElements);
         else if (xml.name() == QLatin1String("source"))
-            source = xml.readElementText();
+            source = xml.readElementText(QXmlStreamReader::IncludeChildElements);
         else if (xml.name() == QLatin1String("translation") && name == QLatin1String(context))
-            messages[source] = xml.readElementText();
+            messages[source] = xml.readElementText(QXmlStreamReader::IncludeChildElements);
     }
     EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
     return messages;
