@@ -1,5 +1,8 @@
 #pragma once
-// The names the table shows for each hand code.
+// The names the table shows for each hand code, in Japanese; a screen shows them through
+// varnok::Translate("Hands", name) in the player's language.
+
+#include "core/Translatable.h"
 
 #include <string_view>
 
@@ -9,23 +12,23 @@ namespace varnok {
 constexpr std::string_view HandName(int code) {
     switch (code) {
     case 1:
-        return "ワンパク団";
+        return TRANSLATABLE("Hands", "ワンパク団");
     case 2:
-        return "東西コンビ＋１";
+        return TRANSLATABLE("Hands", "東西コンビ＋１");
     case 3:
-        return "ガールズ";
+        return TRANSLATABLE("Hands", "ガールズ");
     case 4:
-        return "幼なじみ";
+        return TRANSLATABLE("Hands", "幼なじみ");
     case 5:
-        return "フォアカード";
+        return TRANSLATABLE("Hands", "フォアカード");
     case 6:
-        return "フラッシュ";
+        return TRANSLATABLE("Hands", "フラッシュ");
     case 7:
-        return "スリーカード";
+        return TRANSLATABLE("Hands", "スリーカード");
     case 8:
-        return "ツーペア";
+        return TRANSLATABLE("Hands", "ツーペア");
     case 9:
-        return "ワンペア";
+        return TRANSLATABLE("Hands", "ワンペア");
     default:
         return {};
     }

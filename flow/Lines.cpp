@@ -1,5 +1,7 @@
 #include "flow/Lines.h"
 
+#include "core/Translatable.h"
+
 #include <array>
 #include <string_view>
 
@@ -11,58 +13,79 @@ namespace {
 using Three = std::array<std::string_view, 3>;
 
 constexpr Three kAnte = {
-    "まずアンティとして%1円出してね・・・\r\nじゃあ、カードを配るよ！",
-    "アンティは%1円や！\r\nほな、カード配るで",
-    "アンティは%1円だ\r\nじゃあ、カードを配るぜ",
+    TRANSLATABLE("Lines", "まずアンティとして%1円出してね・・・\r\nじゃあ、カードを配るよ！"),
+    TRANSLATABLE("Lines", "アンティは%1円や！\r\nほな、カード配るで"),
+    TRANSLATABLE("Lines", "アンティは%1円だ\r\nじゃあ、カードを配るぜ"),
 };
 constexpr Three kAnteShortage = {
-    "まずアンティとして%1円・・・って、足りないよぉ！\r\n最初からやりなおしてね",
-    "アンティは%"
-    "1円や！・・・って、足らへんやんけ！\r\nアンティの低いミルハちゃんと対戦するか、最初からやるしかないなぁ",
-    "アンティが足りないな\r\nミルハちゃんかタイガと対戦するか、最初からやりなおすしかないぜ",
+    TRANSLATABLE("Lines", "まずアンティとして%1円・・・って、足りないよぉ！\r\n最初からやりなおしてね"),
+    TRANSLATABLE("Lines", "アンティは%"
+                          "1円や！・・・って、足らへんやんけ！\r\nアンティの低いミルハちゃんと対戦するか、最"
+                          "初からやるしかないなぁ"),
+    TRANSLATABLE("Lines",
+                 "アンティが足りないな\r\nミルハちゃんかタイガと対戦するか、最初からやりなおすしかないぜ"),
 };
 constexpr Three kStakeShortage = {
-    "掛け金は少なくとも%1円だけど、足りないね・・・\r\n最初からやりなおしてね",
-    "掛け金は最低でも%"
-    "1円やねん、悪いなぁ\r\nアンティの低いミルハちゃんと対戦するか、最初からやるしかないなぁ",
-    "所持金が掛け金の最低額以下だ\r\nミルハちゃんかタイガと対戦するか、最初からやりなおすしかないぜ",
+    TRANSLATABLE("Lines", "掛け金は少なくとも%1円だけど、足りないね・・・\r\n最初からやりなおしてね"),
+    TRANSLATABLE("Lines",
+                 "掛け金は最低でも%"
+                 "1円やねん、悪いなぁ\r\nアンティの低いミルハちゃんと対戦するか、最初からやるしかないなぁ"),
+    TRANSLATABLE(
+        "Lines",
+        "所持金が掛け金の最低額以下だ\r\nミルハちゃんかタイガと対戦するか、最初からやりなおすしかないぜ"),
 };
 
-constexpr Three kTurn = {"じゃあ、私の番ね！えーっと・・・", "オレの番やな！んー、どないしよ・・・",
-                         "次は俺の番だな・・・"};
+constexpr Three kTurn = {TRANSLATABLE("Lines", "じゃあ、私の番ね！えーっと・・・"),
+                         TRANSLATABLE("Lines", "オレの番やな！んー、どないしよ・・・"),
+                         TRANSLATABLE("Lines", "次は俺の番だな・・・")};
 constexpr Three kRaise = {
-    "えーっと、レイズ！\r\n%1円 上乗せするよ！",
-    "よっしゃ、レイズや！\r\n%1円 上乗せするで",
-    "・・・レイズ！\r\n%1円 上乗せするぜ",
+    TRANSLATABLE("Lines", "えーっと、レイズ！\r\n%1円 上乗せするよ！"),
+    TRANSLATABLE("Lines", "よっしゃ、レイズや！\r\n%1円 上乗せするで"),
+    TRANSLATABLE("Lines", "・・・レイズ！\r\n%1円 上乗せするぜ"),
 };
 
-constexpr Three kDrawAgain = {"カードがそろわないよぉ", "また引き分けやなぁ", "ふう・・・"};
-constexpr Three kDraw = {"引き分けだね", "仲良ぉ引き分けやな", "引き分けだな"};
+constexpr Three kDrawAgain = {TRANSLATABLE("Lines", "カードがそろわないよぉ"),
+                              TRANSLATABLE("Lines", "また引き分けやなぁ"),
+                              TRANSLATABLE("Lines", "ふう・・・")};
+constexpr Three kDraw = {TRANSLATABLE("Lines", "引き分けだね"), TRANSLATABLE("Lines", "仲良ぉ引き分けやな"),
+                         TRANSLATABLE("Lines", "引き分けだな")};
 
 // [variant - 1][again ? 0 : 1][opponent]
 constexpr std::array<std::array<Three, 2>, 2> kOpponentWins = {{
-    {{{"また勝っちゃった！", "おー、ツイとるで～！", "ま、運もあるけどな・・・また俺の勝ちだ"},
-      {"わーい、勝っちゃったぁ！", "よっしゃー！", "俺の勝ちだな"}}},
-    {{{"えへへ、連勝～♪", "悪いの～、またオレの勝ちや！", "よしよし♪"},
-      {"私の勝ちね！", "オレの勝ちやな！", "～♪"}}},
+    {{{TRANSLATABLE("Lines", "また勝っちゃった！"), TRANSLATABLE("Lines", "おー、ツイとるで～！"),
+       TRANSLATABLE("Lines", "ま、運もあるけどな・・・また俺の勝ちだ")},
+      {TRANSLATABLE("Lines", "わーい、勝っちゃったぁ！"), TRANSLATABLE("Lines", "よっしゃー！"),
+       TRANSLATABLE("Lines", "俺の勝ちだな")}}},
+    {{{TRANSLATABLE("Lines", "えへへ、連勝～♪"), TRANSLATABLE("Lines", "悪いの～、またオレの勝ちや！"),
+       TRANSLATABLE("Lines", "よしよし♪")},
+      {TRANSLATABLE("Lines", "私の勝ちね！"), TRANSLATABLE("Lines", "オレの勝ちやな！"),
+       TRANSLATABLE("Lines", "～♪")}}},
 }};
 constexpr std::array<std::array<Three, 2>, 2> kPlayerWins = {{
-    {{{"えー、また負けぇ？", "あー、何でやぁ～", "勘が鈍ったかな・・・"},
-      {"負けちゃったぁ・・・", "とほほ・・・", "俺の負けだ・・・"}}},
-    {{{"えーん、また負けちゃったよぉ", "あちゃー、また負けてもーた！", "つ、強いなお前・・・"},
-      {"むぅ～", "ありゃ、俺の負けかいな", "負けちまったぜ・・・"}}},
+    {{{TRANSLATABLE("Lines", "えー、また負けぇ？"), TRANSLATABLE("Lines", "あー、何でやぁ～"),
+       TRANSLATABLE("Lines", "勘が鈍ったかな・・・")},
+      {TRANSLATABLE("Lines", "負けちゃったぁ・・・"), TRANSLATABLE("Lines", "とほほ・・・"),
+       TRANSLATABLE("Lines", "俺の負けだ・・・")}}},
+    {{{TRANSLATABLE("Lines", "えーん、また負けちゃったよぉ"),
+       TRANSLATABLE("Lines", "あちゃー、また負けてもーた！"), TRANSLATABLE("Lines", "つ、強いなお前・・・")},
+      {TRANSLATABLE("Lines", "むぅ～"), TRANSLATABLE("Lines", "ありゃ、俺の負けかいな"),
+       TRANSLATABLE("Lines", "負けちまったぜ・・・")}}},
 }};
 
-constexpr Three kFoldClaim = {"えへへ、勝っちゃった", "ほな、オレの勝ちって事やな", "じゃあ、俺の勝ちだな"};
-constexpr Three kFoldRelief = {"えへへ、勝っちゃった", "CALLされたら負けるとこやったで", "あぶねー"};
+constexpr Three kFoldClaim = {TRANSLATABLE("Lines", "えへへ、勝っちゃった"),
+                              TRANSLATABLE("Lines", "ほな、オレの勝ちって事やな"),
+                              TRANSLATABLE("Lines", "じゃあ、俺の勝ちだな")};
+constexpr Three kFoldRelief = {TRANSLATABLE("Lines", "えへへ、勝っちゃった"),
+                               TRANSLATABLE("Lines", "CALLされたら負けるとこやったで"),
+                               TRANSLATABLE("Lines", "あぶねー")};
 
 // The action panel's hints, per panel 0..4.
 constexpr std::array<std::string_view, 5> kHints = {
-    "掛け金を設定してください\r\n10円単位で最低%1円を掛ける必要があります",
-    "DRAWする場合は、交換したいカードをクリックして前に出してください",
-    "RAISEする場合は、上乗せする掛け金を設定してください",
-    "RAISEする場合は、上乗せする掛け金を設定してください",
-    "ゲームを始めますか？",
+    TRANSLATABLE("Hints", "掛け金を設定してください\r\n10円単位で最低%1円を掛ける必要があります"),
+    TRANSLATABLE("Hints", "DRAWする場合は、交換したいカードをクリックして前に出してください"),
+    TRANSLATABLE("Hints", "RAISEする場合は、上乗せする掛け金を設定してください"),
+    TRANSLATABLE("Hints", "RAISEする場合は、上乗せする掛け金を設定してください"),
+    TRANSLATABLE("Hints", "ゲームを始めますか？"),
 };
 
 // The text with its %1, if it has one, replaced by the number.
@@ -79,37 +102,41 @@ std::string_view Pick(const Three& texts, int opponent) {
 
 } // namespace
 
-std::string LineText(const Line& line) {
+LineTemplate TemplateOf(const Line& line) {
     const int who = line.opponent;
     const std::size_t variant = line.variant == 2 ? 1 : 0;
     const std::size_t again = line.again ? 0 : 1;
     switch (line.id) {
     case LineId::Ante:
-        return Filled(Pick(kAnte, who), line.number);
+        return {kLinesContext, Pick(kAnte, who)};
     case LineId::AnteShortage:
-        return Filled(Pick(kAnteShortage, who), line.number);
+        return {kLinesContext, Pick(kAnteShortage, who)};
     case LineId::StakeShortage:
-        return Filled(Pick(kStakeShortage, who), line.number);
+        return {kLinesContext, Pick(kStakeShortage, who)};
     case LineId::Turn:
-        return std::string(Pick(kTurn, who));
+        return {kLinesContext, Pick(kTurn, who)};
     case LineId::Raise:
-        return Filled(Pick(kRaise, who), line.number);
+        return {kLinesContext, Pick(kRaise, who)};
     case LineId::ShowdownDraw:
-        return std::string(Pick(line.again ? kDrawAgain : kDraw, who));
+        return {kLinesContext, Pick(line.again ? kDrawAgain : kDraw, who)};
     case LineId::OpponentWins:
-        return std::string(Pick(kOpponentWins[variant][again], who));
+        return {kLinesContext, Pick(kOpponentWins[variant][again], who)};
     case LineId::PlayerWins:
-        return std::string(Pick(kPlayerWins[variant][again], who));
+        return {kLinesContext, Pick(kPlayerWins[variant][again], who)};
     case LineId::FoldClaim:
-        return std::string(Pick(kFoldClaim, who));
+        return {kLinesContext, Pick(kFoldClaim, who)};
     case LineId::FoldRelief:
-        return std::string(Pick(kFoldRelief, who));
+        return {kLinesContext, Pick(kFoldRelief, who)};
     case LineId::Hint:
-        return line.variant >= 0 && line.variant < 5
-                   ? Filled(kHints[static_cast<std::size_t>(line.variant)], line.number)
-                   : std::string();
+        return {kHintsContext, line.variant >= 0 && line.variant < 5
+                                   ? kHints[static_cast<std::size_t>(line.variant)]
+                                   : std::string_view{}};
     }
-    return {};
+    return {kLinesContext, {}};
+}
+
+std::string LineText(const Line& line) {
+    return Filled(TemplateOf(line).text, line.number);
 }
 
 } // namespace varnok

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace varnok {
 
@@ -36,6 +37,18 @@ inline bool operator==(const Line& a, const Line& b) {
     return a.id == b.id && a.opponent == b.opponent && a.variant == b.variant && a.again == b.again &&
            a.number == b.number;
 }
+
+// The contexts under which the texts are marked for translation: the opponents' lines, the hints.
+inline constexpr const char* kLinesContext = "Lines";
+inline constexpr const char* kHintsContext = "Hints";
+
+// A line's whole sentence before its number goes in: the Japanese with %1 where the number goes,
+// and the context its translation is kept under. A screen translates the template, then fills it.
+struct LineTemplate {
+    const char* context;
+    std::string_view text; // empty for an opponent or panel outside the table's
+};
+LineTemplate TemplateOf(const Line& line);
 
 // The line's Japanese text in UTF-8, line breaks as CR LF.
 std::string LineText(const Line& line);

@@ -1,6 +1,8 @@
 #pragma once
 // The three computer opponents: everything that differs between them and is not a rule of its own.
 
+#include "core/Translatable.h"
+
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -18,7 +20,7 @@ struct FrameSpot {
 };
 
 struct OpponentProfile {
-    std::string_view name;         // in the title screen's list and the results screen
+    std::string_view name;         // in the title screen's list and the results screen (context "Roster")
     std::string_view titleComment; // title screen, when the pointer rests on the name
     std::string_view portraitFile; // relative to the program folder
     Rgb background;                // behind the portrait figure
@@ -32,7 +34,7 @@ struct OpponentProfile {
 inline constexpr int kOpponentCount = 3;
 
 inline constexpr std::array<OpponentProfile, kOpponentCount> kRoster{{
-    {"ミルハ",
+    {TRANSLATABLE("Roster", "ミルハ"),
      "ミルハちゃんは初心者向きだな",
      "Dat/miruha.dat",
      {255, 192, 255},
@@ -41,7 +43,7 @@ inline constexpr std::array<OpponentProfile, kOpponentCount> kRoster{{
      1,
      1,
      100},
-    {"タイガ",
+    {TRANSLATABLE("Roster", "タイガ"),
      "タイガは手強いぜ",
      "Dat/taiga.dat",
      {192, 255, 192},
@@ -50,7 +52,7 @@ inline constexpr std::array<OpponentProfile, kOpponentCount> kRoster{{
      5,
      5,
      80},
-    {"リオン",
+    {TRANSLATABLE("Roster", "リオン"),
      "俺と勝負してみる？",
      "Dat/rion.dat",
      {192, 192, 255},

@@ -9,6 +9,11 @@
 namespace varnok {
 
 QString CoachThinking();
+// The HINT button's name for a screen reader, the advice label's description, and the mark on a card
+// the advice would exchange.
+QString HintButtonName();
+QString AdviceDescription();
+QString ExchangeMark();
 // The cards of an exchange in words: "左から 2・5 枚目を交換", "交換しない", "5 枚すべて交換".
 QString ExchangeWords(unsigned exchange);
 // Two lines for a panel. `raise` is the amount in the stake box (Second bet, Answer raise).

@@ -37,7 +37,6 @@ TableCoach::TableCoach(QWidget& table, QWidget& side, const GameState& state)
     hint->setFont(ScreenFont(12, true));
     hint->setFocusPolicy(Qt::TabFocus);
     hint->setEnabled(false);
-    hint->setAccessibleName(QStringLiteral("HINT 助言を見る"));
     connect(hint, &QPushButton::clicked, this, &TableCoach::Ask);
 
     // Between the opponent's cards and the hint panel: a band the table leaves empty in every phase
@@ -52,7 +51,6 @@ TableCoach::TableCoach(QWidget& table, QWidget& side, const GameState& state)
     adviceText_->setGeometry(LayoutRect(240, 2160, 7155, 555));
     adviceText_->setFont(ScreenFont(9, true));
     adviceText_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    adviceText_->setAccessibleDescription(QStringLiteral("助言"));
     QPalette palette = adviceText_->palette();
     palette.setColor(QPalette::WindowText, Qt::black);
     adviceText_->setPalette(palette);
@@ -60,7 +58,7 @@ TableCoach::TableCoach(QWidget& table, QWidget& side, const GameState& state)
 
     for (int k = 0; k < kSlots; ++k) {
         auto* card = table.findChild<QLabel*>(QStringLiteral("img_Card2(%1)").arg(k));
-        auto* mark = new QLabel(QStringLiteral("交換"), card ? static_cast<QWidget*>(card) : &table);
+        auto* mark = new QLabel(card ? static_cast<QWidget*>(card) : &table);
         mark->setObjectName(QStringLiteral("lbl_CoachMark(%1)").arg(k));
         mark->setGeometry(LayoutRect(300, 1650, 900, 330)); // low on the card, clear of its corners
         mark->setAlignment(Qt::AlignCenter);
@@ -80,6 +78,15 @@ TableCoach::TableCoach(QWidget& table, QWidget& side, const GameState& state)
 }
 
 TableCoach::~TableCoach() = default;
+
+void TableCoach::Retranslate() {
+    hintButton_->setAccessibleName(HintButtonName());
+    adviceText_->setAccessibleDescription(AdviceDescription());
+    for (QLabel* mark : marks_)
+        mark->setText(ExchangeMark());
+    if (!adviceText_->isHidden())
+        Put();
+}
 
 void TableCoach::JoinTabOrder() {
     auto* data = table_.findChild<QWidget*>(QStringLiteral("Command7"));
@@ -138,7 +145,7 @@ void TableCoach::LookBack() {
     const double mine = a.exchanges[own].win;
     const bool shown = better - mine >= 0.05;
     if (shown)
-        Show(LookingBackText(a.bestExchange, better, mine));
+        Show([exchange = a.bestExchange, better, mine] { return LookingBackText(exchange, better, mine); });
     emit lookBackDecided(shown);
 }
 
@@ -170,10 +177,10 @@ void TableCoach::Ask() {
     }
     if (panel_ == varnok::Panel::Draw &&
         lookJob_) { // being worked out since the draw opened: wait for that answer
-        Show(CoachThinking());
+        Show(CoachThinking);
         return;
     }
-    Show(CoachThinking());
+    Show(CoachThinking);
     Start(*seen, false);
 }
 
@@ -205,13 +212,13 @@ void TableCoach::Finished(int generation, const coach::Advice& advice, bool look
     advice_ = advice;
     switch (advice.phase) {
     case coach::Phase::Bet:
-        Show(BetAdviceText(advice));
+        Show([advice] { return BetAdviceText(advice); });
         break;
     case coach::Phase::Draw: {
         unsigned own = 0;
         for (int slot = 0; slot < kSlots; ++slot)
             own |= static_cast<unsigned>(state_.CardUp[kPlayerSide][slot] == 1) << slot;
-        Show(DrawAdviceText(advice, own));
+        Show([advice, own] { return DrawAdviceText(advice, own); });
         MarkCards(advice.bestExchange);
         break;
     }
@@ -229,14 +236,16 @@ void TableCoach::RefreshRaise() {
     const std::optional<double> units = box ? ParseStake(box->text().toStdString()) : std::nullopt;
     const double yen = units ? *units * 10 : 0;
     const bool allowed = units && yen >= 0 && yen <= state_.Money;
-    Show(LaterAdviceText(*advice_, allowed ? static_cast<Amount>(yen) : 0, allowed));
+    Show([advice = *advice_, raise = allowed ? static_cast<Amount>(yen) : 0, allowed] {
+        return LaterAdviceText(advice, raise, allowed);
+    });
 }
 
-void TableCoach::Show(const QString& text) {
+void TableCoach::Show(std::function<QString()> text) {
     // Said aloud as it appears; the figures that follow the marks or the stake box only rename it.
     const bool appearing = !adviceText_->isVisible();
-    adviceText_->setText(text);
-    adviceText_->setAccessibleName(QString(text).replace(QLatin1Char('\n'), QLatin1Char(' ')));
+    adviceMaker_ = std::move(text);
+    Put();
     adviceShape_->show();
     adviceText_->show();
     adviceShape_->raise();
@@ -247,6 +256,12 @@ void TableCoach::Show(const QString& text) {
     }
     if (appearing)
         Announce(adviceText_->window(), adviceText_->accessibleName());
+}
+
+void TableCoach::Put() {
+    const QString text = adviceMaker_ ? adviceMaker_() : QString();
+    adviceText_->setText(text);
+    adviceText_->setAccessibleName(QString(text).replace(QLatin1Char('\n'), QLatin1Char(' ')));
 }
 
 void TableCoach::Hide() {

@@ -13,6 +13,7 @@
 
 #include <array>
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <thread>
@@ -39,6 +40,8 @@ public:
     void Face(varnok::Face face);
     void Said(const Line& line);
     void Panel(std::optional<varnok::Panel> panel);
+    // The HINT button's name, the marks and the advice on show in the language of the moment.
+    void Retranslate();
     // The player marked or unmarked a card: the figures of the current marking follow.
     void MarksChanged();
 
@@ -58,7 +61,9 @@ private:
     struct Job;
     void Start(const coach::Seen& seen, bool lookBack);
     void Finished(int generation, const coach::Advice& advice, bool lookBack);
-    void Show(const QString& text);
+    // The advice on show, made again by `text` when the language changes.
+    void Show(std::function<QString()> text);
+    void Put();
     void Hide();
     void MarkCards(std::optional<unsigned> exchange);
     void RefreshRaise();
@@ -70,6 +75,7 @@ private:
     QPushButton* hintButton_ = nullptr;
     QWidget* adviceShape_ = nullptr;
     QLabel* adviceText_ = nullptr;
+    std::function<QString()> adviceMaker_;
     std::array<QLabel*, kSlots> marks_{};
     std::array<QLineEdit*, 5> stakeBoxes_{};
 

@@ -1,18 +1,16 @@
 #include "table/TableWindow.h"
 
-#include "core/HandNames.h"
 #include "opponents/Roster.h"
 #include "portrait/PortraitCompositor.h"
-#include "table/AccessibleText.h"
 #include "table/AmountBox.h"
 #include "table/GameFiles.h"
 #include "table/PortraitPictures.h"
 #include "table/TableCoach.h"
 #include "table/TableKeys.h"
+#include "table/TableTexts.h"
 #include "ui/AccessibleTree.h"
 #include "ui/Announcement.h"
 #include "ui/ControlName.h"
-#include "ui/DisplayText.h"
 #include "ui/FocusButton.h"
 #include "ui/FocusLineEdit.h"
 #include "ui/HeldKeys.h"
@@ -114,7 +112,7 @@ TableWindow::TableWindow(Game& game, const QString& programFolder, QWidget* pare
     balloonTimer_->setTimerType(Qt::PreciseTimer); // a coarse timer may fire half a second early
     connect(balloonTimer_, &QTimer::timeout, this, &TableWindow::OnTimer);
 
-    NameControls();
+    Retranslate();
     SetTabOrder();
     HeldKeys::Watch();
     HeldKeys::NewPhase(); // a key held from the screen before steps nothing here
@@ -154,15 +152,14 @@ void TableWindow::BuildTable() {
         handNames_[side]->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
         handNames_[side]->hide();
     }
-    MakeLabel(this, "Label2", LayoutRect(120, 2880, 1470, 240), QStringLiteral("場にあるお金"), 12,
-              Qt::white);
+    MakeLabel(this, "Label2", LayoutRect(120, 2880, 1470, 240), {}, 12, Qt::white);
     tableMoneyBox_ =
         MakeAmountBox(this, QStringLiteral("txt_Money_Ba"), LayoutRect(120, 3120, 2175, 495), 14.25);
-    MakeLabel(this, "Label5", LayoutRect(2400, 3360, 270, 240), QStringLiteral("円"), 12, Qt::white);
-    MakeLabel(this, "Label6", LayoutRect(120, 3720, 780, 240), QStringLiteral("掛け金"), 12, Qt::white);
+    MakeLabel(this, "Label5", LayoutRect(2400, 3360, 270, 240), {}, 12, Qt::white);
+    MakeLabel(this, "Label6", LayoutRect(120, 3720, 780, 240), {}, 12, Qt::white);
     stakeMoneyBox_ =
         MakeAmountBox(this, QStringLiteral("txt_Money_Bet"), LayoutRect(120, 3960, 2175, 495), 14.25);
-    MakeLabel(this, "Label8", LayoutRect(2400, 4200, 270, 240), QStringLiteral("円"), 12, Qt::white);
+    MakeLabel(this, "Label8", LayoutRect(2400, 4200, 270, 240), {}, 12, Qt::white);
 
     hintShape_ = new RoundedShape(this);
     hintShape_->setObjectName(QStringLiteral("shp_Navi"));
@@ -280,11 +277,9 @@ void TableWindow::BuildSidePanel() {
     portrait_ = new QLabel(side);
     portrait_->setObjectName(QStringLiteral("pic_Main"));
     portrait_->setGeometry(LayoutRect(0, 0, 3750, 4500));
-    MakeLabel(side, "Label1", LayoutRect(120, 4560, 780, 240), QStringLiteral("所持金"), 12,
-              QColor(0, 255, 255));
+    MakeLabel(side, "Label1", LayoutRect(120, 4560, 780, 240), {}, 12, QColor(0, 255, 255));
     moneyBox_ = MakeAmountBox(side, QStringLiteral("txt_Money"), LayoutRect(120, 4800, 3255, 495), 18);
-    MakeLabel(side, "Label3", LayoutRect(3405, 5040, 270, 240), QStringLiteral("円"), 12,
-              QColor(0, 255, 255));
+    MakeLabel(side, "Label3", LayoutRect(3405, 5040, 270, 240), {}, 12, QColor(0, 255, 255));
 
     saveButton_ = MakeButton(side, QStringLiteral("Command1"), QStringLiteral("SAVE"),
                              LayoutRect(240, 5520, 1575, 495));
@@ -305,64 +300,71 @@ void TableWindow::BuildSidePanel() {
 
 // ---- Names for screen readers, and the Tab order -----------------------------------------------------
 
-void TableWindow::NameControls() {
-    setAccessibleName(QStringLiteral("Varnok テーブル"));
-    struct Named {
-        const char* button; // the name without its index
-        const char* name;
-    };
-    static const Named buttons[] = {
-        {"cmd_Start", "START ゲームを始める"},
-        {"cmd_Title", "TITLE タイトルに戻る"},
-        {"cmd_Bet", "BET 掛け金を賭ける"},
-        {"cmd_Raise", "RAISE 掛け金を上乗せする"},
-        {"cmd_Draw", "DRAW 選んだカードを交換する"},
-        {"cmd_Call", "CALL 勝負する"},
-        {"cmd_Fault", "FAULT 降りる"},
-        {"Command6", "＋ 掛け金を増やす"},
-        {"Command5", "－ 掛け金を減らす"},
-        {"Command1", "SAVE 所持金と成績を保存する"},
-        {"Command2", "LOAD 保存した所持金を読み込む"},
-        {"Command7", "DATA 対戦結果を見る"},
-        {"Command3", "HELP ヘルプを開く"},
-        {"Command4", "ABOUT バージョン情報"},
-    };
+void TableWindow::Retranslate() {
+    setAccessibleName(TableName());
+    const struct {
+        const char* label;
+        QString text;
+    } captions[] = {{"Label2", MoneyCaption(MoneyBox::Table)},
+                    {"Label6", MoneyCaption(MoneyBox::Stake)},
+                    {"Label1", MoneyCaption(MoneyBox::Money)},
+                    {"Label5", YenSign()},
+                    {"Label8", YenSign()},
+                    {"Label3", YenSign()}};
+    for (const auto& caption : captions)
+        if (auto* label = findChild<QLabel*>(QLatin1String(caption.label)))
+            label->setText(caption.text);
+    if (auto* fold = findChild<QPushButton*>(QStringLiteral("cmd_Fault(3)")))
+        fold->setText(FoldCaption());
+
     for (QPushButton* button : findChildren<QPushButton*>()) {
         const QString own = button->objectName().section(QLatin1Char('('), 0, 0);
-        for (const Named& named : buttons)
-            if (own == QLatin1String(named.button))
-                button->setAccessibleName(QString::fromUtf8(named.name));
+        if (const QString name = ButtonName(own); !name.isEmpty())
+            button->setAccessibleName(name);
         for (const KeyRow& row : kKeyTable)
             if (row.place == KeyPlace::Table && row.button && own == QLatin1String(row.button))
-                button->setAccessibleDescription(QStringLiteral("キー: ") + QLatin1String(row.label));
+                button->setAccessibleDescription(KeyDescription(QLatin1String(row.label)));
         if (own == QLatin1String("Command6") || own == QLatin1String("Command5"))
-            button->setAccessibleDescription(own == QLatin1String("Command6") ? QStringLiteral("キー: ↑")
-                                                                              : QStringLiteral("キー: ↓"));
+            button->setAccessibleDescription(
+                KeyDescription(own == QLatin1String("Command6") ? QStringLiteral("↑") : QStringLiteral("↓")));
     }
     for (QLineEdit* box : stakeBoxes_)
         if (box) {
-            box->setAccessibleName(QStringLiteral("掛け金（10円単位）"));
-            box->setAccessibleDescription(QStringLiteral("↑で増やす、↓で減らす、Enter で BET または RAISE"));
+            box->setAccessibleName(StakeBoxName());
+            box->setAccessibleDescription(StakeBoxDescription());
         }
-    hintText_->setAccessibleDescription(QStringLiteral("ヒント"));
-    balloonText_->setAccessibleDescription(QStringLiteral("相手のせりふ（Enter か Space で閉じる）"));
-    static const char* const panels[] = {"掛け金を賭ける", "カードの交換", "二度目の賭け", "レイズへの答え",
-                                         "ゲームの開始"};
+    hintText_->setAccessibleDescription(HintDescription());
+    balloonText_->setAccessibleDescription(BalloonDescription());
     for (int i = 0; i < 5; ++i)
-        panels_[i]->setAccessibleName(QString::fromUtf8(panels[i]));
-    findChild<QWidget*>(QStringLiteral("Frame1"))->setAccessibleName(QStringLiteral("所持金とメニュー"));
+        panels_[i]->setAccessibleName(PanelName(i));
+    findChild<QWidget*>(QStringLiteral("Frame1"))->setAccessibleName(SidePanelName());
     for (int k = 0; k < kSlots; ++k)
-        playerCards_[k]->setAccessibleDescription(
-            QStringLiteral("キー: %1（交換するカードを前に出す、戻す）").arg(k + 1));
-    portrait_->setAccessibleDescription(QStringLiteral("対戦相手"));
+        playerCards_[k]->setAccessibleDescription(CardKeyDescription(k));
+    portrait_->setAccessibleDescription(PortraitDescription());
+    if (IsOpponent(face_.opponent))
+        portrait_->setAccessibleName(OpponentName(face_.opponent));
     for (int side = 0; side < 2; ++side) {
-        handNames_[side]->setAccessibleDescription(side == kOpponentSide ? QStringLiteral("相手の役")
-                                                                         : QStringLiteral("自分の役"));
+        handNames_[side]->setAccessibleDescription(HandDescription(side == kOpponentSide));
         NameCards(side == kOpponentSide ? Side::Opponent : Side::Player);
     }
     QLabel* const amounts[] = {moneyBox_, tableMoneyBox_, stakeMoneyBox_};
     for (const MoneyBox which : kMoneyBoxes)
-        amounts[Index(which)]->setAccessibleName(MoneyName(which, {}));
+        amounts[Index(which)]->setAccessibleName(MoneyName(which, amounts[Index(which)]->text()));
+
+    // What is on show now speaks the new language too.
+    if (!balloonText_->isHidden())
+        ShowLineText(shownLine_);
+    if (!hintText_->isHidden())
+        hintText_->setText(LineShown(shownHint_));
+    if (!handNames_[0]->isHidden())
+        NameHands();
+    coach_->Retranslate();
+}
+
+void TableWindow::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange)
+        Retranslate();
+    QWidget::changeEvent(event);
 }
 
 // Panels in the order they read, top left to bottom right; then the side buttons.
@@ -389,7 +391,7 @@ void TableWindow::NameCards(Side which) {
     const auto& row = which == Side::Opponent ? opponentCards_ : playerCards_;
     const GameState& s = game_.state;
     for (int k = 0; k < kSlots; ++k) {
-        QString name = QStringLiteral("カードなし");
+        QString name = NoCardName();
         if (rowShown_[side] && faceDown_[side]) {
             name = FaceDownCardName();
         } else if (rowShown_[side]) {
@@ -588,8 +590,7 @@ void TableWindow::DrawFace() {
                         pictures.mouth, face_.face.eye, face_.face.mouth, pictures.scale);
     portrait.setDevicePixelRatio(pictures.scale);       // the same 250 x 300 on the table at either scale
     portrait_->setPixmap(QPixmap::fromImage(portrait)); // one step: no half-drawn face
-    const std::string_view name = kRoster[static_cast<std::size_t>(face_.opponent)].name;
-    portrait_->setAccessibleName(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
+    portrait_->setAccessibleName(OpponentName(face_.opponent));
 }
 
 void TableWindow::ShowMoney(MoneyBox which, Amount value) {
@@ -601,9 +602,7 @@ void TableWindow::ShowMoney(MoneyBox which, Amount value) {
 
 void TableWindow::ShowMsg(const Line& line) {
     coach_->Said(line);
-    balloonText_->setText(DisplayText(LineText(line)));
-    balloonText_->setAccessibleName(
-        QString(balloonText_->text()).replace(QLatin1Char('\n'), QLatin1Char(' ')));
+    ShowLineText(line);
     balloonText_->show();
     balloonText_->raise();
     balloonShape_->show();
@@ -626,6 +625,13 @@ void TableWindow::ShowMsg(const Line& line) {
     }
     Announce(this, said);
     balloonTimer_->start(); // every line gets its full ten seconds
+}
+
+void TableWindow::ShowLineText(const Line& line) {
+    shownLine_ = line;
+    balloonText_->setText(LineShown(line));
+    balloonText_->setAccessibleName(
+        QString(balloonText_->text()).replace(QLatin1Char('\n'), QLatin1Char(' ')));
 }
 
 void TableWindow::HideMsg() {
@@ -662,7 +668,7 @@ void TableWindow::MoveCard(int slot, int dy) {
     const GameState& s = game_.state;
     const int rank = s.CardRank[kPlayerSide][slot], suit = s.CardSuit[kPlayerSide][slot];
     Announce(this, playerCards_[slot]->y() < kCardRowTop ? MarkedCardName(rank, suit)
-                                                         : CardName(rank, suit) + QStringLiteral("（戻す）"));
+                                                         : ReturnedCardName(rank, suit));
     coach_->MarksChanged();
 }
 
@@ -673,15 +679,18 @@ void TableWindow::ResetCardRow() {
 }
 
 void TableWindow::ShowYaku(int opponentCode, int playerCode) {
-    const int codes[] = {opponentCode, playerCode};
+    yakuCodes_ = {opponentCode, playerCode};
+    NameHands();
+    for (QLabel* name : handNames_)
+        name->show();
+    Announce(this, HandsAnnounced(opponentCode, playerCode));
+}
+
+void TableWindow::NameHands() {
     for (int side = 0; side < 2; ++side) {
-        const QString name = QString::fromUtf8(HandName(codes[side]).data());
-        handNames_[side]->setText(name);
-        handNames_[side]->setAccessibleName(name.isEmpty() ? QStringLiteral("役なし") : name);
-        handNames_[side]->show();
+        handNames_[side]->setText(HandShown(yakuCodes_[side]));
+        handNames_[side]->setAccessibleName(HandSpoken(yakuCodes_[side]));
     }
-    Announce(this, QStringLiteral("相手の役 ") + handNames_[0]->accessibleName() +
-                       QStringLiteral("、自分の役 ") + handNames_[1]->accessibleName());
 }
 
 void TableWindow::HideYaku() {
@@ -695,7 +704,8 @@ void TableWindow::SetYakuColour(Side side, YakuColour colour) {
 
 void TableWindow::ShowPanel(Panel panel, const Line& hint) {
     HeldKeys::NewPhase();
-    hintText_->setText(DisplayText(LineText(hint)));
+    shownHint_ = hint;
+    hintText_->setText(LineShown(hint));
     hintText_->show();
     hintShape_->show();
     hintShape_->stackUnder(hintText_);

@@ -83,12 +83,16 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void BuildTable();
     void BuildPanels();
     void BuildSidePanel();
-    void NameControls();
+    // Every caption and name in the language of the moment; what is on show is said again in it.
+    void Retranslate();
+    void ShowLineText(const Line& line);
+    void NameHands();
     void SetTabOrder();
     // The balloon goes, and a waiting handler learns why; its timer leaves the line on show.
     void Dismiss(BalloonEnd why);
@@ -110,6 +114,9 @@ private:
     std::array<bool, 2> faceDown_{}; // how each row was last shown
     std::array<bool, 2> rowShown_{};
     std::array<QString, 3> moneySeen_; // the amounts as the player last saw a panel with them
+    Line shownLine_{LineId::Ante};     // the line and hint on show, and the hands' codes
+    Line shownHint_{LineId::Hint};
+    std::array<int, 2> yakuCodes_{};
 
     std::array<QLabel*, 5> opponentCards_{};
     std::array<QLabel*, 5> playerCards_{};

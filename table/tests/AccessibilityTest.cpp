@@ -1,7 +1,7 @@
 // What a screen reader finds on the table: names of cards, amounts and lines, and the news of a line.
 #include "TableScreen.h"
 
-#include "table/AccessibleText.h"
+#include "table/TableTexts.h"
 
 #include <QAccessible>
 #include <QLineEdit>
