@@ -1,7 +1,6 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="ja">
-
 <context>
     <name>Coach</name>
     <message>
@@ -77,7 +76,6 @@
         <translation>Looking back: %1 would win %2% (your swap: %3%)</translation>
     </message>
 </context>
-
 <context>
     <name>Hands</name>
     <message>
@@ -117,7 +115,6 @@
         <translation>One Pair</translation>
     </message>
 </context>
-
 <context>
     <name>Help</name>
     <message>
@@ -133,7 +130,6 @@
         <translation>Close</translation>
     </message>
 </context>
-
 <context>
     <name>Hints</name>
     <message>
@@ -155,7 +151,6 @@ In steps of 10 yen, at least %1 yen.</translation>
         <translation>Start a game?</translation>
     </message>
 </context>
-
 <context>
     <name>Lines</name>
     <message>
@@ -383,7 +378,6 @@ I&apos;m adding %1 yen!</translation>
         <translation>Close one.</translation>
     </message>
 </context>
-
 <context>
     <name>Roster</name>
     <message>
@@ -399,7 +393,6 @@ I&apos;m adding %1 yen!</translation>
         <translation>Rion</translation>
     </message>
 </context>
-
 <context>
     <name>Table</name>
     <message>
@@ -618,5 +611,4 @@ I&apos;m adding %1 yen!</translation>
         <translation>Varnok table</translation>
     </message>
 </context>
-
 </TS>

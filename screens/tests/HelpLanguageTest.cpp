@@ -4,6 +4,7 @@
 
 #include "core/HandNames.h"
 #include "i18n/Language.h"
+#include "opponents/Roster.h"
 #include "screens/Help.h"
 #include "tests/support/TextFit.h"
 
@@ -141,8 +142,8 @@ bool IsJapaneseScript(QChar c) {
 
 // Guards the shipped pages: a page the build does not put beside the program, a first line that does
 // not tell both readers how to switch, a contents link that leads nowhere, a page not read as UTF-8;
-// and for English, Japanese script outside that first line, or a hand named otherwise than the
-// table names it in English.
+// and for English, Japanese script outside that first line, or a hand or an opponent named otherwise
+// than the table names it in English.
 TEST_F(HelpLanguage, ShippedPagesStartWithTheWayToSwitchAndEnglishHasNoJapanese) {
     for (const Language language : {Language::Japanese, Language::English}) {
         Use(language);
@@ -183,8 +184,12 @@ TEST_F(HelpLanguage, ShippedPagesStartWithTheWayToSwitchAndEnglishHasNoJapanese)
             const QString name = varnok::Translate("Hands", varnok::HandName(code));
             EXPECT_TRUE(text.contains(name)) << "the English help does not name " << name.toStdString();
         }
-        for (const char* word : {"START", "BET", "DRAW", "CALL", "RAISE", "FOLD", "SAVE", "LOAD", "DATA",
-                                 "CLEAR", "Miruha", "Taiga", "Rion"})
+        for (const varnok::OpponentProfile& who : varnok::kRoster) {
+            const QString name = varnok::Translate("Roster", who.name);
+            EXPECT_TRUE(text.contains(name)) << "the English help does not name " << name.toStdString();
+        }
+        for (const char* word :
+             {"START", "BET", "DRAW", "CALL", "RAISE", "FOLD", "SAVE", "LOAD", "DATA", "CLEAR"})
             EXPECT_TRUE(text.contains(QLatin1String(word))) << word;
     }
 }
