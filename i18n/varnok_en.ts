@@ -123,6 +123,21 @@
     </message>
 </context>
 <context>
+    <name>Help</name>
+    <message>
+        <source>Varnok ヘルプ</source>
+        <translation>Varnok Help</translation>
+    </message>
+    <message>
+        <source>ヘルプ</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>閉じる</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
     <name>Hints</name>
     <message>
         <source>掛け金を設定してください<byte value="xd"/>

@@ -1,11 +1,14 @@
 #include "screens/Help.h"
 
+#include "i18n/Language.h"
 #include "ui/FocusButton.h"
 #include "ui/JapaneseFont.h"
 #include "ui/WindowIcon.h"
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QTextBrowser>
@@ -16,14 +19,15 @@ namespace varnok {
 namespace {
 
 const QString kHelpName = QStringLiteral("vk.hlp");
+const QString kEnglishHelpName = QStringLiteral("vk_en.hlp");
 
-// The name of the help file as stored on disk, looked up as a normal file: no directory, no hidden
-// file, no device or pipe. The lookup ignores case; the caller then insists on the exact name.
-bool HoldsHelpFile(const QString& folder) {
+// The name of a page as stored on disk, looked up as a normal file: no directory, no hidden file, no
+// device or pipe. The lookup ignores case; the caller then insists on the exact name.
+bool HoldsPage(const QString& folder, const QString& name) {
     QDir dir(folder);
-    dir.setNameFilters({kHelpName});
+    dir.setNameFilters({name});
     dir.setFilter(QDir::Files);
-    return dir.entryList().contains(kHelpName);
+    return dir.entryList().contains(name);
 }
 
 // A text browser that rings the link Tab has reached in black, 2 pixels wide: Qt's own mark is a
@@ -69,9 +73,9 @@ protected:
 
 } // namespace
 
-HelpViewer::HelpViewer(QWidget* parent) : QDialog(parent), browser_(new LinkBrowser(this)) {
+HelpViewer::HelpViewer(QWidget* parent)
+    : QDialog(parent), browser_(new LinkBrowser(this)), close_(new QPushButton(this)) {
     setObjectName(QStringLiteral("HelpViewer"));
-    setWindowTitle(QStringLiteral("Varnok ヘルプ"));
     setAttribute(Qt::WA_DeleteOnClose);
     setAttribute(Qt::WA_QuitOnClose, false); // closing the last game window ends the program, help or not
     SetWindowIcon(this);
@@ -81,16 +85,44 @@ HelpViewer::HelpViewer(QWidget* parent) : QDialog(parent), browser_(new LinkBrow
     browser_->setFont(ScreenFont(10.5, false));
     browser_->setOpenLinks(true);
     browser_->setOpenExternalLinks(false);
-    browser_->setAccessibleName(QStringLiteral("ヘルプ"));
-    browser_->viewport()->setAccessibleName(QStringLiteral("ヘルプ"));
 
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
-    buttons->button(QDialogButtonBox::Close)->setText(QStringLiteral("閉じる"));
+    // Not the box's standard Close button: the box would put Qt's own caption back on it at every
+    // change of language.
+    close_->setObjectName(QStringLiteral("HelpClose"));
+    auto* buttons = new QDialogButtonBox(this);
+    buttons->addButton(close_, QDialogButtonBox::RejectRole);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::close);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(browser_);
     layout->addWidget(buttons);
+    Retranslate();
+}
+
+void HelpViewer::Retranslate() {
+    setWindowTitle(QCoreApplication::translate("Help", "Varnok ヘルプ"));
+    const QString name = QCoreApplication::translate("Help", "ヘルプ");
+    browser_->setAccessibleName(name);
+    browser_->viewport()->setAccessibleName(name);
+    close_->setText(QCoreApplication::translate("Help", "閉じる"));
+}
+
+void HelpViewer::changeEvent(QEvent* event) {
+    QDialog::changeEvent(event);
+    if (event->type() != QEvent::LanguageChange)
+        return;
+    Retranslate();
+    if (!programFolder_.isEmpty())
+        LoadFrom(programFolder_); // the page of the new language, where there is one
+}
+
+bool HelpViewer::LoadFrom(const QString& programFolder) {
+    const QString file = HelpFile(programFolder);
+    if (file.isEmpty())
+        return false;
+    programFolder_ = programFolder;
+    Load(file);
+    return true;
 }
 
 void HelpViewer::Load(const QString& file) {
@@ -101,14 +133,23 @@ void HelpViewer::Load(const QString& file) {
         browser_->setSource(url, QTextDocument::HtmlResource);
 }
 
+QString HelpFile(const QString& programFolder) {
+    const QString folder = programFolder + QLatin1Char('/');
+    if (CurrentLanguage() == Language::English && HoldsPage(programFolder, kEnglishHelpName))
+        return folder + kEnglishHelpName;
+    if (HoldsPage(programFolder, kHelpName))
+        return folder + kHelpName;
+    return {};
+}
+
 HelpViewer* OpenHelp(QWidget* parent, const QString& programFolder) {
-    if (!HoldsHelpFile(programFolder))
+    if (HelpFile(programFolder).isEmpty())
         return nullptr;
     HelpViewer* viewer =
         parent ? parent->findChild<HelpViewer*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
     if (!viewer)
         viewer = new HelpViewer(parent);
-    viewer->Load(programFolder + QLatin1Char('/') + kHelpName);
+    viewer->LoadFrom(programFolder);
     viewer->show();
     viewer->raise();
     viewer->activateWindow();

@@ -8,6 +8,7 @@ id=$2
     echo games/varnok
     echo games/varnok-sim
     echo share/games/varnok/vk.hlp
+    echo share/games/varnok/vk_en.hlp
     # Every picture the build made, 1x and 2x alike.
     for file in "$dat"/*; do echo "share/games/varnok/Dat/${file##*/}"; done
     echo "share/applications/$id.desktop"

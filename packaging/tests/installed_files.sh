@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # An install under the default prefix, into a temporary DESTDIR: exactly the expected files, icons of
 # their folder's size, man pages and changelog compressed without name or time, the desktop entry,
-# the metainfo and the man pages accepted by Debian's own checks, and the simulator's usage pointing
-# to its installed manual page.
+# the metainfo and the man pages accepted by Debian's own checks, the entry and the metainfo in
+# English and Japanese, and the simulator's usage pointing to its installed manual page.
 # Usage: installed_files.sh <build folder> <application id>
 set -euo pipefail
 build=$1
@@ -36,6 +36,16 @@ out=$(desktop-file-validate "$root/share/applications/$id.desktop" 2>&1) || fail
 [ -z "$out" ] || fail "desktop-file-validate: $out"
 out=$(appstreamcli validate --no-net --strict "$root/share/metainfo/$id.metainfo.xml" 2>&1) ||
     fail "appstreamcli validate: $out"
+# Both languages: the entry's names and the metainfo's texts in English with Japanese beside them, and
+# the menu's second action starting the game in English.
+entry=$root/share/applications/$id.desktop
+for key in Name GenericName Comment Keywords; do
+    grep -q "^$key=[ -~]*$" "$entry" && grep -q "^$key\[ja\]=" "$entry" || fail "the entry's $key is not in English and Japanese"
+done
+grep -qx 'Actions=English;' "$entry" || fail "the entry lists no action English"
+[ "$(sed -n '/^\[Desktop Action English\]$/,/^\[/s/^Exec=//p' "$entry")" = "varnok --language en" ] ||
+    fail "the action English does not start the game with --language en"
+grep -q '<summary xml:lang="ja">' "$root/share/metainfo/$id.metainfo.xml" || fail "the metainfo has no Japanese summary"
 for page in varnok varnok-sim; do
     err=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$root/share/man/man6/$page.6.gz" 2>&1 >/dev/null)
     [ -z "$err" ] || fail "man $page: $err"

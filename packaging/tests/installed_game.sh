@@ -3,7 +3,8 @@
 # empty configuration as its menu entry would start it, it ends the startup notification and its
 # title window is named Varnok, with the class its menu entry names; NEW and the first
 # opponent open the table, SAVE writes the record, HELP finds the help file and END exits 0. Then
-# the same with the installed tree moved to another folder. (run in an X server: scripts/with_xserver.sh)
+# the same with the installed tree moved to another folder, and as the entry's action Play in
+# English starts it, which opens the English help. (run in an X server: scripts/with_xserver.sh)
 # Usage: installed_game.sh <build folder> <application id>
 set -euo pipefail
 build=$1
@@ -28,8 +29,10 @@ fail() {
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../../tests/e2e/windows.sh"
 
+# play <program> <configuration folder> <the help window's name> [arguments]
 play() {
-    local program=$1 config=$2
+    local program=$1 config=$2 help_name=$3
+    shift 3
     local entry
     entry=$(dirname "$program")/../share/applications/$id.desktop
     # The entry asks for startup notification: a launcher starts the program with an id, and the
@@ -40,7 +43,7 @@ play() {
     for _ in $(seq 100); do grep -qx ready "$stage/startup" && break; sleep 0.05; done
     grep -qx ready "$stage/startup" || fail "the listener for startup messages did not start"
     local launch=varnok-test-$$-${RANDOM}_TIME0
-    DESKTOP_STARTUP_ID=$launch XDG_CONFIG_HOME=$config XDG_DATA_HOME=$config/data "$program" 2>"$stage/err" &
+    DESKTOP_STARTUP_ID=$launch XDG_CONFIG_HOME=$config XDG_DATA_HOME=$config/data "$program" "$@" 2>"$stage/err" &
     pid=$!
     local title table help
     title=$(window 395x280) || fail "$program: no title window"
@@ -56,7 +59,7 @@ play() {
     class=$(sed -n 's/^StartupWMClass=//p' "$entry")
     [ "$(xprop -id "$title" WM_CLASS)" = "WM_CLASS(STRING) = \"varnok\", \"$class\"" ] ||
         fail "$program: $(xprop -id "$title" WM_CLASS), not the entry's class $class"
-    [ "$(xdotool getwindowname "$title")" = "$(sed -n 's/^Name=//p' "$entry")" ] ||
+    [ "$(xdotool getwindowname "$title")" = "$(sed -n '/^\[Desktop Entry\]$/,/^\[/s/^Name=//p' "$entry")" ] ||
         fail "$program: the title window is named '$(xdotool getwindowname "$title")', not as the entry"
     click "$title" 185 84 0.6   # NEW, then a pause longer than the double-click interval
     click "$title" 185 84 0.8   # the first opponent, on the same spot
@@ -64,11 +67,11 @@ play() {
     click "$table" 588 384      # SAVE
     grep -qx 'Money=100' "$config/Vk/Vk.ini" || fail "$program: SAVE wrote no record of the new game"
     click "$table" 588 480      # HELP
-    help=$(window 'Varnok ヘルプ') || fail "$program: HELP found no help file"
+    help=$(window "$help_name") || fail "$program $*: HELP found no help file named $help_name"
     for _ in $(seq 50); do # Escape closes it; it stands over the table's TITLE
         xdotool windowfocus --sync "$help" key Escape 2>/dev/null || true
         sleep 0.1
-        xdotool search --all --onlyvisible --pid "$pid" --name '^Varnok ヘルプ$' >/dev/null 2>&1 || break
+        xdotool search --all --onlyvisible --pid "$pid" --name "^$help_name\$" >/dev/null 2>&1 || break
     done
     click "$table" 412 288 0.8  # TITLE
     title=$(window 395x280) || fail "$program: TITLE brought no title window"
@@ -83,8 +86,13 @@ play() {
 
 DESTDIR=$stage/root cmake --install "$build" --prefix /usr >/dev/null
 [ ! -e "$stage/root/usr/games/Dat" ] || fail "pictures installed beside the program"
-play "$stage/root/usr/games/varnok" "$stage/config"
+play "$stage/root/usr/games/varnok" "$stage/config" 'Varnok ヘルプ'
+# The entry's second action: the same program with the arguments its Exec line gives.
+action=$(sed -n '/^\[Desktop Action English\]$/,/^\[/s/^Exec=varnok //p' "$stage/root/usr/share/applications/$id.desktop")
+[ -n "$action" ] || fail "the menu entry has no action English that starts varnok"
+read -ra action_args <<<"$action"
+play "$stage/root/usr/games/varnok" "$stage/config-english" 'Varnok Help' "${action_args[@]}"
 mkdir "$stage/moved"
 mv "$stage/root/usr" "$stage/moved/somewhere"
-play "$stage/moved/somewhere/games/varnok" "$stage/config-moved"
+play "$stage/moved/somewhere/games/varnok" "$stage/config-moved" 'Varnok ヘルプ'
 echo "1 passed, 0 failed"

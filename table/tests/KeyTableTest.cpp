@@ -3,6 +3,7 @@
 // must name that button by its caption, the caption the table window shows.
 #include "TableScreen.h"
 
+#include "i18n/Language.h"
 #include "ui/KeyTable.h"
 
 #include <QFile>
@@ -95,8 +96,8 @@ KeyNames FromHelp(const QByteArray& bytes) {
     QString keys = help.mid(start);
     if (const qsizetype end = keys.indexOf(QLatin1String("<h2>")); end >= 0)
         keys.truncate(end);
-    // "1～5" in bold is every key from 1 to 5.
-    static const QRegularExpression range(QStringLiteral(R"(<b>(\d)</b>～<b>(\d)</b>)"));
+    // "1～5" (in English "1 to 5") in bold is every key from 1 to 5.
+    static const QRegularExpression range(QStringLiteral(R"(<b>(\d)</b>(?:～| to )<b>(\d)</b>)"));
     for (QRegularExpressionMatch match = range.match(keys); match.hasMatch(); match = range.match(keys)) {
         QString all;
         for (int key = match.captured(1).toInt(); key <= match.captured(2).toInt(); ++key)
@@ -104,9 +105,13 @@ KeyNames FromHelp(const QByteArray& bytes) {
         keys.replace(match.capturedStart(), match.capturedLength(), all);
     }
 
-    const std::map<QString, KeyPlace> places{{QStringLiteral("タイトル画面"), KeyPlace::Title},
-                                             {QStringLiteral("テーブル"), KeyPlace::Table},
-                                             {QStringLiteral("対戦結果・メッセージ"), KeyPlace::Results}};
+    const std::map<QString, KeyPlace> places{
+        {QStringLiteral("タイトル画面"), KeyPlace::Title},
+        {QStringLiteral("テーブル"), KeyPlace::Table},
+        {QStringLiteral("対戦結果・メッセージ"), KeyPlace::Results},
+        {QStringLiteral("Title screen"), KeyPlace::Title},
+        {QStringLiteral("Table"), KeyPlace::Table},
+        {QStringLiteral("Results screen and messages"), KeyPlace::Results}};
     static const QRegularExpression bold(QStringLiteral("<b>([^<]+)</b>"));
     static const QRegularExpression buttonRow(QStringLiteral("<tr><td><b>([^<]+)</b></td><td>([A-Z]{2,})"));
     KeyNames names;
@@ -276,6 +281,26 @@ TEST(KeyTable, ADocumentThatDisagreesIsCaught) {
 }
 
 using KeyCaptions = TableScreen;
+
+// Guards the English help drifting from the keys of the code, or naming a button by a caption other
+// than the one the table shows in English (FAULT reads FOLD there).
+TEST_F(KeyCaptions, EnglishHelpNamesTheKeysAndTheCaptionsOfTheEnglishTable) {
+    ASSERT_TRUE(UseLanguage(Language::English));
+    QCoreApplication::sendPostedEvents();
+    KeyNames code = StakeBoxWithTable(FromCode(true));
+    for (const KeyRow& row : kKeyTable) {
+        if (!row.button)
+            continue;
+        const QString name = QString::fromUtf8(row.button);
+        for (const QPushButton* button : window->findChildren<QPushButton*>())
+            if (button->objectName() == name || button->objectName().startsWith(name + QLatin1Char('(')))
+                code.Pair(QString::fromUtf8(row.label), button->text());
+    }
+    const KeyNames help = FromHelp(ReadAll(QStringLiteral(VARNOK_SOURCE_DIR "/screens/vk_en.hlp")));
+    ASSERT_TRUE(UseLanguage(Language::Japanese));
+    QCoreApplication::sendPostedEvents();
+    ExpectSame(help, code, "screens/vk_en.hlp");
+}
 
 // Guards the key table naming a button by a caption the table window does not show.
 TEST_F(KeyCaptions, EachKeyNamesItsButtonsCaption) {
