@@ -91,7 +91,12 @@ struct EnglishGame : ::testing::Test {
     void Look(const QString& screen, QWidget* window) {
         seen << screen;
         for (const auto& [widget, texts] : TextsOf(window))
-            for (const QString& text : texts) {
+            for (QString text : texts) {
+                // The help's first line tells a player of either language how to switch, each in
+                // their own: its Japanese half is the one other Japanese the English game shows.
+                if (widget.contains(QLatin1String("/HelpBrowser:")) &&
+                    text.startsWith(QLatin1String("English: press L")))
+                    text = text.section(QLatin1Char('\n'), 1);
                 const bool mark =
                     widget.contains(QLatin1String("/cmd_Language:")) && text == QStringLiteral("日本語");
                 if (!mark && HasJapanese(text))
@@ -185,6 +190,11 @@ TEST_F(EnglishGame, NoJapaneseOnAnyScreenButTheMark) {
     ASSERT_NE(help, nullptr);
     ASSERT_TRUE(help->inherits("varnok::HelpViewer"));
     Look(QStringLiteral("help"), help);
+    auto* page = On<QTextEdit>(help, "HelpBrowser");
+    ASSERT_NE(page, nullptr);
+    const QString firstLine = page->toPlainText().section(QLatin1Char('\n'), 0, 0);
+    EXPECT_TRUE(firstLine.startsWith(QLatin1String("English: press L"))) << firstLine.toStdString();
+
     Key(help, Qt::Key_Escape);
     EXPECT_FALSE(help->isVisible());
     table->activateWindow();

@@ -14,6 +14,7 @@ namespace varnok::testing {
 struct TranslationMessage {
     QString context;
     QString source;
+    QString comment; // tells two messages with one source apart (the third argument of translate)
     QString translation;
     QString type;
 };
@@ -33,9 +34,11 @@ inline std::vector<TranslationMessage> ReadTranslations(const QString& path) {
             if (name == QLatin1String("name")) {
                 context = xml.readElementText();
             } else if (name == QLatin1String("message")) {
-                messages.push_back({context, {}, {}, {}});
+                messages.push_back({context, {}, {}, {}, {}});
             } else if (name == QLatin1String("source") && !messages.empty()) {
                 text = &messages.back().source;
+            } else if (name == QLatin1String("comment") && !messages.empty()) {
+                text = &messages.back().comment;
             } else if (name == QLatin1String("translation") && !messages.empty()) {
                 text = &messages.back().translation;
                 messages.back().type = xml.attributes().value(QLatin1String("type")).toString();
@@ -45,7 +48,8 @@ inline std::vector<TranslationMessage> ReadTranslations(const QString& path) {
         } else if (xml.isCharacters() && text) {
             *text += xml.text();
         } else if (xml.isEndElement() &&
-                   (xml.name() == QLatin1String("source") || xml.name() == QLatin1String("translation"))) {
+                   (xml.name() == QLatin1String("source") || xml.name() == QLatin1String("comment") ||
+                    xml.name() == QLatin1String("translation"))) {
             text = nullptr;
         }
     }
