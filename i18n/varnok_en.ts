@@ -704,7 +704,7 @@ Folders searched: %1
     </message>
     <message>
         <source>ワンパク団</source>
-        <translation>Rascal Gang</translation>
+        <translation>Little Rascals</translation>
     </message>
     <message>
         <source>東西コンビ+1</source>
