@@ -31,5 +31,38 @@ TEST(LineText, TurnsAndHints) {
               "まずアンティとして3円出してね・・・\r\nじゃあ、カードを配るよ！");
 }
 
+// Guards the templates a screen translates: the opponents' lines under "Lines", the hints under
+// "Hints", each the whole sentence with %1 where the number goes (so that the filled Japanese is the
+// line itself), and nothing for an opponent or panel outside the table's.
+TEST(LineText, TemplatesKeepTheWholeSentence) {
+    const struct {
+        Line line;
+        const char* context;
+        const char* text;
+    } cases[] = {
+        {{LineId::Ante, 2, 0, false, 70}, "Lines", "アンティは%1円だ\r\nじゃあ、カードを配るぜ"},
+        {{LineId::StakeShortage, 1, 0, false, 90},
+         "Lines",
+         "掛け金は最低でも%"
+         "1円やねん、悪いなぁ\r\nアンティの低いミルハちゃんと対戦するか、最初からやるしかないなぁ"},
+        {{LineId::PlayerWins, 2, 2, true}, "Lines", "つ、強いなお前・・・"},
+        {{LineId::Hint, 0, 0, false, 90},
+         "Hints",
+         "掛け金を設定してください\r\n10円単位で最低%1円を掛ける必要があります"},
+        {{LineId::Hint, 0, 4}, "Hints", "ゲームを始めますか？"},
+        {{LineId::Turn, 3}, "Lines", ""},
+        {{LineId::Hint, 0, 5}, "Hints", ""},
+    };
+    for (const auto& c : cases) {
+        const LineTemplate shown = TemplateOf(c.line);
+        EXPECT_STREQ(shown.context, c.context) << c.text;
+        EXPECT_EQ(shown.text, c.text);
+        std::string filled(c.text);
+        if (const std::size_t at = filled.find("%1"); at != std::string::npos)
+            filled.replace(at, 2, std::to_string(c.line.number));
+        EXPECT_EQ(LineText(c.line), filled);
+    }
+}
+
 } // namespace
 } // namespace varnok
