@@ -1,6 +1,6 @@
 #include "screens/Help.h"
 
-#include "ui/FocusButton.h"
+#include "ui/FocusFrame.h"
 #include "ui/JapaneseFont.h"
 #include "ui/WindowIcon.h"
 
@@ -62,8 +62,7 @@ protected:
         if (link.isEmpty())
             return;
         QPainter painter(viewport());
-        painter.setPen(QPen(Qt::black, kFocusFrameWidth, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
-        painter.drawRect(QRectF(link).adjusted(-3, -2, 3, 2));
+        DrawFocusFrame(painter, QRectF(link).adjusted(-3, -2, 3, 2));
     }
 };
 

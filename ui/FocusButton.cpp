@@ -11,11 +11,9 @@ void FocusButton::paintEvent(QPaintEvent* event) {
     if (!hasFocus())
         return;
     QPainter painter(this);
-    painter.setPen(QPen(Qt::black, kFocusFrameWidth, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
-    painter.setBrush(Qt::NoBrush);
-    // A pen of even width straddles the path: this frame covers the pixels 1 and 2 in from each edge,
-    // clear of the caption of the smallest buttons ("+", "-").
-    painter.drawRect(QRectF(rect()).adjusted(2, 2, -2, -2));
+    // The frame covers the pixels 1 and 2 in from each edge, clear of the caption of the smallest
+    // buttons ("+", "-").
+    DrawFocusFrame(painter, QRectF(rect()).adjusted(2, 2, -2, -2));
 }
 
 } // namespace varnok

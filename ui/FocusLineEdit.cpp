@@ -1,6 +1,6 @@
 #include "ui/FocusLineEdit.h"
 
-#include "ui/FocusButton.h"
+#include "ui/FocusFrame.h"
 
 #include <QPainter>
 
@@ -11,9 +11,8 @@ void FocusLineEdit::paintEvent(QPaintEvent* event) {
     if (!hasFocus())
         return;
     QPainter painter(this);
-    painter.setPen(
-        QPen(palette().color(QPalette::Text), kFocusFrameWidth, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
-    painter.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1)); // the two outermost pixels
+    // The two outermost pixels, in the colour of the text.
+    DrawFocusFrame(painter, QRectF(rect()).adjusted(1, 1, -1, -1), palette().color(QPalette::Text));
 }
 
 } // namespace varnok
