@@ -6,6 +6,7 @@
 #include <QRectF>
 
 class QPainter;
+class QWidget;
 
 namespace varnok {
 
@@ -14,5 +15,9 @@ inline constexpr int kFocusFrameWidth = 2;
 
 // Draws the frame along `path` (a pen of even width straddles it: one pixel each side), unfilled.
 void DrawFocusFrame(QPainter& painter, const QRectF& path, const QColor& colour = Qt::black);
+
+// For a control's paintEvent, after its own painting: while it has the focus, the frame `inset`
+// pixels in from its edge (1 covers the two outermost pixels).
+void FrameWhileFocused(QWidget& control, int inset, const QColor& colour = Qt::black);
 
 } // namespace varnok
