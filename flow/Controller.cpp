@@ -457,6 +457,9 @@ template <class View> void BasicController<View>::WinorLost() {
     if (player >= 0 && player <= 9)
         CountOne(s_.YakuCount[player]);
 
+    // The opponent matched every stake of the player's, and both antes lie beside them: a draw can
+    // hand the stake back out of the table.
+    assert(s_.BetMoney >= 0 && 2 * std::int64_t{s_.BetMoney} <= s_.TableMoney);
     const int opponentScore = s_.HandScore[kOpponentSide];
     const int playerScore = s_.HandScore[kPlayerSide];
     Line line{LineId::ShowdownDraw, static_cast<Flag>(who)};
