@@ -3,6 +3,7 @@
 // parses its rules and font lists (several milliseconds) while the main thread starts the
 // application and waits on the display, so the title screen's first measured text no longer pays for
 // it. Qt then finds the configuration loaded; fontconfig guards its own start against a second thread.
+// A build without fontconfig's headers makes no thread.
 
 #include <thread>
 

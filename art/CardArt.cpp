@@ -29,7 +29,7 @@ QPainterPath CardOutline() {
 // The blank card on the table: paper with a soft edge, the felt outside the corners.
 QImage BlankCard(int scale) {
     QImage image(kCardWidth * scale, kCardHeight * scale, QImage::Format_RGB32);
-    image.fill(kTableGreen);
+    image.fill(kFelt);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     p.scale(scale, scale);

@@ -4,9 +4,10 @@
 //
 //   varnok-art-sheet sheet.png
 
+#include "art/Felt.h"
+#include "art/ToolArgument.h"
 #include "opponents/Roster.h"
 #include "portrait/PortraitCompositor.h"
-#include "ui/Palette.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -72,11 +73,9 @@ QImage TitleWithOverlays() {
 
 int main(int argc, char* argv[]) {
     QGuiApplication app(argc, argv);
-    const QStringList args = app.arguments();
-    if (args.size() != 2) {
-        QTextStream(stderr) << "usage: varnok-art-sheet SHEET.png\n";
+    const std::optional<QString> sheetPath = varnok::art::ToolArgument("varnok-art-sheet SHEET.png");
+    if (!sheetPath)
         return 2;
-    }
     const QDir dat(QCoreApplication::applicationDirPath() + QStringLiteral("/Dat"));
     using varnok::kRoster;
 
@@ -92,7 +91,7 @@ int main(int argc, char* argv[]) {
     p.setRenderHint(QPainter::SmoothPixmapTransform);
 
     // Cards on the felt: one row per suit, the back at the end of the first row.
-    p.fillRect(0, 0, cardsW, cardsH, varnok::kTableGreen);
+    p.fillRect(0, 0, cardsW, cardsH, varnok::art::kFelt);
     for (int suit = 1; suit <= 4; ++suit)
         for (int rank = 1; rank <= 13; ++rank)
             p.drawImage(kGap + (rank - 1) * (kCardW + kGap), kGap + (suit - 1) * (kCardH + kGap),
@@ -125,7 +124,7 @@ int main(int argc, char* argv[]) {
     p.drawImage(kGap, y, title);
     p.drawImage(2 * kGap + title.width(), y, TitleWithOverlays());
     int x = 3 * kGap + 2 * title.width();
-    p.fillRect(x, y, 120, 90, varnok::kTableGreen);
+    p.fillRect(x, y, 120, 90, varnok::art::kFelt);
     p.fillRect(x + 4, y + 4, 60, 40, Qt::white);
     p.drawImage(x + 63, y + 10, Load(QStringLiteral(":/art/pointer_table.png")));
     p.fillRect(x + 4, y + 50, 40, 12, Qt::white);
@@ -144,8 +143,8 @@ int main(int argc, char* argv[]) {
                     Load(QCoreApplication::applicationDirPath() + QLatin1Char('/') + file));
     }
     p.end();
-    if (!sheet.save(args[1])) {
-        QTextStream(stderr) << "varnok-art-sheet: cannot write " << args[1] << "\n";
+    if (!sheet.save(*sheetPath)) {
+        QTextStream(stderr) << "varnok-art-sheet: cannot write " << *sheetPath << "\n";
         return 1;
     }
     return 0;

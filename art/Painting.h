@@ -1,7 +1,7 @@
 #pragma once
 // Small drawing helpers shared by the card, portrait and title painters.
 
-#include "ui/Palette.h" // the felt, which shows around the rounded corners of every card
+#include "art/Felt.h" // shows around the rounded corners of every card
 
 #include <QColor>
 #include <QFont>

@@ -4,6 +4,7 @@
 #include "art/CardArt.h"
 #include "art/PortraitArt.h"
 #include "art/TitleArt.h"
+#include "art/ToolArgument.h"
 #include "opponents/Roster.h"
 
 #include <QDir>
@@ -35,14 +36,12 @@ bool Save(const QImage& image, const QDir& out, const QString& name, int scale) 
 
 int main(int argc, char* argv[]) {
     QGuiApplication app(argc, argv);
-    const QStringList args = app.arguments();
-    if (args.size() != 2) {
-        QTextStream(stderr) << "usage: varnok-art-render OUTPUT_FOLDER\n";
+    const std::optional<QString> folder = varnok::art::ToolArgument("varnok-art-render OUTPUT_FOLDER");
+    if (!folder)
         return 2;
-    }
-    const QDir out(args[1]);
+    const QDir out(*folder);
     if (!out.mkpath(QStringLiteral("Dat")) || !out.mkpath(QStringLiteral("res"))) {
-        QTextStream(stderr) << "varnok-art-render: cannot create " << args[1] << "\n";
+        QTextStream(stderr) << "varnok-art-render: cannot create " << *folder << "\n";
         return 1;
     }
     using namespace varnok::art;

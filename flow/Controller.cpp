@@ -144,15 +144,7 @@ template <class View> void BasicController<View>::Start() {
         played_.ante = ante;
     }
     if (s_.Money < ante) {
-        if (log_)
-            log_->Shortage(who, s_.Money, s_.Money);
-        constexpr Face kFaces[] = {{4, 4}, {2, 4}, {1, 4}};
-        screen_.ShowFace(who, kFaces[who]);
-        if (!Say({LineId::AnteShortage, static_cast<Flag>(who), 0, false, ante}, false))
-            return;
-        screen_.ShowFace(who, {1, 3});
-        screen_.HideMsg();
-        Leave();
+        LeaveShort(LineId::AnteShortage, s_.Money, ante);
         return;
     }
     SetMoney(MoneyBox::Money, std::int64_t{s_.Money} - ante);
@@ -203,7 +195,7 @@ template <class View> void BasicController<View>::ShowNavi(Panel panel) {
         WriteStake(Panel::Bet, units);
         const std::int64_t yen = std::int64_t{units} * 10;
         if (yen > s_.Money) {
-            MinimumStakeShortage(static_cast<Amount>(yen));
+            LeaveShort(LineId::StakeShortage, played_.before, static_cast<Amount>(yen));
             return;
         }
         hint.number = static_cast<Amount>(yen);
@@ -228,17 +220,21 @@ template <class View> void BasicController<View>::HideNavi() {
     visiblePanel_.reset();
 }
 
-template <class View> void BasicController<View>::MinimumStakeShortage(Amount stakeYen) {
+// The player cannot pay the ante (before a game) or the minimum stake (after the ante, which stays
+// on the table): the opponent says so and the game at this table ends. `before` is the money the
+// game started with, `yen` the amount the line names.
+template <class View> void BasicController<View>::LeaveShort(LineId line, Amount before, Amount yen) {
     const int who = s_.Opponent;
     if (log_)
-        log_->Shortage(who, played_.before, s_.Money);
-    constexpr Face kFaces[] = {{3, 2}, {4, 4}, {1, 4}};
-    screen_.ShowFace(who, kFaces[who]);
-    if (!Say({LineId::StakeShortage, static_cast<Flag>(who), 0, false, stakeYen}, false))
+        log_->Shortage(who, before, s_.Money);
+    constexpr Face kAnteFaces[] = {{4, 4}, {2, 4}, {1, 4}};
+    constexpr Face kStakeFaces[] = {{3, 2}, {4, 4}, {1, 4}};
+    screen_.ShowFace(who, line == LineId::AnteShortage ? kAnteFaces[who] : kStakeFaces[who]);
+    if (!Say({line, static_cast<Flag>(who), 0, false, yen}, false))
         return;
     screen_.ShowFace(who, {1, 3});
     screen_.HideMsg();
-    Leave(); // the ante stays on the table
+    Leave();
 }
 
 // ---- Stakes -------------------------------------------------------------------------------------
@@ -461,6 +457,9 @@ template <class View> void BasicController<View>::WinorLost() {
     if (player >= 0 && player <= 9)
         CountOne(s_.YakuCount[player]);
 
+    // The opponent matched every stake of the player's, and both antes lie beside them: a draw can
+    // hand the stake back out of the table.
+    assert(s_.BetMoney >= 0 && 2 * std::int64_t{s_.BetMoney} <= s_.TableMoney);
     const int opponentScore = s_.HandScore[kOpponentSide];
     const int playerScore = s_.HandScore[kPlayerSide];
     Line line{LineId::ShowdownDraw, static_cast<Flag>(who)};

@@ -69,7 +69,7 @@ private:
     bool Say(const Line& line, bool takeFocus);
     void Leave();
     void OpponentTurn();
-    void MinimumStakeShortage(Amount stakeYen);
+    void LeaveShort(LineId line, Amount before, Amount yen);
     void WriteStake(Panel panel, double value);
     Amount PayStake(Panel panel, bool raise);
     void ReportGame(Ending ending, bool shown);

@@ -1,7 +1,7 @@
 #include "history_window/FocusRing.h"
 
 #include "ui/AccessibleTree.h"
-#include "ui/FocusButton.h"
+#include "ui/FocusFrame.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -67,10 +67,8 @@ bool FocusRing::eventFilter(QObject* watched, QEvent* event) {
 
 void FocusRing::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    painter.setPen(QPen(Qt::black, kFocusFrameWidth, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
-    painter.setBrush(Qt::NoBrush);
     // The two outermost pixels of the gap: clear of the widget's own edge by the rest.
-    painter.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
+    DrawFocusFrame(painter, QRectF(rect()).adjusted(1, 1, -1, -1));
 }
 
 } // namespace varnok::history

@@ -1,6 +1,19 @@
 #include "opponents/Expression.h"
 
 namespace varnok {
+namespace {
+
+// One draw from five: the first face on a 1, the second on a 2, the third otherwise.
+Face OneOfFive(Random& random, Face one, Face two, Face otherwise) {
+    const int r = OneOf(random, 5);
+    if (r == 1)
+        return one;
+    if (r == 2)
+        return two;
+    return otherwise;
+}
+
+} // namespace
 
 void UpdateExpression(Game& game, FaceView& face) {
     const int opponent = game.state.Opponent;
@@ -25,23 +38,10 @@ void UpdateExpression(Game& game, FaceView& face) {
         }
         return;
     case 2: // mostly wavy-mouthed with a strong hand, mostly plain with nothing
-        if (nothing) {
-            const int r = OneOf(game.random, 5);
-            if (r == 1)
-                face.ShowFace(2, {2, 1});
-            else if (r == 2)
-                face.ShowFace(2, {3, 3});
-            else
-                face.ShowFace(2, {1, 1});
-        } else if (strong) {
-            const int r = OneOf(game.random, 5);
-            if (r == 1)
-                face.ShowFace(2, {1, 1});
-            else if (r == 2)
-                face.ShowFace(2, {2, 1});
-            else
-                face.ShowFace(2, {3, 3});
-        }
+        if (nothing)
+            face.ShowFace(2, OneOfFive(game.random, {2, 1}, {3, 3}, {1, 1}));
+        else if (strong)
+            face.ShowFace(2, OneOfFive(game.random, {1, 1}, {2, 1}, {3, 3}));
         return;
     default:
         return;

@@ -2,6 +2,7 @@
 
 #include "i18n/Language.h"
 #include "ui/FocusButton.h"
+#include "ui/FocusFrame.h"
 #include "ui/JapaneseFont.h"
 #include "ui/WindowIcon.h"
 
@@ -66,8 +67,7 @@ protected:
         if (link.isEmpty())
             return;
         QPainter painter(viewport());
-        painter.setPen(QPen(Qt::black, kFocusFrameWidth, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
-        painter.drawRect(QRectF(link).adjusted(-3, -2, 3, 2));
+        DrawFocusFrame(painter, QRectF(link).adjusted(-3, -2, 3, 2));
     }
 };
 

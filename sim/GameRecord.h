@@ -7,8 +7,12 @@
 
 namespace varnok::sim {
 
-// 1..3 are the showdown's own codes (LastResult).
+// 1..3 are the showdown's own codes (LastResult), taken over by number; the tool's trace adds the
+// games that end without one.
 enum class Outcome : std::uint8_t { OpponentWon = 1, PlayerWon = 2, Draw = 3, Fold = 4, Shortage = 5 };
+static_assert(static_cast<int>(Outcome::OpponentWon) == static_cast<int>(varnok::Outcome::OpponentWon) &&
+              static_cast<int>(Outcome::PlayerWon) == static_cast<int>(varnok::Outcome::PlayerWon) &&
+              static_cast<int>(Outcome::Draw) == static_cast<int>(varnok::Outcome::Draw));
 
 struct Cards {
     Flag rank[2][kSlots];

@@ -7,23 +7,10 @@ namespace varnok::sim {
 
 void Tally::Add(const GameRecord& record) {
     ++games;
-    switch (record.outcome) {
-    case Outcome::OpponentWon:
-        ++losses;
-        break;
-    case Outcome::PlayerWon:
-        ++wins;
-        break;
-    case Outcome::Draw:
-        ++draws;
-        break;
-    case Outcome::Fold:
-        ++folds;
-        break;
-    case Outcome::Shortage:
-        ++shortages;
-        break;
-    }
+    // Each outcome's count, in the order of its number.
+    static constexpr std::uint64_t Tally::*kCounts[] = {&Tally::losses, &Tally::wins, &Tally::draws,
+                                                        &Tally::folds, &Tally::shortages};
+    ++(this->*kCounts[static_cast<std::size_t>(record.outcome) - 1]);
     if (record.outcome <= Outcome::Draw)
         for (int side = 0; side < 2; ++side)
             ++showdownHands[static_cast<std::size_t>(side)][static_cast<std::size_t>(record.code[side])];

@@ -165,7 +165,7 @@ bool SameContent(FileSystem& fs, const std::string& a, const std::string& b) {
 // hard link, or where the file system refuses links (FAT, exFAT), a move. Empty when none was had.
 std::string TakeFreeName(FileSystem& fs, const std::string& from, const KeptNames& names, bool& moved) {
     for (int n = 1; n <= kMaxKeptNames; ++n) {
-        const std::string name = names(n);
+        std::string name = names(n); // not const: returned, it moves
         int result = fs.Link(from.c_str(), name.c_str());
         if (result != 0 && LinksRefused(errno)) {
             result = MoveToFreeName(fs, from, name);

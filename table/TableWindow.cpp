@@ -436,8 +436,7 @@ void TableWindow::paintEvent(QPaintEvent*) {
     // The table itself holds the focus while a line is shown or between panels: a frame on the
     // green round the middle panel, black at 6:1 against the cloth.
     QPainter painter(this);
-    painter.setPen(QPen(Qt::black, kFocusFrameWidth, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
-    painter.drawRect(QRectF(hintShape_->geometry()).adjusted(-2, -2, 2, 2));
+    DrawFocusFrame(painter, QRectF(hintShape_->geometry()).adjusted(-2, -2, 2, 2));
 }
 
 void TableWindow::focusInEvent(QFocusEvent* event) {

@@ -1,21 +1,13 @@
 #include "ui/FocusButton.h"
 
-#include <QPainter>
-
 namespace varnok {
 
 void FocusButton::paintEvent(QPaintEvent* event) {
     QPushButton::paintEvent(event);
     // Buttons take the focus only from the keys or from the screen itself, never from a click: a
-    // frame on screen is always where Space will act.
-    if (!hasFocus())
-        return;
-    QPainter painter(this);
-    painter.setPen(QPen(Qt::black, kFocusFrameWidth, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
-    painter.setBrush(Qt::NoBrush);
-    // A pen of even width straddles the path: this frame covers the pixels 1 and 2 in from each edge,
+    // frame on screen is always where Space will act. It covers the pixels 1 and 2 in from each edge,
     // clear of the caption of the smallest buttons ("+", "-").
-    painter.drawRect(QRectF(rect()).adjusted(2, 2, -2, -2));
+    FrameWhileFocused(*this, 2);
 }
 
 } // namespace varnok

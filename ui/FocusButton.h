@@ -3,6 +3,8 @@
 // edge whenever it has the focus, at well over 3:1 against the button's light face. The style's own
 // hint is a faint tint that a player moving with the keys can miss.
 
+#include "ui/FocusFrame.h"
+
 #include <QPushButton>
 
 namespace varnok {
@@ -14,8 +16,5 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
 };
-
-// The frame's width in pixels, for every focus frame the screens draw.
-inline constexpr int kFocusFrameWidth = 2;
 
 } // namespace varnok

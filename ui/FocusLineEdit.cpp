@@ -1,19 +1,12 @@
 #include "ui/FocusLineEdit.h"
 
-#include "ui/FocusButton.h"
-
-#include <QPainter>
+#include "ui/FocusFrame.h"
 
 namespace varnok {
 
 void FocusLineEdit::paintEvent(QPaintEvent* event) {
     QLineEdit::paintEvent(event);
-    if (!hasFocus())
-        return;
-    QPainter painter(this);
-    painter.setPen(
-        QPen(palette().color(QPalette::Text), kFocusFrameWidth, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
-    painter.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1)); // the two outermost pixels
+    FrameWhileFocused(*this, 1, palette().color(QPalette::Text)); // in the colour of its text
 }
 
 } // namespace varnok

@@ -2,12 +2,14 @@
 // The colours of the screens in one place: the table's felt, which the results screen and the cards'
 // rounded corners show too, and the colours of the screens' texts and lines.
 
+#include "art/Felt.h"
+
 #include <QColor>
 #include <QString>
 
 namespace varnok {
 
-inline constexpr QColor kTableGreen(15, 164, 45);  // the felt: the table, the results, around the cards
+inline constexpr QColor kTableGreen = art::kFelt;  // the felt: the table, the results, around the cards
 inline constexpr QColor kYellow(255, 255, 0);      // the table's amounts and hand names
 inline constexpr QColor kRed(255, 0, 0);           // the hand name of the side that lost
 inline constexpr QColor kWhite(255, 255, 255);     // the results' captions

@@ -39,6 +39,7 @@ ChildRun RunCommand(const std::vector<std::string>& command, long limit = -1) {
             setrlimit(RLIMIT_FSIZE, &rl);
         }
         std::vector<char*> argv;
+        argv.reserve(command.size() + 1);
         for (const std::string& arg : command)
             argv.push_back(const_cast<char*>(arg.c_str()));
         argv.push_back(nullptr);
@@ -151,7 +152,7 @@ TEST(HistoryProcess, FaultsFromOutsideNeverStopPlayNorChangeTheRecord) {
              close(fds[1]);
              char held[8] = {};
              EXPECT_EQ(read(fds[0], held, 5), 5); // the lock is held from here on
-             const ChildRun run = RunCommand(Play(config(f), data(f), "on", 20000));
+             ChildRun run = RunCommand(Play(config(f), data(f), "on", 20000));
              int status = 0;
              waitpid(holder, &status, 0);
              close(fds[0]);

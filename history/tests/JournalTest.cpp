@@ -122,6 +122,23 @@ std::vector<Played> Games(const std::string& path) {
     return games;
 }
 
+// The lowest and highest money over the games first..last (before and after each), and whether any
+// of them started from other money than its predecessor ended with.
+struct Extreme {
+    long long low, high;
+    bool jump;
+};
+
+Extreme Extremes(const std::vector<Played>& games, std::size_t first, std::size_t last) {
+    Extreme e{games[first].before, games[first].before, false};
+    for (std::size_t i = first; i <= last; ++i) {
+        e.low = std::min({e.low, games[i].before, games[i].after});
+        e.high = std::max({e.high, games[i].before, games[i].after});
+        e.jump = e.jump || (i > 0 && games[i].before != games[i - 1].after);
+    }
+    return e;
+}
+
 // The same summaries counted here from every game, in the plainest way.
 std::string FromScratch(const std::string& path) {
     struct Sums {
@@ -160,13 +177,7 @@ std::string FromScratch(const std::string& path) {
     out << "--\n";
     for (std::size_t b = 0; b * kChartBlock < games.size(); ++b) {
         const std::size_t first = b * kChartBlock, last = std::min(games.size(), first + kChartBlock) - 1;
-        long long low = games[first].before, high = low;
-        bool jump = false;
-        for (std::size_t i = first; i <= last; ++i) {
-            low = std::min({low, games[i].before, games[i].after});
-            high = std::max({high, games[i].before, games[i].after});
-            jump = jump || (i > 0 && games[i].before != games[i - 1].after);
-        }
+        const auto [low, high, jump] = Extremes(games, first, last);
         out << b << ' ' << games[first].id << ' ' << games[last].id << ' ' << games[first].before << ' '
             << games[last].after << ' ' << low << ' ' << high << ' ' << games[last].opponent << ' '
             << games[last].kept << ' ' << jump << " \n";
@@ -190,13 +201,7 @@ void ExpectChartTrue(const std::string& path, int width) {
         ASSERT_GE(c.lastGame, c.firstGame);
         const auto first = static_cast<std::size_t>(c.firstGame - 1),
                    last = static_cast<std::size_t>(c.lastGame - 1);
-        long long low = games[first].before, high = low;
-        bool jump = false;
-        for (std::size_t i = first; i <= last; ++i) {
-            low = std::min({low, games[i].before, games[i].after});
-            high = std::max({high, games[i].before, games[i].after});
-            jump = jump || (i > 0 && games[i].before != games[i - 1].after);
-        }
+        const auto [low, high, jump] = Extremes(games, first, last);
         EXPECT_EQ(c.open, games[first].before);
         EXPECT_EQ(c.close, games[last].after);
         EXPECT_EQ(c.low, low);

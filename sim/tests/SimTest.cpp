@@ -305,7 +305,7 @@ TEST(FastRandomTest, DistinctNumbersInRangeAcrossRunsAndEvenOneOf) {
         ++seen[OneOf(random, 13)];
     EXPECT_EQ(seen[0], 0);
     for (int r = 1; r <= 13; ++r)
-        EXPECT_NEAR(seen[r], kDraws / 13, 5 * std::sqrt(kDraws / 13.0)) << r; // five standard deviations
+        EXPECT_NEAR(seen[r], kDraws / 13.0, 5 * std::sqrt(kDraws / 13.0)) << r; // five standard deviations
 }
 
 // Guards the confidence interval: a population instead of a sample deviation, or a missing root of n.

@@ -184,6 +184,7 @@ public:
             for (const std::string& setting : environment)
                 putenv(const_cast<char*>(setting.c_str()));
             std::vector<char*> argv;
+            argv.reserve(command.size() + 1);
             for (const std::string& arg : command)
                 argv.push_back(const_cast<char*>(arg.c_str()));
             argv.push_back(nullptr);

@@ -424,6 +424,7 @@ TEST(SettingsStore, RecordChangedByAnotherGameIsNotReplacedWithoutAsking) {
         ASSERT_TRUE(folder.Store().SaveData(other).IsEmpty());
         const QByteArray theirs = folder.ReadIni();
 
+        // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): the copy is what is tested
         const SettingsStore copy = mine; // as the results screen holds it
         const StoreNotice asked = c.clearing ? copy.SaveStatistics(GameState{}) : copy.SaveData(state);
         EXPECT_TRUE(asked.changedElsewhere);

@@ -35,7 +35,8 @@ inline QWidget* KeyTarget(QWidget* window) {
 
 // Starts the hold and returns at once; `done` is called as the last release has been sent (inside
 // whatever event loop the keys opened).
-inline void StartHold(const Hold& hold, const std::function<QWidget*()>& target, std::function<void()> done) {
+inline void StartHold(const Hold& hold, const std::function<QWidget*()>& target,
+                      const std::function<void()>& done) {
     static quint64 clock = 100000; // the window system's milliseconds; 0 would be no time at all
     clock += 10000;
     struct Step {
