@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Sets up everything and runs the whole test suite twice: an optimised build (whose sources clang-tidy
-# checks first; any finding fails), then a build under AddressSanitizer and UndefinedBehaviorSanitizer
+# checks beside its tests; any finding fails), then a build under AddressSanitizer and UndefinedBehaviorSanitizer
 # in which any report fails the run. Last, the fuzzers of outside input are built with clang and each
 # runs for a short while.
 set -euo pipefail
@@ -8,7 +8,12 @@ cd "$(dirname "$0")/.."
 scripts/deps.sh
 cmake --preset release >/dev/null
 cmake --build --preset release
-scripts/tidy.sh build/release
+# clang-tidy over the release build's sources takes the processor time the tests leave idle (most of
+# them wait on X servers and timers): it runs at the lowest priority beside them, and its verdict is
+# awaited at the end.
+setsid nice -n 19 scripts/tidy.sh build/release >build/release/tidy.log 2>&1 &
+tidy=$!
+trap 'kill -- -"$tidy" 2>/dev/null || true' EXIT
 ctest --preset release
 cmake --preset asan >/dev/null
 cmake --build --preset asan
@@ -16,3 +21,9 @@ ctest --preset asan
 cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz
 ctest --preset fuzz
+if ! wait "$tidy"; then
+    cat build/release/tidy.log
+    echo "clang-tidy: findings above" >&2
+    exit 1
+fi
+echo "clang-tidy: clean"
