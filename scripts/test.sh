@@ -11,8 +11,11 @@ cmake --build --preset release
 # clang-tidy over the release build's sources takes the processor time the tests leave idle (most of
 # them wait on X servers and timers): it runs at the lowest priority beside them, and its verdict is
 # awaited at the end.
-setsid nice -n 19 scripts/tidy.sh build/release >build/release/tidy.log 2>&1 &
+# A process group of its own (not a session: the scheduler would give a session its own share).
+set -m
+nice -n 19 scripts/tidy.sh build/release >build/release/tidy.log 2>&1 &
 tidy=$!
+set +m
 trap 'kill -- -"$tidy" 2>/dev/null || true' EXIT
 ctest --preset release
 cmake --preset asan >/dev/null
