@@ -9,12 +9,12 @@
 #include "i18n/Language.h"
 #include "tests/support/JapaneseFontEnvironment.h"
 #include "tests/support/TextFit.h"
+#include "tests/support/TranslationFile.h"
 #include "ui/JapaneseFont.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
-#include <QFile>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -23,7 +23,6 @@
 #include <QTableView>
 #include <QTableWidget>
 #include <QTest>
-#include <QXmlStreamReader>
 
 #include <gtest/gtest.h>
 
@@ -35,6 +34,7 @@
 using namespace varnok;
 using namespace varnok::history;
 using namespace std::chrono_literals;
+using varnok::testing::Describe;
 using varnok::testing::Fit;
 
 namespace {
@@ -46,32 +46,12 @@ constexpr Amount kLeast = std::numeric_limits<Amount>::min();
 
 // The English of every message of the window's context, as the translation file holds it.
 QStringList EnglishOfHistory() {
-    QFile file(QStringLiteral(VARNOK_TS_FILE));
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << VARNOK_TS_FILE;
-    QXmlStreamReader xml(&file);
     QStringList english;
-    QString context;
-    while (!xml.atEnd()) {
-        if (xml.readNext() != QXmlStreamReader::StartElement)
-            continue;
-        if (xml.name() == QLatin1String("name"))
-            context = xml.readElementText();
-        else if (xml.name() == QLatin1String("translation") && context == QLatin1String("History"))
-            english << xml.readElementText(QXmlStreamReader::IncludeChildElements);
-    }
-    EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
-    EXPECT_FALSE(english.isEmpty());
+    for (const auto& message : varnok::testing::ReadTranslations(QStringLiteral(VARNOK_TS_FILE)))
+        if (message.context == QLatin1String("History"))
+            english << message.translation;
+    EXPECT_FALSE(english.isEmpty()) << VARNOK_TS_FILE;
     return english;
-}
-
-std::string Describe(const QString& text, const Fit& fit) {
-    return QStringLiteral("\"%1\" needs %2x%3, has %4x%5")
-        .arg(text)
-        .arg(fit.needed.width())
-        .arg(fit.needed.height())
-        .arg(fit.room.width())
-        .arg(fit.room.height())
-        .toStdString();
 }
 
 void Expect(Language language, const QString& text, const Fit& fit) {

@@ -12,16 +12,15 @@
 #include "tests/support/JapaneseFontEnvironment.h"
 #include "tests/support/StoreFolder.h"
 #include "tests/support/TextFit.h"
+#include "tests/support/TranslationFile.h"
 #include "ui/JapaneseFont.h"
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMessageBox>
 #include <QRegularExpression>
-#include <QXmlStreamReader>
 
 #include <gtest/gtest.h>
 
@@ -36,6 +35,7 @@ namespace {
 const auto* const kFont = ::testing::AddGlobalTestEnvironment(new varnok::JapaneseFontEnvironment);
 
 using varnok::Language;
+using varnok::testing::Describe;
 using varnok::testing::Fit;
 
 struct Message {
@@ -45,25 +45,10 @@ struct Message {
 
 // The messages of one context as the translation file holds them.
 std::vector<Message> MessagesOf(const QString& context) {
-    QFile file(QStringLiteral(VARNOK_TS_FILE));
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << VARNOK_TS_FILE;
-    QXmlStreamReader xml(&file);
     std::vector<Message> messages;
-    QString name;
-    Message message;
-    while (!xml.atEnd()) {
-        if (xml.readNext() != QXmlStreamReader::StartElement)
-            continue;
-        if (xml.name() == QLatin1String("name"))
-            name = xml.readElementText();
-        else if (xml.name() == QLatin1String("source"))
-            message.source = xml.readElementText(QXmlStreamReader::IncludeChildElements);
-        else if (xml.name() == QLatin1String("translation") && name == context) {
-            message.english = xml.readElementText(QXmlStreamReader::IncludeChildElements);
-            messages.push_back(message);
-        }
-    }
-    EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+    for (const auto& message : varnok::testing::ReadTranslations(QStringLiteral(VARNOK_TS_FILE)))
+        if (message.context == context)
+            messages.push_back({message.source, message.translation});
     EXPECT_FALSE(messages.empty()) << context.toStdString();
     return messages;
 }
@@ -95,16 +80,6 @@ void Shot(QWidget& widget, Language language, const char* name) {
             QStringLiteral("%1/%2_%3.png")
                 .arg(QString::fromLocal8Bit(folder), QLatin1String(name),
                      language == Language::English ? QStringLiteral("en") : QStringLiteral("ja")));
-}
-
-std::string Describe(const QString& text, const Fit& fit) {
-    return QStringLiteral("\"%1\" needs %2x%3, has %4x%5")
-        .arg(text)
-        .arg(fit.needed.width())
-        .arg(fit.needed.height())
-        .arg(fit.room.width())
-        .arg(fit.room.height())
-        .toStdString();
 }
 
 // A label of one line drawn lower than its font's line spacing (the results screen's are 16 pixels

@@ -7,14 +7,13 @@
 #include "opponents/Roster.h"
 #include "screens/Help.h"
 #include "tests/support/TextFit.h"
+#include "tests/support/TranslationFile.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QFile>
 #include <QPushButton>
 #include <QTextBlock>
 #include <QTextBrowser>
-#include <QXmlStreamReader>
 
 #include <gtest/gtest.h>
 
@@ -196,22 +195,11 @@ TEST_F(HelpLanguage, ShippedPagesStartWithTheWayToSwitchAndEnglishHasNoJapanese)
 
 // The messages of one context of the translation file: source and translation.
 std::map<QString, QString> MessagesOf(const char* context) {
-    QFile file(QStringLiteral(VARNOK_SOURCE_DIR "/i18n/varnok_en.ts"));
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
-    QXmlStreamReader xml(&file);
     std::map<QString, QString> messages;
-    QString name, source;
-    while (!xml.atEnd()) {
-        if (xml.readNext() != QXmlStreamReader::StartElement)
-            continue;
-        if (xml.name() == QLatin1String("name"))
-            name = xml.readElementText(QXmlStreamReader::IncludeChildElements);
-        else if (xml.name() == QLatin1String("source"))
-            source = xml.readElementText(QXmlStreamReader::IncludeChildElements);
-        else if (xml.name() == QLatin1String("translation") && name == QLatin1String(context))
-            messages[source] = xml.readElementText(QXmlStreamReader::IncludeChildElements);
-    }
-    EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+    for (const auto& message :
+         varnok::testing::ReadTranslations(QStringLiteral(VARNOK_SOURCE_DIR "/i18n/varnok_en.ts")))
+        if (message.context == QLatin1String(context))
+            messages[message.source] = message.translation;
     return messages;
 }
 

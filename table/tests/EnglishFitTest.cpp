@@ -9,12 +9,11 @@
 #include "table/CoachTexts.h"
 #include "table/TableTexts.h"
 #include "tests/support/TextFit.h"
+#include "tests/support/TranslationFile.h"
 #include "ui/ControlName.h"
 
-#include <QFile>
 #include <QPushButton>
 #include <QTranslator>
-#include <QXmlStreamReader>
 
 #include <cstdio>
 #include <limits>
@@ -38,29 +37,12 @@ constexpr Amount kWidestNegative = -kWidest;
 
 // The messages of the table's contexts in the translation file, CR kept as lupdate writes it.
 std::set<Message> MessagesOfTheTable() {
-    QFile file(QStringLiteral(VARNOK_SOURCE_DIR "/i18n/varnok_en.ts"));
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
-    QXmlStreamReader xml(&file);
     std::set<Message> messages;
-    QString context, source;
-    bool inSource = false;
-    while (!xml.atEnd()) {
-        xml.readNext();
-        if (xml.isStartElement() && xml.name() == QLatin1String("name"))
-            context = xml.readElementText();
-        else if (xml.isStartElement() && xml.name() == QLatin1String("source"))
-            inSource = true, source.clear();
-        else if (inSource && xml.isStartElement() && xml.name() == QLatin1String("byte"))
-            source += QChar(xml.attributes().value(QLatin1String("value")).mid(1).toUShort(nullptr, 16));
-        else if (inSource && xml.isCharacters())
-            source += xml.text();
-        else if (xml.isEndElement() && xml.name() == QLatin1String("source")) {
-            inSource = false;
-            if (kContexts.contains(context))
-                messages.insert({context, source});
-        }
-    }
-    EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+    for (const auto& message :
+         testing::ReadTranslations(QStringLiteral(VARNOK_SOURCE_DIR "/i18n/varnok_en.ts")))
+        if (kContexts.contains(message.context))
+            messages.insert({message.context, message.source});
+    EXPECT_FALSE(messages.empty());
     return messages;
 }
 

@@ -10,6 +10,10 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 
+#include <string>
+
+#include <string>
+
 namespace varnok::testing {
 
 struct Fit {
@@ -17,6 +21,17 @@ struct Fit {
     QSize needed;
     bool fits() const { return needed.width() <= room.width() && needed.height() <= room.height(); }
 };
+
+// What a text that does not fit reports: "text" needs WxH, has WxH.
+inline std::string Describe(const QString& text, const Fit& fit) {
+    return QStringLiteral("\"%1\" needs %2x%3, has %4x%5")
+        .arg(text)
+        .arg(fit.needed.width())
+        .arg(fit.needed.height())
+        .arg(fit.room.width())
+        .arg(fit.room.height())
+        .toStdString();
+}
 
 // Text painted by our own code into `room` with QPainter::drawText's `flags`.
 inline Fit FitInBox(const QFont& font, const QRect& room, int flags, const QString& text) {
