@@ -51,4 +51,14 @@ QString Translate(const char* context, std::string_view japanese) {
     return QCoreApplication::translate(context, source.constData());
 }
 
+QString InBothLanguages(const std::function<QString()>& make) {
+    const Language before = current;
+    UseLanguage(Language::Japanese);
+    QString text = make();
+    if (UseLanguage(Language::English))
+        text += QLatin1Char('\n') + make();
+    UseLanguage(before);
+    return text;
+}
+
 } // namespace varnok

@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string_view>
 
@@ -25,5 +26,10 @@ std::optional<Language> LanguageNamed(std::string_view code);
 // The translation of a text marked TRANSLATABLE(context, text) in code without Qt; the text itself
 // when the screens speak Japanese.
 QString Translate(const char* context, std::string_view japanese);
+
+// `make` run in Japanese and then in English, the two texts one under the other: for what must be
+// told before the player's language is known (the file that keeps it cannot be read). Each switch
+// tells every widget, so it belongs before the first window; the language in use stays as it was.
+QString InBothLanguages(const std::function<QString()>& make);
 
 } // namespace varnok

@@ -47,8 +47,28 @@ QString ExchangeWords(unsigned exchange) {
     for (int slot = 0; slot < 5; ++slot)
         if ((exchange >> slot) & 1)
             places << QString::number(slot + 1);
-    return QCoreApplication::translate("Coach", "左から %1 枚目を交換")
-        .arg(places.join(QCoreApplication::translate("Coach", "・")));
+    if (places.size() == 1)
+        return QCoreApplication::translate("Coach", "左から %1 枚目を交換").arg(places.front());
+    // "1, 2 and 3" in English: the last two joined apart from the others.
+    const QString last = places.takeLast();
+    const QString list = places.join(QCoreApplication::translate("Coach", "・")) +
+                         QCoreApplication::translate("Coach", "・", "before the last card") + last;
+    return QCoreApplication::translate("Coach", "左から %1 枚目を交換", "more than one card").arg(list);
+}
+
+QString SpokenAdvice(const QString& shown) {
+    // The lines are said as sentences: a line that does not end in a stop of its own gets one, so
+    // that a figure at the start of the next is not heard as a subtraction.
+    const QStringList lines = shown.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QString spoken;
+    for (const QString& line : lines) {
+        if (!spoken.isEmpty())
+            spoken += QStringLiteral(".:;!?。：！？").contains(spoken.back())
+                          ? QStringLiteral(" ")
+                          : QCoreApplication::translate("Coach", "。", "ends a line said aloud");
+        spoken += line;
+    }
+    return spoken;
 }
 
 QString BetAdviceText(const coach::Advice& a) {

@@ -144,8 +144,10 @@ TEST_P(InLanguage, ResultsScreenShowsEveryTextWhole) {
                varnok::testing::FitInBox(frame->font(), room, Qt::AlignLeft, frame->title()));
         shown << frame->title() << frame->accessibleName();
     }
-    for (const QAbstractButton* button : data.findChildren<QAbstractButton*>())
+    for (const QAbstractButton* button : data.findChildren<QAbstractButton*>()) {
         Expect(GetParam(), button->text(), varnok::testing::FitInButton(*button, button->text()));
+        shown << button->accessibleDescription(); // what it does, said to a screen reader
+    }
 
     Shot(data, GetParam(), "results");
     if (GetParam() != Language::English)
@@ -201,6 +203,10 @@ QStringList AllNoticeTexts() {
                 for (std::size_t f = 0; f < (first ? failures.size() : 1); ++f) {
                     n.failure = failures[f];
                     texts << varnok::DamagedText(n) << varnok::UnreadableText(n) << varnok::NotSavedText(n);
+                    // The same told after a load, where nothing was written.
+                    n.notSaved = false;
+                    texts << varnok::DamagedText(n) << varnok::UnreadableText(n);
+                    n.notSaved = true;
                 }
                 texts << varnok::MiscasedText(n) << varnok::ChangedElsewhereText(n);
             }
@@ -309,7 +315,7 @@ TEST(EnglishFit, OpenResultsScreenFollowsTheLanguage) {
         Language language;
         QString title, frame, name, spoken;
     };
-    for (const Seen& c : {Seen{Language::English, "Results", "Wins and losses", "Miruha", "Miruha, won: 3"},
+    for (const Seen& c : {Seen{Language::English, "Results", "Wins and losses", "Miruha", "Miruha, wins: 3"},
                           Seen{Language::Japanese, "対戦結果", "勝敗", "ミルハ", "ミルハ 勝ち 3"}}) {
         ASSERT_TRUE(varnok::UseLanguage(c.language));
         QApplication::processEvents();

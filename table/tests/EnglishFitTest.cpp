@@ -160,15 +160,17 @@ struct FitWalk : TableScreen {
         spoken << HandsAnnounced(0, 1) << HandDescription(true) << HandDescription(false);
         for (int opponent = 0; opponent < kOpponentCount; ++opponent)
             spoken << OpponentName(opponent);
-        for (const char* button :
-             {"cmd_Start", "cmd_Title", "cmd_Bet", "cmd_Raise", "cmd_Draw", "cmd_Call", "cmd_Fault",
-              "Command6", "Command5", "Command1", "Command2", "Command7", "Command3", "Command4"})
+        for (const char* button : {"cmd_Start", "cmd_Title", "cmd_Bet", "cmd_Raise", "cmd_Draw", "cmd_Call",
+                                   "cmd_Call(1)", "cmd_Fault", "Command6", "Command5", "Command1", "Command2",
+                                   "Command7", "Command3", "Command4"})
             spoken << ButtonName(QLatin1String(button));
         spoken << KeyDescription(QStringLiteral("S")) << StakeBoxName() << StakeBoxDescription()
                << HintDescription() << BalloonDescription() << SidePanelName() << CardKeyDescription(0)
                << PortraitDescription() << TableName() << HintButtonName() << AdviceDescription();
         for (int panel = 0; panel < 5; ++panel)
             spoken << PanelName(panel);
+        spoken << StakeArrival(0, LineShown({LineId::Hint, 0, 0, false, kWidest}), QStringLiteral("12"))
+               << StakeSpoken(QStringLiteral("12")) << SpokenAdvice(BetAdviceText(advice));
         EXPECT_FALSE(spoken.contains(QString())) << "a name for a screen reader is empty";
     }
 };
@@ -181,6 +183,7 @@ TEST_F(FitWalk, EveryTextFitsItsControl) {
     misfits = 0;
     ASSERT_TRUE(UseLanguage(Language::English));
     QCoreApplication::installTranslator(&witness);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange); // laid out as English lays it
     Walk();
     EXPECT_EQ(misfits, 0);
 
