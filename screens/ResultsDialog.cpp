@@ -67,13 +67,30 @@ void SetColours(QWidget* widget, const QColor& text) {
     widget->setPalette(palette);
 }
 
+constexpr char kDrawnPixels[] = "drawnPixels";
+
 QLabel* Caption(QWidget* parent, int left, int top, int width, const QColor& colour,
                 double points = kPoints) {
     auto* label = new QLabel(parent);
     label->setGeometry(LayoutRect(left, top, width, kRowHeight));
     label->setFont(ScreenFont(points, true));
+    label->setProperty(kDrawnPixels, label->font().pixelSize());
     SetColours(label, colour);
     return label;
+}
+
+// A caption in its drawn size, or smaller where a translation is wider than its place ("Four of a
+// Kind" beside its count).
+void FitCaption(QLabel* label, const QString& text) {
+    QFont font = label->font();
+    font.setPixelSize(label->property(kDrawnPixels).toInt());
+    while (
+        font.pixelSize() > 9 &&
+        QFontMetrics(font).boundingRect(label->rect(), static_cast<int>(label->alignment()), text).width() >
+            label->width())
+        font.setPixelSize(font.pixelSize() - 1);
+    label->setFont(font);
+    label->setText(text);
 }
 
 QLabel* Count(QWidget* parent, const QString& name, int left, int top) {
@@ -195,7 +212,17 @@ void ResultsDialog::Retranslate() {
         frame->setAccessibleName(Text(caption));
     }
     for (const auto& [label, text] : captions_)
-        label->setText(Text(text));
+        FitCaption(label, Text(text));
+    // What each button does, beside its caption: CLEAR acts at once, without asking.
+    const std::pair<const char*, const char*> buttons[] = {
+        {"Command1", QT_TRANSLATE_NOOP("Results", "対戦結果を閉じて、テーブルに戻ります")},
+        {"Command2", QT_TRANSLATE_NOOP(
+                         "Results", "成績をすべて 0 にして、確認なしですぐに保存します。所持金はそのままで、"
+                                    "置き換えた記録は控えとして残ります")},
+        {"cmd_History", QT_TRANSLATE_NOOP("Results", "対戦の記録を開きます")}};
+    for (const auto& [name, description] : buttons)
+        if (auto* button = findChild<QPushButton*>(QLatin1String(name)))
+            button->setAccessibleDescription(Text(description));
     NameCounts();
 }
 

@@ -143,7 +143,7 @@ void TableCoach::LookBack() {
     const coach::Advice& a = *drawAdvice_;
     const double better = a.exchanges[a.bestExchange].win;
     const double mine = a.exchanges[own].win;
-    const bool shown = better - mine >= 0.05;
+    const bool shown = own != a.bestExchange && better - mine >= 0.05; // only when the choice differed
     if (shown)
         Show([exchange = a.bestExchange, better, mine] { return LookingBackText(exchange, better, mine); });
     emit lookBackDecided(shown);
@@ -261,7 +261,7 @@ void TableCoach::Show(std::function<QString()> text) {
 void TableCoach::Put() {
     const QString text = adviceMaker_ ? adviceMaker_() : QString();
     adviceText_->setText(text);
-    adviceText_->setAccessibleName(QString(text).replace(QLatin1Char('\n'), QLatin1Char(' ')));
+    adviceText_->setAccessibleName(SpokenAdvice(text));
 }
 
 void TableCoach::Hide() {
