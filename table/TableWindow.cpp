@@ -1,5 +1,6 @@
 #include "table/TableWindow.h"
 
+#include "i18n/Language.h"
 #include "opponents/Roster.h"
 #include "portrait/PortraitCompositor.h"
 #include "table/AmountBox.h"
@@ -24,6 +25,7 @@
 #include <QAccessible>
 #include <QCloseEvent>
 #include <QEventLoop>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
@@ -37,6 +39,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace varnok {
@@ -57,12 +60,40 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const QRect& place, const Q
     label->setObjectName(QLatin1String(name));
     label->setGeometry(place);
     label->setFont(ScreenFont(points, true));
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop); // a label's text starts at its top
+    label->setProperty("drawnWidth", place.width() * 15); // in twips, for a caption fitted later
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);    // a label's text starts at its top
     SetTextColour(label, colour);
     return label;
 }
 
 // Yellow digits on black in a single black border: the three amounts and the stake boxes.
+// A caption beside an amount, in its drawn size (bold 12 point) where it fits its place, as the
+// Japanese do. A longer English word ("yen") may take the room up to the next control, `roomTwips`
+// wide, and a smaller size if it needs one; so does a word whose descender would leave the place
+// ("Money"), drawn from the top of a place no taller than the font.
+void FitCaption(QLabel* label, int roomTwips) {
+    QFont font = ScreenFont(12, true);
+    const int own = LayoutRect(0, 0, label->property("drawnWidth").toInt(), 240).width();
+    const int room =
+        LayoutRect(0, 0, std::max(roomTwips, label->property("drawnWidth").toInt()), 240).width();
+    const QString text = label->text();
+    if (CurrentLanguage() == Language::Japanese) { // the table's own captions, as drawn
+        label->setFont(font);
+        label->resize(own, label->height());
+        return;
+    }
+    const int width = QFontMetrics(font).horizontalAdvance(text) <= own ? own : room;
+    const auto fits = [&] {
+        const QFontMetrics metrics(font);
+        return metrics.horizontalAdvance(text) <= width &&
+               metrics.ascent() + metrics.tightBoundingRect(text).bottom() + 1 <= label->height();
+    };
+    while (font.pixelSize() > 9 && !fits())
+        font.setPixelSize(font.pixelSize() - 1);
+    label->setFont(font);
+    label->resize(width, label->height());
+}
+
 QLabel* MakeAmountBox(QWidget* parent, const QString& name, const QRect& place, double points) {
     auto* box = new AmountBox(parent);
     box->setObjectName(name);
@@ -211,6 +242,7 @@ void TableWindow::BuildPanels() {
             QLabel* amount =
                 MakeAmountBox(frame, ControlName("Label4", i), LayoutRect(0, top, 2175, 495), 14.25);
             amount->setText(QStringLiteral("0"));
+            amount->setContentsMargins(1, 1, 3, 1); // its "0" clear of the focus ring's right side
             SetDecorative(amount); // the "0" that reads on from the box's tens: the box says the stake
             auto* box = new FocusLineEdit(frame);
             stakeBoxes_[i] = box;
@@ -232,8 +264,18 @@ void TableWindow::BuildPanels() {
                                      LayoutRect(2160, top + 240, 375, 255));
             plusButtons_[i] = plus;
             minusButtons_[i] = minus;
-            connect(plus, &QPushButton::clicked, this, [this, panel] { flow_.Plus(panel); });
-            connect(minus, &QPushButton::clicked, this, [this, panel] { flow_.Minus(panel); });
+            // The focus frames the whole amount, its fixed "0" with it: the box less the column of
+            // pixels the "+" and "-" buttons cover.
+            box->RingAround(amount->geometry().adjusted(0, 0, -1, 0));
+            // Each step says the stake it left, in yen: the box's own number counts tens.
+            connect(plus, &QPushButton::clicked, this, [this, panel, box] {
+                flow_.Plus(panel);
+                Announce(this, StakeSpoken(box->text()));
+            });
+            connect(minus, &QPushButton::clicked, this, [this, panel, box] {
+                flow_.Minus(panel);
+                Announce(this, StakeSpoken(box->text()));
+            });
             if (panel == Panel::Bet) {
                 actionButtons_[i] = MakeButton(frame, ControlName("cmd_Bet", i), QStringLiteral("BET"),
                                                LayoutRect(2880, 0, 1575, 495));
@@ -314,12 +356,19 @@ void TableWindow::Retranslate() {
     for (const auto& caption : captions)
         if (auto* label = findChild<QLabel*>(QLatin1String(caption.label)))
             label->setText(caption.text);
+    // The units up to the hint panel on the table (2760), up to the side panel's edge (3855) beside
+    // the money; the captions in their own places.
+    for (const auto& [name, room] :
+         {std::pair{"Label5", 360}, std::pair{"Label8", 360}, std::pair{"Label3", 450},
+          std::pair{"Label1", 0}, std::pair{"Label2", 0}, std::pair{"Label6", 0}})
+        if (auto* label = findChild<QLabel*>(QLatin1String(name)))
+            FitCaption(label, room);
     if (auto* fold = findChild<QPushButton*>(QStringLiteral("cmd_Fault(3)")))
         fold->setText(FoldCaption());
 
     for (QPushButton* button : findChildren<QPushButton*>()) {
         const QString own = button->objectName().section(QLatin1Char('('), 0, 0);
-        if (const QString name = ButtonName(own); !name.isEmpty())
+        if (const QString name = ButtonName(button->objectName()); !name.isEmpty())
             button->setAccessibleName(name);
         for (const KeyRow& row : kKeyTable)
             if (row.place == KeyPlace::Table && row.button && own == QLatin1String(row.button))
@@ -720,6 +769,11 @@ void TableWindow::ShowPanel(Panel panel, const Line& hint) {
     if (!focusWidget() || focusWidget() == this)
         if (QWidget* first = FirstControl(panel))
             first->setFocus(Qt::OtherFocusReason);
+    // The stake box alone would be read as its tens ("1"): the panel says what it is for, its hint
+    // and the stake in yen.
+    if (HasStake(panel))
+        Announce(this, StakeArrival(Index(panel), hintText_->text(),
+                                    stakeBoxes_[static_cast<std::size_t>(Index(panel))]->text()));
 }
 
 QWidget* TableWindow::FirstControl(Panel panel) const {

@@ -4,6 +4,7 @@
 #include "opponents/Roster.h"
 #include "title/RankTitle.h"
 #include "ui/AccessibleTree.h"
+#include "ui/Announcement.h"
 #include "ui/ControlName.h"
 #include "ui/DisplayText.h"
 #include "ui/FocusButton.h"
@@ -73,7 +74,7 @@ QLabel* MakeItem(QWidget* parent, const QString& name, const QString& text, cons
     SetTextColour(label, kItemGrey);
     label->setCursor(Qt::PointingHandCursor);
     label->setMouseTracking(true);
-    label->setFocusPolicy(Qt::ClickFocus); // lit by the arrows, it holds the focus (never a Tab stop)
+    label->setFocusPolicy(Qt::StrongFocus); // lit by the arrows or Tab, it holds the focus
     return label;
 }
 
@@ -134,7 +135,9 @@ TitleWindow::TitleWindow(Game& game, const std::function<void()>& loadStep, QWid
     setFixedSize(395, 280);
     setMouseTracking(true);
     setAttribute(Qt::WA_DeleteOnClose);
-    setFocusPolicy(Qt::StrongFocus); // the arrow keys, Return and Space choose as the pointer does
+    // The arrow keys, Return and Space choose as the pointer does; Tab goes through the items and the
+    // language mark, never to the screen itself.
+    setFocusPolicy(Qt::ClickFocus);
     HeldKeys::Watch();
     HeldKeys::NewPhase();
 
@@ -199,7 +202,7 @@ TitleWindow::TitleWindow(Game& game, const std::function<void()>& loadStep, QWid
     languageMark_->setObjectName(QStringLiteral("cmd_Language"));
     languageMark_->setGeometry(206, 253, 64, 20);
     languageMark_->setFont(ScreenFont(9, false));
-    languageMark_->setFocusPolicy(Qt::ClickFocus); // L reaches it from anywhere on the screen
+    languageMark_->setFocusPolicy(Qt::StrongFocus); // a Tab stop too: L reaches it from anywhere
     languageMark_->installEventFilter(this);
     connect(languageMark_, &QPushButton::clicked, this, &TitleWindow::SwitchLanguage);
     Retranslate();
@@ -209,6 +212,18 @@ TitleWindow::TitleWindow(Game& game, const std::function<void()>& loadStep, QWid
         label->setMouseTracking(true);
         label->installEventFilter(this);
     }
+    // Tab in reading order: the list on show (hidden items are passed over), then the mark.
+    QWidget* previous = nullptr;
+    for (const auto* list : {&menuItems_, &opponentItems_})
+        for (QLabel* item : *list) {
+            if (previous)
+                setTabOrder(previous, item);
+            previous = item;
+        }
+    setTabOrder(previous, languageMark_);
+    // The first item stands lit from the start, in its ring, with the focus: what Return chooses.
+    highlight_ = 0;
+    PaintHighlight();
 
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
@@ -356,9 +371,15 @@ void TitleWindow::Choose(int item) {
 
 bool TitleWindow::eventFilter(QObject* watched, QEvent* event) {
     if (watched == languageMark_) {
-        // A double-click's second press is no second switch.
+        // A double-click's second press is no second switch, nor is a held key's repeat.
         if (event->type() == QEvent::MouseButtonDblClick)
             return true;
+        if (event->type() == QEvent::KeyPress && HeldKeys::IsRepeat(*static_cast<QKeyEvent*>(event)))
+            return true;
+        if (event->type() == QEvent::FocusIn && highlight_ >= 0) { // Tab came here: no item is lit
+            highlight_ = -1;
+            PaintHighlight();
+        }
         return QWidget::eventFilter(watched, event);
     }
     if (drag_.Handle(event))
@@ -370,6 +391,12 @@ bool TitleWindow::eventFilter(QObject* watched, QEvent* event) {
         if (index >= 0)
             PointAt(index);
         return true;
+    }
+    if (event->type() == QEvent::FocusIn && index >= 0 && index != highlight_) { // Tab lit it
+        highlight_ = index;
+        PaintHighlight();
+        PointAt(index);
+        return false;
     }
     if (clicks_.IsClick(event) && index >= 0) {
         Choose(index);
@@ -398,9 +425,11 @@ void TitleWindow::keyPressEvent(QKeyEvent* event) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
     case Qt::Key_Space:
-        // With nothing lit, the first press only lights the first item: a stray Return must not
-        // start a NEW game, whose SAVE would replace the record.
-        if (highlight_ < 0)
+        // The mark takes Space itself; Return reaches it here. With nothing lit (the mark had the
+        // focus), the first press only lights the first item.
+        if (languageMark_->hasFocus())
+            SwitchLanguage();
+        else if (highlight_ < 0)
             MoveHighlight(1);
         else
             Choose(highlight_);
@@ -426,7 +455,7 @@ void TitleWindow::PaintHighlight() {
     // its keys come on to this screen.
     if (highlight_ >= 0)
         ShownList()[static_cast<std::size_t>(highlight_)]->setFocus(Qt::OtherFocusReason);
-    else if (focusWidget() && focusWidget() != this)
+    else if (focusWidget() && focusWidget() != this && focusWidget() != languageMark_)
         setFocus(Qt::OtherFocusReason);
     update();
 }
@@ -436,9 +465,10 @@ void TitleWindow::ShowOpponentList() {
         menuItems_[k]->hide();
         opponentItems_[k]->show();
     }
-    highlight_ = -1; // the new list starts unlit, as the menu did
+    highlight_ = 0; // the new list starts with its first item lit, as the menu did
     PaintHighlight();
     ShowTitleMsg(0, Tr(kChoose));
+    Announce(this, Tr(kChoose)); // the prompt, which no focus move would read
 }
 
 void TitleWindow::MenuClicked(int item) {

@@ -76,7 +76,8 @@ private:
     std::array<QWidget*, 2> balloonShapes_{};
     std::array<QLabel*, 2> balloonTexts_{};
     std::array<QLabel*, 2> balloonPointers_{};
-    int highlight_ = -1; // the item lit by the arrow keys in the list on show; none at first
+    int highlight_ = -1; // the item lit by the arrow keys or Tab in the list on show; none while the
+                         // language mark has the focus
     ClickGuard clicks_;
     WindowDrag drag_{this}; // the window has no frame: the player moves it by its picture
 };

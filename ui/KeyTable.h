@@ -32,7 +32,8 @@ inline constexpr std::array kKeyTable{
     KeyRow{KeyPlace::Title, Qt::Key_Return, "Return"},
     KeyRow{KeyPlace::Title, Qt::Key_Enter, "Return"}, // on the keypad
     KeyRow{KeyPlace::Title, Qt::Key_Space, "Space"},
-    KeyRow{KeyPlace::Title, Qt::Key_L, "L"}, // the language mark: English, or back to Japanese
+    KeyRow{KeyPlace::Title, Qt::Key_L, "L"},     // the language mark: English, or back to Japanese
+    KeyRow{KeyPlace::Title, Qt::Key_Tab, "Tab"}, // the items on show, then the language mark
 
     KeyRow{KeyPlace::Table, Qt::Key_S, "S", "cmd_Start", "START"},
     KeyRow{KeyPlace::Table, Qt::Key_T, "T", "cmd_Title", "TITLE"},

@@ -249,8 +249,14 @@ TEST_F(TableKeys, FocusShowsOnEveryControl) {
             if (w->isEnabled())
                 controls.push_back(w);
         EXPECT_GE(controls.size(), 5u);
-        for (QWidget* w : controls)
-            EXPECT_GE(testing::FocusRingWidth(w, window.get()), 2) << w->objectName().toStdString();
+        for (QWidget* w : controls) {
+            // The stake box's ring frames the whole amount, the fixed "0" after its tens with it.
+            QWidget* framed = w->objectName().startsWith(QLatin1String("txt_Bet"))
+                                  ? Find(QStringLiteral("Label4(%1)").arg(panel).toUtf8())
+                                  : nullptr;
+            EXPECT_GE(testing::FocusRingWidth(w, window.get(), 0, framed), 2)
+                << w->objectName().toStdString();
+        }
     };
     checkPanel(4);
     Click("cmd_Start(0)");
