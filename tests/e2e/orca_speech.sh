@@ -68,13 +68,13 @@ said_at() { # pattern, after, what
     [ -n "$at" ] || { echo "$speech" >&2; fail "Orca did not say: $3"; }
     echo $(($2 + at))
 }
-# Every pattern in turn, each said after the one before; what was said at each is quoted.
+# Every pattern in turn, each said with or after the one before; what was said at each is quoted.
 in_order() { # then pairs of pattern and what
     local after=0 at
     while [ $# -gt 0 ]; do
         at=$(said_at "$1" "$after" "$2")
         printf '%-58s %s\n' "$2:" "$(sed -n "${at}p" <<<"$speech")"
-        after=$at
+        after=$((at - 1))
         shift 2
     done
 }
@@ -84,15 +84,15 @@ in_order \
     "所持金 \d+円" "the money the ante took (ja)" \
     "掛け金を賭ける。掛け金を設定してください 10円単位で最低10円を掛ける必要があります。掛け金 10円" \
     "the Bet panel opens: its name, hint and stake in yen (ja)" \
-    "^'掛け金 20円'" "Up: the stake in yen (ja)" \
-    "^'掛け金 10円'" "Down: the stake in yen (ja)" \
+    "notification 掛け金 20円\\." "Up: the stake in yen (ja)" \
+    "notification 掛け金 10円\\." "Down: the stake in yen (ja)" \
     "の(A|[2-9]|10|J|Q|K)（交換）" "a card pushed up (ja)" \
     "NEW: start a new game" "the lit title item (en)" \
     "First, your ante: " "the opponent's line (en)" \
     "Money \d+ yen" "the money the ante took (en)" \
     "Bet the stake\. Set your stake\. In steps of 10 yen, at least 10 yen\. Stake 10 yen" \
     "the Bet panel opens: its name, hint and stake in yen (en)" \
-    "^'Stake 20 yen'" "Up: the stake in yen (en)" \
-    "^'Stake 10 yen'" "Down: the stake in yen (en)" \
+    "notification Stake 20 yen\\." "Up: the stake in yen (en)" \
+    "notification Stake 10 yen\\." "Down: the stake in yen (en)" \
     "(Ace|[2-9]|10|Jack|Queen|King) of \w+ \(to swap\)" "a card pushed up (en)"
 echo "1 passed, 0 failed"
