@@ -21,6 +21,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include <algorithm>
 #include <vector>
 
 namespace varnok {
@@ -68,6 +69,8 @@ void SetColours(QWidget* widget, const QColor& text) {
 }
 
 constexpr char kDrawnPixels[] = "drawnPixels";
+constexpr char kDrawnWidth[] = "drawnWidth";
+constexpr char kRoom[] = "room"; // in pixels, up to the next grid line, for a wider translation
 
 QLabel* Caption(QWidget* parent, int left, int top, int width, const QColor& colour,
                 double points = kPoints) {
@@ -75,6 +78,7 @@ QLabel* Caption(QWidget* parent, int left, int top, int width, const QColor& col
     label->setGeometry(LayoutRect(left, top, width, kRowHeight));
     label->setFont(ScreenFont(points, true));
     label->setProperty(kDrawnPixels, label->font().pixelSize());
+    label->setProperty(kDrawnWidth, label->width());
     SetColours(label, colour);
     return label;
 }
@@ -84,6 +88,12 @@ QLabel* Caption(QWidget* parent, int left, int top, int width, const QColor& col
 void FitCaption(QLabel* label, const QString& text) {
     QFont font = label->font();
     font.setPixelSize(label->property(kDrawnPixels).toInt());
+    const int drawn = label->property(kDrawnWidth).toInt();
+    const bool wider =
+        QFontMetrics(font)
+            .boundingRect(QRect(0, 0, drawn, label->height()), static_cast<int>(label->alignment()), text)
+            .width() > drawn;
+    label->resize(wider ? std::max(drawn, label->property(kRoom).toInt()) : drawn, label->height());
     while (
         font.pixelSize() > 9 &&
         QFontMetrics(font).boundingRect(label->rect(), static_cast<int>(label->alignment()), text).width() >
@@ -269,6 +279,11 @@ void ResultsDialog::BuildResults(QGroupBox* frame) {
         {Caption(frame, 2520, 360, 600, QColor(0, 0, 192)), QT_TRANSLATE_NOOP("Results", "負け")});
     captions_.push_back(
         {Caption(frame, 3360, 360, 960, QColor(0, 64, 0)), QT_TRANSLATE_NOOP("Results", "引き分け")});
+    // A wider word may take its column up to the next grid line.
+    for (const auto& [caption, room] : {std::pair{1, 720}, std::pair{2, 720}}) {
+        QLabel* header = captions_[captions_.size() - 4 + static_cast<std::size_t>(caption)].first;
+        header->setProperty(kRoom, LayoutRect(0, 0, room, kRowHeight).width());
+    }
     static_assert(std::size(kOpponentNames) == kRoster.size());
     for (std::size_t k = 0; k < kRoster.size(); ++k) {
         const int top = kRowTops[k];

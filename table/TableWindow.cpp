@@ -85,7 +85,8 @@ void FitCaption(QLabel* label, int roomTwips) {
     const int width = QFontMetrics(font).horizontalAdvance(text) <= own ? own : room;
     const auto fits = [&] {
         const QFontMetrics metrics(font);
-        return metrics.horizontalAdvance(text) <= width &&
+        return metrics.boundingRect(QRect(0, 0, width, label->height()), Qt::AlignLeft | Qt::AlignTop, text)
+                       .width() <= width &&
                metrics.ascent() + metrics.tightBoundingRect(text).bottom() + 1 <= label->height();
     };
     while (font.pixelSize() > 9 && !fits())
@@ -356,10 +357,10 @@ void TableWindow::Retranslate() {
     for (const auto& caption : captions)
         if (auto* label = findChild<QLabel*>(QLatin1String(caption.label)))
             label->setText(caption.text);
-    // The units up to the hint panel on the table (2760), up to the side panel's edge (3855) beside
-    // the money; the captions in their own places.
+    // The units up to the hint panel on the table (2760) and up to the window's edge beside the money
+    // (3750 into the side panel); the captions in their own places.
     for (const auto& [name, room] :
-         {std::pair{"Label5", 360}, std::pair{"Label8", 360}, std::pair{"Label3", 450},
+         {std::pair{"Label5", 360}, std::pair{"Label8", 360}, std::pair{"Label3", 345},
           std::pair{"Label1", 0}, std::pair{"Label2", 0}, std::pair{"Label6", 0}})
         if (auto* label = findChild<QLabel*>(QLatin1String(name)))
             FitCaption(label, room);
