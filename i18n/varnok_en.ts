@@ -1038,6 +1038,38 @@ The record there: money %1 yen, %2 games
         <source>キャンセル</source>
         <translation>Cancel</translation>
     </message>
+    <message>
+        <source>フォルダの作成</source>
+        <translation>Creating the folder</translation>
+    </message>
+    <message>
+        <source>
+元のファイルはそのまま残してあります。次に保存するときに、
+そのままの内容の控え（Vk.ini.bak）を作ってから置き換えます。
+</source>
+        <translation>
+The original file is left as it is. The next save first keeps
+an unchanged copy of it (Vk.ini.bak), then replaces it.
+</translation>
+    </message>
+    <message>
+        <source>保存データのファイルが大きくなりすぎるため、所持金と成績の項目だけを書きました。
+元のファイルは、そのままの内容で次の名前で残してあります。
+%1</source>
+        <translation>The saved game would have grown too large, so only your money and record were written.
+The original file is kept, unchanged, under this name:
+%1</translation>
+    </message>
+    <message>
+        <source>置き換えた前の記録を、次の名前で残しました。
+%1
+
+前の記録に戻す方法は、ヘルプの「セーブとロード」にあります。</source>
+        <translation>The record this save replaced is kept under this name:
+%1
+
+How to bring it back is in Help, under &quot;Saving and loading&quot;.</translation>
+    </message>
 </context>
 <context>
     <name>Table</name>
