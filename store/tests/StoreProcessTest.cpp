@@ -359,7 +359,7 @@ TEST(StoreProcess, OversizeRecordStaysUntilASaveHasCopiedIt) {
     };
     const StoreFolder folder;
     QByteArray bytes = "[setting]\nMoney=4321\nWin_1=8\n";
-    bytes.append(2 * 1024 * 1024, ';');
+    bytes.append(qsizetype{2} * 1024 * 1024, ';');
     folder.WriteIni(bytes);
     for (int k = 0; k < 2; ++k) {
         EXPECT_EQ(run({"load", Folder(folder)}), 0);
