@@ -55,7 +55,7 @@ QString TranslateTo(Language language, const char* context, std::string_view jap
     const QByteArray source(japanese.data(), static_cast<qsizetype>(japanese.size()));
     if (language == Language::English &&
         (!English().isEmpty() || English().load(QStringLiteral(":/i18n/varnok_en.qm")))) {
-        const QString translated = English().translate(context, source.constData());
+        QString translated = English().translate(context, source.constData());
         if (!translated.isEmpty())
             return translated;
     }
