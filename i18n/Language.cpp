@@ -61,4 +61,15 @@ QString InBothLanguages(const std::function<QString()>& make) {
     return text;
 }
 
+QString TranslateTo(Language language, const char* context, std::string_view japanese) {
+    const QByteArray source(japanese.data(), static_cast<qsizetype>(japanese.size()));
+    if (language == Language::English &&
+        (!English().isEmpty() || English().load(QStringLiteral(":/i18n/varnok_en.qm")))) {
+        QString translated = English().translate(context, source.constData());
+        if (!translated.isEmpty())
+            return translated;
+    }
+    return QString::fromUtf8(source);
+}
+
 } // namespace varnok

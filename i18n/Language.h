@@ -26,6 +26,9 @@ std::optional<Language> LanguageNamed(std::string_view code);
 // The translation of a text marked TRANSLATABLE(context, text) in code without Qt; the text itself
 // when the screens speak Japanese.
 QString Translate(const char* context, std::string_view japanese);
+// The same in `language`, whatever the screens speak and before any application exists: for what is
+// said before the first window.
+QString TranslateTo(Language language, const char* context, std::string_view japanese);
 
 // `make` run in Japanese and then in English, the two texts one under the other: for what must be
 // told before the player's language is known (the file that keeps it cannot be read). Each switch
