@@ -1,6 +1,7 @@
 #include "app/Program.h"
 
 #include "app/LanguageChoice.h"
+#include "history_window/HistoryTexts.h"
 #include "screens/About.h"
 #include "screens/Help.h"
 #include "screens/ResultsDialog.h"
@@ -11,6 +12,7 @@
 #include "ui/DisplayText.h"
 
 #include <QEvent>
+#include <QMessageBox>
 
 #include <utility>
 
@@ -51,9 +53,10 @@ bool Program::CheckFiles() {
     return !filesMissing_;
 }
 
-void Program::KeepJournal(const std::string& path) {
+void Program::KeepJournal(const std::string& path, std::vector<std::string> waitingFolders) {
     journalPath_ = path;
     history::JournalOptions options;
+    options.waitingFolders = std::move(waitingFolders);
     options.changed = [this] { QMetaObject::invokeMethod(this, "JournalChanged", Qt::QueuedConnection); };
     journal_ = std::make_unique<history::Journal>(path, std::move(options));
     journalLog_ = std::make_unique<history::JournalLog>(*journal_);
@@ -62,6 +65,27 @@ void Program::KeepJournal(const std::string& path) {
 void Program::JournalChanged() {
     if (history_ && history_->isVisible())
         history_->Refresh();
+    if (!journal_)
+        return;
+    // The table tells once, quietly, and again only when what it tells changes.
+    history::TableNotice notice = history::NoticeFor(journal_->Status());
+    if (notice.mark != journalNotice_.mark || notice.full != journalNotice_.full) {
+        journalNotice_ = std::move(notice);
+        if (table_)
+            table_->ShowJournalMark(journalNotice_.mark, journalNotice_.full);
+    }
+}
+
+QString Program::FinishJournal(bool tell) {
+    if (!journal_)
+        return {};
+    QString lost = history::LostNotice(journal_->Finish());
+    if (!lost.isEmpty()) {
+        qWarning("%s", qUtf8Printable(lost));
+        if (tell)
+            QMessageBox::warning(nullptr, history::texts::LostTitle(), lost);
+    }
+    return lost;
 }
 
 void Program::OpenHistory() {
@@ -118,6 +142,8 @@ void Program::OpenTable() {
     connect(table_, &TableWindow::historyRequested, this, &Program::OpenHistory);
     if (journalLog_)
         table_->SetGameLog(journalLog_.get());
+    if (!journalNotice_.mark.isEmpty())
+        table_->ShowJournalMark(journalNotice_.mark, journalNotice_.full);
     table_->show();
     table_->activateWindow();
     table_->Open();

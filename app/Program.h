@@ -6,6 +6,7 @@
 #include "core/Game.h"
 #include "history/Journal.h"
 #include "history_window/HistoryWindow.h"
+#include "history_window/JournalNotice.h"
 #include "store/SettingsStore.h"
 #include "table/TableWindow.h"
 #include "title/TitleWindow.h"
@@ -34,7 +35,13 @@ public:
 
     // Keeps the journal of play at `path` (bytes): every game that ends, the moments that move the
     // money, and what SAVE kept. Without it nothing is journalled and the history window says so.
-    void KeepJournal(const std::string& path);
+    // Rows still waiting at the end go to a waiting file in the journal's folder, else in the first of
+    // `waitingFolders` that can be written.
+    void KeepJournal(const std::string& path, std::vector<std::string> waitingFolders = {});
+    // At the end of the program: the journal writes what it can and keeps the rest for a later run;
+    // games it could do neither with are told to the player (a message box) before the program ends.
+    // The text told, or empty.
+    QString FinishJournal(bool tell = true);
     // Ctrl+H on the table and HISTORY on the results: the history window, opened once and raised.
     void OpenHistory();
     // Keeps the player's choice of language on the title screen in the file at `path` (bytes).
@@ -74,6 +81,7 @@ private:
     std::unique_ptr<history::JournalLog> journalLog_;
     QPointer<history::HistoryWindow> history_;
     std::optional<std::string> languagePath_;
+    history::TableNotice journalNotice_; // as the table last showed it
     bool filesMissing_ = false;
 };
 

@@ -42,8 +42,13 @@ int main(int argc, char* argv[]) {
     const QString& folder = data.folder;
     varnok::Program program(folder, varnok::SettingsStore());
     program.RememberLanguageIn(languageFile);
-    if (const auto journalFolder = varnok::DataFolder()) // the journal of play, beside the record
-        program.KeepJournal(varnok::history::JournalPath(*journalFolder));
+    if (const auto journalFolder = varnok::DataFolder()) { // the journal of play, beside the record
+        std::vector<std::string> waiting; // where games that cannot be written wait for a later run
+        for (const auto& base : {varnok::StateFolder(), varnok::CacheFolder()})
+            if (base)
+                waiting.push_back(varnok::JoinPath(*base, "varnok"));
+        program.KeepJournal(varnok::history::JournalPath(*journalFolder), std::move(waiting));
+    }
     // Without its pictures the game would stand with no cards and no faces: say what is missing.
     // Reading the 56 files waits until the title screen is on show; no table opens before it is done.
     program.Start([&] {
@@ -62,5 +67,7 @@ int main(int argc, char* argv[]) {
         QCoreApplication::exit(1);
         return false;
     });
-    return app.exec();
+    const int status = app.exec();
+    program.FinishJournal(); // games neither written nor kept for later are told before the end
+    return status;
 }

@@ -214,6 +214,63 @@ inline QString StatusUnavailable() {
     return QCoreApplication::translate(
         "History", "記録のファイルに書き込めません（%1）。%2 件の対戦を覚えていて、あとで書き込みます。\n%3");
 }
+// Why the file could not be written or read, in a few words.
+inline QString CauseFull() {
+    return QCoreApplication::translate("History", "ディスクがいっぱいです");
+}
+inline QString CauseReadOnly() {
+    return QCoreApplication::translate("History", "書き込みが許されていません");
+}
+inline QString CauseHeld() {
+    return QCoreApplication::translate("History", "ほかのプログラムが使っています");
+}
+inline QString CauseDamaged() {
+    return QCoreApplication::translate("History", "ファイルが壊れています");
+}
+inline QString StatusTakenIn() {
+    return QCoreApplication::translate("History", "前に書き込めなかった %1 件を記録に加えました。");
+}
+inline QString StatusReadAside() {
+    return QCoreApplication::translate(
+        "History", "記録のフォルダに書き込めないため、記録の写しを読んで表示しています。");
+}
+// The small mark on the table while the journal cannot write, and what it says in full.
+inline QString TableMark() {
+    return QCoreApplication::translate("History", "記録できません");
+}
+inline QString TableMarkFull() {
+    return QCoreApplication::translate("History", "対戦の記録に書き込めません（%1）。%2\n"
+                                                  "対戦は覚えておき、書き込めるようになったら書き込みます。");
+}
+inline QString TableMarkNewer() {
+    return QCoreApplication::translate(
+        "History", "対戦の記録は新しい版のゲームが作ったものです。この版の対戦は記録されません。");
+}
+// At the end of the program, when games could be neither written nor kept for later.
+inline QString LostTitle() {
+    return QCoreApplication::translate("History", "対戦の記録");
+}
+inline QString LostText() {
+    return QCoreApplication::translate("History",
+                                       "%1 件の対戦を記録に書き込めず（%2）、あとで書き込むために残しておく"
+                                       "こともできませんでした。これらの対戦は記録に残りません。\n%3");
+}
+// Copies of damaged files, set aside: listed with their size, and removable.
+inline QString DamagedName() {
+    return QCoreApplication::translate("History", "壊れていた記録");
+}
+inline QString DamagedItem() {
+    return QCoreApplication::translate("History", "%1（%2）");
+}
+inline QString RemoveDamaged() {
+    return QCoreApplication::translate("History", "選んだものを削除(&R)");
+}
+inline QString RemoveFailed() {
+    return QCoreApplication::translate("History", "%1 を削除できませんでした（%2）。");
+}
+inline QString Forgetting() {
+    return QCoreApplication::translate("History", "記録を消しています…");
+}
 inline QString StatusSetAside() {
     return QCoreApplication::translate("History", "壊れていた記録は %1 に移して、新しい記録を始めました。");
 }

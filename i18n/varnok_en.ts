@@ -426,6 +426,70 @@ In steps of 10 yen, at least %1 yen.</translation>
         <comment>one game</comment>
         <translation>Fold</translation>
     </message>
+    <message>
+        <source>ディスクがいっぱいです</source>
+        <translation>the disk is full</translation>
+    </message>
+    <message>
+        <source>書き込みが許されていません</source>
+        <translation>it may not be written</translation>
+    </message>
+    <message>
+        <source>ほかのプログラムが使っています</source>
+        <translation>another program holds it</translation>
+    </message>
+    <message>
+        <source>ファイルが壊れています</source>
+        <translation>the file is damaged</translation>
+    </message>
+    <message>
+        <source>前に書き込めなかった %1 件を記録に加えました。</source>
+        <translation>%1 games that could not be written before were added to the history.</translation>
+    </message>
+    <message>
+        <source>記録のフォルダに書き込めないため、記録の写しを読んで表示しています。</source>
+        <translation>The history's folder cannot be written: a copy of the history is shown.</translation>
+    </message>
+    <message>
+        <source>記録できません</source>
+        <translation>Not recorded</translation>
+    </message>
+    <message>
+        <source>対戦の記録に書き込めません（%1）。%2
+対戦は覚えておき、書き込めるようになったら書き込みます。</source>
+        <translation>The history cannot be written (%1). %2
+The games are kept and written as soon as it can be.</translation>
+    </message>
+    <message>
+        <source>対戦の記録は新しい版のゲームが作ったものです。この版の対戦は記録されません。</source>
+        <translation>The history was made by a newer version of the game. This version's games are not recorded.</translation>
+    </message>
+    <message>
+        <source>%1 件の対戦を記録に書き込めず（%2）、あとで書き込むために残しておくこともできませんでした。これらの対戦は記録に残りません。
+%3</source>
+        <translation>%1 games could not be written to the history (%2), nor kept to be written later. They are not in the history.
+%3</translation>
+    </message>
+    <message>
+        <source>壊れていた記録</source>
+        <translation>Damaged histories</translation>
+    </message>
+    <message>
+        <source>%1（%2）</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>選んだものを削除(&amp;R)</source>
+        <translation>&amp;Remove the chosen</translation>
+    </message>
+    <message>
+        <source>%1 を削除できませんでした（%2）。</source>
+        <translation>%1 could not be removed (%2).</translation>
+    </message>
+    <message>
+        <source>記録を消しています…</source>
+        <translation>Forgetting the history…</translation>
+    </message>
 </context>
 <context>
     <name>Lines</name>

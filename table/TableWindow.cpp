@@ -300,6 +300,24 @@ void TableWindow::BuildSidePanel() {
 
 // ---- Names for screen readers, and the Tab order -----------------------------------------------------
 
+void TableWindow::ShowJournalMark(const QString& mark, const QString& full) {
+    if (!journalMark_) {
+        // As the balloon writes: black on white in a thin black line, small, out of the cards' way.
+        journalMark_ = new QLabel(this);
+        journalMark_->setObjectName(QStringLiteral("lbl_Journal"));
+        journalMark_->setFont(ScreenFont(9, false));
+        journalMark_->setStyleSheet(QStringLiteral(
+            "QLabel { background: white; color: black; border: 1px solid black; padding: 0 3px; }"));
+        journalMark_->move(LayoutRect(120, 4500, 0, 0).topLeft());
+    }
+    journalMark_->setText(mark);
+    journalMark_->setToolTip(full);
+    journalMark_->setAccessibleName(mark);
+    journalMark_->setAccessibleDescription(full);
+    journalMark_->adjustSize();
+    journalMark_->setVisible(!mark.isEmpty());
+}
+
 void TableWindow::Retranslate() {
     setAccessibleName(TableName());
     const struct {

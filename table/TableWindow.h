@@ -34,6 +34,9 @@ public:
     void SetGameLog(GameLog* log) { flow_.SetLog(log); }
     void Open() { flow_.Load(); }
     void ShowLoadedMoney() { flow_.SetMoney(MoneyBox::Money, game_.state.Money); }
+    // A small mark, low on the left of the cloth, while the journal of play cannot write: `mark`
+    // shown, `full` its tooltip and what a screen reader says. An empty mark hides it.
+    void ShowJournalMark(const QString& mark, const QString& full);
 
     Controller& flow() { return flow_; } // tests and benchmarks drive the flow directly
     TableCoach& coach() { return *coach_; }
@@ -137,6 +140,7 @@ private:
     QPushButton* saveButton_ = nullptr;
     QPushButton* loadButton_ = nullptr;
     QLabel* portrait_ = nullptr;
+    QLabel* journalMark_ = nullptr;
     QTimer* balloonTimer_ = nullptr;
     TableCoach* coach_ = nullptr;
     struct ShownFace {

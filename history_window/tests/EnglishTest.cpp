@@ -111,6 +111,7 @@ TEST_P(InLanguage, HistoryWindowShowsEveryTextWhole) {
     const HistoryFolder folder;
     Journal journal(folder.Journal());
     Play(journal);
+    HistoryFolder::Write(folder.Journal() + ".damaged", "not a database"); // its list and button show
     HistoryWindow window(&journal, folder.Journal());
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
@@ -194,13 +195,18 @@ TEST_P(InLanguage, HistoryWindowShowsEveryTextWhole) {
           texts::StatusUnavailable().arg(QStringLiteral("disk I/O error")).arg(kMost).arg(path),
           texts::StatusSetAside().arg(path),
           texts::StatusUnreadable().arg(QStringLiteral("file is not a database"), path),
-          texts::StatusNoHome()}) {
+          texts::StatusNoHome(), texts::StatusTakenIn().arg(kMost), texts::StatusReadAside(),
+          texts::Forgetting(), texts::TableMarkFull().arg(texts::CauseReadOnly(), path),
+          texts::TableMarkNewer(), texts::LostText().arg(kMost).arg(texts::CauseFull(), path),
+          texts::RemoveFailed().arg(path, QStringLiteral("Permission denied"))}) {
         status->setText(text);
         Expect(GetParam(), text, WidthOnly(varnok::testing::FitInLabel(*status, text)));
         shown << text;
     }
     shown << texts::ExportTitle() << texts::ExportFailed() << texts::ForgetTitle()
-          << texts::ForgetQuestion().arg(kMost);
+          << texts::ForgetQuestion().arg(kMost) << texts::CauseHeld() << texts::CauseDamaged()
+          << texts::LostTitle() << texts::TableMark() << texts::DamagedName() << texts::DamagedItem()
+          << texts::RemoveDamaged();
 
     if (GetParam() != Language::English)
         return;
