@@ -330,6 +330,15 @@ std::pair<std::vector<Figures>, Chart> HistoryReader::CountAll(int columns) {
             AddPiece(chart, piece, width);
         }
     }
+    if (n > 0) {
+        // Few: a game waits for SAVE or the title only in the runs still open (a partial index).
+        Statement open(db_, "SELECT COUNT(*) FROM games WHERE kept = 0");
+        chart.undecided = open.Row() ? open.Int(0) : 0;
+        Statement first(db_, "SELECT at FROM games ORDER BY id LIMIT 1");
+        chart.firstAt = first.Row() ? first.Int(0) : 0;
+        Statement last(db_, "SELECT at FROM games ORDER BY id DESC LIMIT 1");
+        chart.lastAt = last.Row() ? last.Int(0) : 0;
+    }
     if (width > 0) {
         std::int64_t firstId = 0;
         {

@@ -45,6 +45,8 @@ struct ChartMark {
 
 struct Chart {
     std::int64_t games = 0;
+    std::int64_t undecided = 0;           // games no SAVE kept and no return let go (yet)
+    std::int64_t firstAt = 0, lastAt = 0; // when the first and the last game ended
     Amount low = 0, high = 0;
     std::vector<ChartColumn> columns;
     std::vector<ChartMark> marks;

@@ -180,12 +180,32 @@ inline QString ChartEmpty() {
     return QCoreApplication::translate("History", "まだ記録された対戦はありません。");
 }
 inline QString ChartSummary() {
-    return QCoreApplication::translate("History",
-                                       "%1戦の所持金の推移：最初 %2円、最低 %3円、最高 %4円、最後 %5円。"
-                                       "SAVE で残した戦は %6、残さなかった戦は %7 です。");
+    return QCoreApplication::translate(
+        "History", "%1戦の所持金の推移：最初 %2円、最低 %3円、最高 %4円、最後 %5円。"
+                   "SAVE で残した戦は %6、残さなかった戦は %7、まだ決まっていない戦は %8 です。");
 }
-inline QString ChartLegend() {
-    return QCoreApplication::translate("History", "太線 = SAVE で残した戦、点線 = 残さなかった戦");
+// The chart's key: each kind of line as it is drawn, and each opponent's colour.
+inline QString KeyName() {
+    return QCoreApplication::translate("History", "グラフの見かた");
+}
+inline QString KeyKept() {
+    return QCoreApplication::translate("History", "SAVE で残した戦");
+}
+inline QString KeyLetGo() {
+    return QCoreApplication::translate("History", "残さなかった戦");
+}
+inline QString KeyUndecided() {
+    return QCoreApplication::translate("History", "まだ決まっていない戦");
+}
+inline QString KeyJump() {
+    return QCoreApplication::translate("History", "所持金の入れ替え（TITLE・LOAD・NEW）");
+}
+// The money under the pointer or the keyboard's cursor: one game, or the games of one column.
+inline QString PointOne() {
+    return QCoreApplication::translate("History", "%1戦目（%2）：%3円 → %4円");
+}
+inline QString PointMany() {
+    return QCoreApplication::translate("History", "%1〜%2戦目（%3）：%4円 → %5円、最低 %6円、最高 %7円");
 }
 inline QString MarkNew() {
     return QStringLiteral("NEW");

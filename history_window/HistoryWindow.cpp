@@ -126,7 +126,7 @@ HistoryWindow::HistoryWindow(Journal* journal, std::string path, QWidget* parent
     damaged_ = new QListWidget(damagedFrame_);
     damaged_->setObjectName(QStringLiteral("lst_Damaged"));
     damaged_->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    damaged_->setMaximumHeight(4 * damaged_->fontMetrics().lineSpacing() + 8);
+    damaged_->setMaximumHeight(2 * damaged_->fontMetrics().lineSpacing() + 8);
     removeDamaged_ = Button(damagedFrame_, "cmd_RemoveDamaged");
     connect(removeDamaged_, &QPushButton::clicked, this, &HistoryWindow::RemoveDamaged);
     auto* damagedRow = new QHBoxLayout(damagedFrame_);
@@ -145,8 +145,7 @@ HistoryWindow::HistoryWindow(Journal* journal, std::string path, QWidget* parent
     // Two lines of figures at the chart's narrowest: a nested layout does not ask a wrapped label
     // for its height at its width, and would cut the second line.
     chartText_->setMinimumHeight(2 * chartText_->fontMetrics().lineSpacing() + 2);
-    auto* legend = legend_ = new QLabel(chartFrame);
-    legend->setObjectName(QStringLiteral("lbl_Legend"));
+    key_ = new ChartKey(chartFrame);
 
     auto* figuresFrame = figuresFrame_ = Frame(this, "frm_Figures");
     figuresTable_ = new QTableWidget(figuresFrame);
@@ -194,13 +193,15 @@ HistoryWindow::HistoryWindow(Journal* journal, std::string path, QWidget* parent
     for (const int column : {kDealt, kHand, kShown})
         gamesTable_->setItemDelegateForColumn(column, cards);
     gamesTable_->verticalHeader()->setDefaultSectionSize(38);
+    // Three games in view at the window's smallest, below the header and above a scroll bar.
+    gamesTable_->setMinimumHeight(3 * 38 + 2 * gamesTable_->fontMetrics().height() + 24);
     gamesTable_->horizontalHeader()->setStretchLastSection(true);
 
     // The ringed widgets keep a gap round them for the ring.
     auto* chartColumn = new QVBoxLayout(chartFrame);
     chartColumn->setSpacing(2 * kFocusRingGap);
     chartColumn->addWidget(chart_, 1);
-    chartColumn->addWidget(legend);
+    chartColumn->addWidget(key_);
     chartColumn->addWidget(chartText_);
     auto* figuresColumn = new QVBoxLayout(figuresFrame);
     figuresColumn->addWidget(figuresTable_);
@@ -261,7 +262,7 @@ void HistoryWindow::Retranslate() {
     figuresTable_->setAccessibleName(texts::FiguresName());
     chart_->setAccessibleName(texts::ChartName());
     gamesTable_->setAccessibleName(texts::GamesName());
-    legend_->setText(texts::ChartLegend());
+    key_->Retranslate();
     filterLabel_->setText(texts::FilterLabel());
     for (int item = 0; item < opponentFilter_->count(); ++item) {
         const int opponent = opponentFilter_->itemData(item).toInt();
@@ -364,7 +365,8 @@ void HistoryWindow::ShowCounts(Counts counts) {
                    .arg(chart.high)
                    .arg(chart.columns.back().close)
                    .arg(all.kept)
-                   .arg(all.games - all.kept);
+                   .arg(all.games - all.kept - chart.undecided)
+                   .arg(chart.undecided);
     }
     countedGames_ = counts.figures.empty() ? 0 : counts.figures.back().games;
     chart_->SetChart(std::move(counts.chart));
@@ -487,6 +489,17 @@ void HistoryWindow::ShowFigures(const std::vector<Figures>& figures) {
     }
     figuresTable_->setHorizontalHeaderLabels(columns);
     figuresTable_->resizeColumnsToContents();
+    // Never narrower than its figures: the window's smallest size grows with them, so that no figure
+    // is cut.
+    int width = figuresTable_->verticalHeader()->sizeHint().width() + 2 * figuresTable_->frameWidth() + 4;
+    const QFontMetrics metrics(figuresTable_->font());
+    for (int c = 0; c < figuresTable_->columnCount(); ++c) {
+        int column = figuresTable_->horizontalHeader()->sectionSizeHint(c);
+        for (int r = 0; r < figuresTable_->rowCount(); ++r)
+            column = std::max(column, metrics.horizontalAdvance(figuresTable_->item(r, c)->text()) + 14);
+        width += column;
+    }
+    figuresTable_->setMinimumWidth(std::max(330, width));
 }
 
 void HistoryWindow::ShowGames(HistoryReader& reader) {

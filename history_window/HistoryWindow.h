@@ -80,7 +80,7 @@ private:
     QGroupBox* chartFrame_ = nullptr;
     QGroupBox* figuresFrame_ = nullptr;
     QGroupBox* gamesFrame_ = nullptr;
-    QLabel* legend_ = nullptr;
+    ChartKey* key_ = nullptr;
     QLabel* filterLabel_ = nullptr;
     QPushButton* export_ = nullptr;
     QPushButton* forget_ = nullptr;

@@ -1,6 +1,8 @@
 #include "i18n/Language.h"
 
 #include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QTranslator>
 
 namespace varnok {
@@ -11,11 +13,32 @@ QTranslator& English() {
     return translator;
 }
 
+// Qt's own texts (the file dialog, the buttons of message boxes) as Qt translates them: they are
+// English unless told otherwise.
+QTranslator& QtJapanese() {
+    static QTranslator translator;
+    return translator;
+}
+
 Language current = Language::Japanese;
+bool qtJapanese = false; // Qt's Japanese installed
+
+void UseQtJapanese(bool use) {
+    if (use && !qtJapanese && QCoreApplication::instance()) {
+        if (QtJapanese().isEmpty())
+            (void)QtJapanese().load(QLocale(QLocale::Japanese, QLocale::Japan), QStringLiteral("qtbase"),
+                                    QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+        qtJapanese = !QtJapanese().isEmpty() && QCoreApplication::installTranslator(&QtJapanese());
+    } else if (!use && qtJapanese) {
+        QCoreApplication::removeTranslator(&QtJapanese());
+        qtJapanese = false;
+    }
+}
 
 } // namespace
 
 bool UseLanguage(Language language) {
+    UseQtJapanese(language == Language::Japanese);
     if (language == current)
         return true;
     if (language == Language::Japanese) {

@@ -349,14 +349,6 @@ In steps of 10 yen, at least %1 yen.</translation>
         <translation>No games recorded yet.</translation>
     </message>
     <message>
-        <source>%1戦の所持金の推移：最初 %2円、最低 %3円、最高 %4円、最後 %5円。SAVE で残した戦は %6、残さなかった戦は %7 です。</source>
-        <translation>Money over %1 games: first %2 yen, lowest %3 yen, highest %4 yen, last %5 yen. Games kept with SAVE: %6; not kept: %7.</translation>
-    </message>
-    <message>
-        <source>太線 = SAVE で残した戦、点線 = 残さなかった戦</source>
-        <translation>Solid line = games kept with SAVE, dotted line = games not kept</translation>
-    </message>
-    <message>
         <source>%1戦</source>
         <translation>%1 games</translation>
     </message>
@@ -448,7 +440,7 @@ In steps of 10 yen, at least %1 yen.</translation>
     </message>
     <message>
         <source>記録のフォルダに書き込めないため、記録の写しを読んで表示しています。</source>
-        <translation>The history's folder cannot be written: a copy of the history is shown.</translation>
+        <translation>The history&apos;s folder cannot be written: a copy of the history is shown.</translation>
     </message>
     <message>
         <source>記録できません</source>
@@ -462,7 +454,7 @@ The games are kept and written as soon as it can be.</translation>
     </message>
     <message>
         <source>対戦の記録は新しい版のゲームが作ったものです。この版の対戦は記録されません。</source>
-        <translation>The history was made by a newer version of the game. This version's games are not recorded.</translation>
+        <translation>The history was made by a newer version of the game. This version&apos;s games are not recorded.</translation>
     </message>
     <message>
         <source>%1 件の対戦を記録に書き込めず（%2）、あとで書き込むために残しておくこともできませんでした。これらの対戦は記録に残りません。
@@ -489,6 +481,38 @@ The games are kept and written as soon as it can be.</translation>
     <message>
         <source>記録を消しています…</source>
         <translation>Forgetting the history…</translation>
+    </message>
+    <message>
+        <source>%1戦の所持金の推移：最初 %2円、最低 %3円、最高 %4円、最後 %5円。SAVE で残した戦は %6、残さなかった戦は %7、まだ決まっていない戦は %8 です。</source>
+        <translation>Money over %1 games: first %2 yen, lowest %3 yen, highest %4 yen, last %5 yen. Games kept with SAVE: %6; let go: %7; not yet decided: %8.</translation>
+    </message>
+    <message>
+        <source>グラフの見かた</source>
+        <translation>Key to the chart</translation>
+    </message>
+    <message>
+        <source>SAVE で残した戦</source>
+        <translation>kept with SAVE</translation>
+    </message>
+    <message>
+        <source>残さなかった戦</source>
+        <translation>let go</translation>
+    </message>
+    <message>
+        <source>まだ決まっていない戦</source>
+        <translation>not yet decided</translation>
+    </message>
+    <message>
+        <source>所持金の入れ替え（TITLE・LOAD・NEW）</source>
+        <translation>money replaced (TITLE, LOAD, NEW)</translation>
+    </message>
+    <message>
+        <source>%1戦目（%2）：%3円 → %4円</source>
+        <translation>game %1 (%2): %3 yen → %4 yen</translation>
+    </message>
+    <message>
+        <source>%1〜%2戦目（%3）：%4円 → %5円、最低 %6円、最高 %7円</source>
+        <translation>games %1–%2 (%3): %4 yen → %5 yen, lowest %6 yen, highest %7 yen</translation>
     </message>
 </context>
 <context>

@@ -4,6 +4,9 @@ set -euo pipefail
 packages=(
     cmake g++ make pkg-config libsqlite3-dev sqlite3
     qt6-base-dev qt6-wayland libgl-dev libfontconfig-dev
+    # Qt's own dialogs (the export's file dialog, message box buttons) in Japanese (GPL-3 with Qt's
+    # exception, as Qt's own translations: data read at run time, not linked)
+    qt6-translations-l10n
     # lupdate and lrelease make the English translation (GPL-3 with Qt's exception: build tools only)
     qt6-tools-dev qt6-l10n-tools
     # Qt's SVG image plug-in: the test ui proves that reading our pictures loads no plug-in.

@@ -116,6 +116,10 @@ TEST_P(InLanguage, HistoryWindowShowsEveryTextWhole) {
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     ASSERT_TRUE(QTest::qWaitFor([&] { return window.Counted(); }));
+    // Everything is checked at the window's smallest size.
+    window.resize(window.minimumSizeHint());
+    QApplication::processEvents();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.Counted(); }));
 
     if (const QByteArray shots = qgetenv("VARNOK_SHOTS"); !shots.isEmpty())
         window.grab().save(QStringLiteral("%1/history_%2.png")
@@ -150,6 +154,17 @@ TEST_P(InLanguage, HistoryWindowShowsEveryTextWhole) {
                                                    Qt::AlignLeft, text)));
         shown << text;
     }
+    // Every figure whole in its cell, and three games in view.
+    const auto* figures = window.findChild<QTableWidget*>(QStringLiteral("tbl_Figures"));
+    for (int r = 0; r < figures->rowCount(); ++r)
+        for (int c = 0; c < figures->columnCount(); ++c) {
+            const QString text = figures->item(r, c)->text();
+            Expect(GetParam(), text,
+                   WidthOnly(varnok::testing::FitInBox(
+                       figures->font(), QRect(0, 0, figures->columnWidth(c) - 6, 99), Qt::AlignRight, text)));
+        }
+    const auto* gamesTable = window.findChild<QTableView*>(QStringLiteral("tbl_Games"));
+    EXPECT_GE(gamesTable->viewport()->height(), 3 * gamesTable->verticalHeader()->defaultSectionSize());
     // The tables size their columns to what they hold; every header and cell is read here.
     for (const auto* table : window.findChildren<QTableView*>()) {
         const QAbstractItemModel& model = *table->model();
@@ -179,7 +194,13 @@ TEST_P(InLanguage, HistoryWindowShowsEveryTextWhole) {
         shown << text;
     }
     shown << texts::AxisGames().arg(std::numeric_limits<int>::max()) << chart->accessibleName()
-          << chart->accessibleDescription();
+          << chart->accessibleDescription() << chart->ColumnText(0) << texts::PointMany();
+    // The key writes every kind of line and every opponent on its own widget, at least as wide as it
+    // asks to be.
+    const auto* key = window.findChild<ChartKey*>(QStringLiteral("pic_ChartKey"));
+    EXPECT_GE(key->width(), key->minimumSizeHint().width());
+    EXPECT_GE(key->height(), key->minimumSizeHint().height());
+    shown << key->accessibleName() << key->accessibleDescription();
     for (const QString& text : {texts::Counting(), texts::ChartEmpty()}) {
         Expect(
             GetParam(), text,
@@ -203,6 +224,9 @@ TEST_P(InLanguage, HistoryWindowShowsEveryTextWhole) {
         Expect(GetParam(), text, WidthOnly(varnok::testing::FitInLabel(*status, text)));
         shown << text;
     }
+    // Qt's own dialogs (the export's) speak the game's language.
+    const QString cancel = QCoreApplication::translate("QPlatformTheme", "Cancel");
+    EXPECT_EQ(cancel == QStringLiteral("Cancel"), GetParam() == Language::English) << cancel.toStdString();
     shown << texts::ExportTitle() << texts::ExportFailed() << texts::ForgetTitle()
           << texts::ForgetQuestion().arg(kMost) << texts::CauseHeld() << texts::CauseDamaged()
           << texts::LostTitle() << texts::TableMark() << texts::DamagedName() << texts::DamagedItem()

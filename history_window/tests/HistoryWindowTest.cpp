@@ -27,6 +27,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QToolTip>
 
 #include <chrono>
 #include <cstdio>
@@ -123,6 +124,19 @@ TEST(HistoryWindow, ShowsFiguresGamesChartAndForgetsOnlyWhenAsked) {
     EXPECT_TRUE(chartText->text().contains(QStringLiteral("30戦"))) << chartText->text().toStdString();
     EXPECT_EQ(window.findChild<QWidget*>(QStringLiteral("pic_Chart"))->accessibleDescription(),
               chartText->text());
+    // The money under the keyboard's cursor, for the eye and for a screen reader; and under the pointer.
+    auto* chart = window.findChild<MoneyChartView*>(QStringLiteral("pic_Chart"));
+    chart->setFocus();
+    QTest::keyClick(chart, Qt::Key_Home);
+    EXPECT_EQ(chart->Cursor(), 0);
+    EXPECT_EQ(chart->accessibleDescription(),
+              texts::PointOne().arg(1).arg(texts::OpponentName(0)).arg(1000).arg(940));
+    QTest::keyClick(chart, Qt::Key_Right);
+    EXPECT_TRUE(chart->accessibleDescription().startsWith(texts::PointOne().arg(2).left(3)))
+        << chart->accessibleDescription().toStdString();
+    QTest::mouseMove(chart, QPoint(chart->width() - 12, chart->height() / 2));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QToolTip::isVisible(); }));
+    EXPECT_EQ(QToolTip::text(), chart->ColumnText(chart->CurrentChart().columns.size() - 1));
 
     auto* filter = window.findChild<QComboBox*>(QStringLiteral("cmb_Opponent"));
     filter->setCurrentIndex(2); // タイガ
