@@ -399,6 +399,7 @@ TEST(HistoryRound, TableMarksAJournalThatCannotWriteAndTheEndSaysWhatWasLost) {
         return mark && mark->isVisible();
     }));
     auto* mark = program.table()->findChild<QLabel*>(QStringLiteral("lbl_Journal"));
+    Shot(program.table(), "table_mark.png");
     EXPECT_EQ(mark->text(), texts::TableMark());
     EXPECT_EQ(mark->accessibleDescription(), mark->toolTip());
     EXPECT_TRUE(mark->toolTip().contains(QString::fromStdString(data.Path("file"))))
