@@ -82,4 +82,16 @@ QString Translate(const char* context, std::string_view japanese) {
     return QCoreApplication::translate(context, source.constData());
 }
 
+QString TranslateTo(Language language, const char* context, std::string_view japanese) {
+    const QByteArray source(japanese.data(), static_cast<qsizetype>(japanese.size()));
+    QTranslator& english = Screens().english;
+    if (language == Language::English &&
+        (!english.isEmpty() || english.load(QStringLiteral(":/i18n/varnok_en.qm")))) {
+        QString translated = english.translate(context, source.constData());
+        if (!translated.isEmpty())
+            return translated;
+    }
+    return QString::fromUtf8(source);
+}
+
 } // namespace varnok
