@@ -20,7 +20,7 @@ struct LanguageOption {
 };
 // Arguments after the program's name; those that are not --language are left to others.
 LanguageOption ParseLanguageOption(const QStringList& arguments);
-inline constexpr char kLanguageUsage[] = "Usage: varnok [--language en|ja]";
+inline constexpr char kLanguageUsage[] = "Usage: varnok [--language en|ja] [--mute]";
 
 // Where the choice is kept for the user's configuration folder ($XDG_CONFIG_HOME/Vk/language).
 std::string LanguagePreferencePath();

@@ -4,6 +4,9 @@ set -euo pipefail
 packages=(
     cmake g++ make pkg-config libsqlite3-dev sqlite3
     qt6-base-dev qt6-wayland libgl-dev libfontconfig-dev
+    # the sound server's client (LGPL-2.1+, linked dynamically; the game needs libpulse0 alone), and
+    # a real server with its tools for the sound tests
+    libpulse-dev libpulse0 pulseaudio pulseaudio-utils
     # lupdate and lrelease make the English translation (GPL-3 with Qt's exception: build tools only)
     qt6-tools-dev qt6-l10n-tools
     # Qt's SVG image plug-in: the test ui proves that reading our pictures loads no plug-in.

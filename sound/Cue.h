@@ -22,15 +22,15 @@ enum class Cue : std::size_t {
     Win,
     Loss,
     Tie,
-    Broke,    // the money has run out
-    Line,     // a line appears in the balloon
+    Broke, // the money has run out
+    Line,  // a line appears in the balloon
 };
 inline constexpr std::size_t kCueCount = 15;
 
 // The file's name without its extension, as it lies in Dat/.
 inline constexpr std::array<std::string_view, kCueCount> kCueNames{
-    "deal", "card_up", "card_down", "exchange", "ante", "bet",  "raise", "call",
-    "fold", "showdown", "win",      "loss",     "tie",  "broke", "line"};
+    "deal", "card_up",  "card_down", "exchange", "ante", "bet",   "raise", "call",
+    "fold", "showdown", "win",       "loss",     "tie",  "broke", "line"};
 
 inline constexpr std::string_view CueName(Cue cue) {
     return kCueNames[static_cast<std::size_t>(cue)];

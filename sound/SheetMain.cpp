@@ -46,11 +46,12 @@ int main(int argc, char* argv[]) {
         painter.drawLine(kLabelWidth, middle - int(ceiling), sheet.width(), middle - int(ceiling));
         painter.drawLine(kLabelWidth, middle + int(ceiling), sheet.width(), middle + int(ceiling));
         painter.setPen(Qt::black);
-        painter.drawText(QRect(4, top, kLabelWidth - 8, kRowHeight), Qt::AlignVCenter | Qt::AlignLeft,
-                         QString::fromLatin1(kCueNames[i].data(), static_cast<qsizetype>(kCueNames[i].size())) +
-                             QStringLiteral("\n%1 ms\npeak %2 dB")
-                                 .arg(samples.size() * 1000 / kSampleRate)
-                                 .arg(PeakDb(samples), 0, 'f', 1));
+        painter.drawText(
+            QRect(4, top, kLabelWidth - 8, kRowHeight), Qt::AlignVCenter | Qt::AlignLeft,
+            QString::fromLatin1(kCueNames[i].data(), static_cast<qsizetype>(kCueNames[i].size())) +
+                QStringLiteral("\n%1 ms\npeak %2 dB")
+                    .arg(samples.size() * 1000 / kSampleRate)
+                    .arg(PeakDb(samples), 0, 'f', 1));
         painter.setPen(QColor(20, 90, 160));
         const double perPixel = kSampleRate / kPixelsPerSecond;
         for (int x = 0; x + kLabelWidth < sheet.width(); ++x) {

@@ -32,7 +32,8 @@ Samples Slide(double from, double to, double seconds, std::uint32_t seed) {
 
 // A clay chip striking another: inharmonic partials, quickly gone.
 Samples Chip(double pitch) {
-    Samples chip = Partials({pitch, pitch * 1.47, pitch * 2.09, pitch * 2.76}, {1.0, 0.6, 0.4, 0.25}, 0.09, 0.03);
+    Samples chip =
+        Partials({pitch, pitch * 1.47, pitch * 2.09, pitch * 2.76}, {1.0, 0.6, 0.4, 0.25}, 0.09, 0.03);
     Samples click = Noise(0.006, static_cast<std::uint32_t>(pitch));
     HighPass(click, 2000);
     MixAt(chip, click, 0, 0.4);

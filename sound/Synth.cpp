@@ -85,9 +85,11 @@ void Fade(Samples& samples, double in, double out) {
     const std::size_t inCount = std::min(count, SampleCount(in));
     const std::size_t outCount = std::min(count, SampleCount(out));
     for (std::size_t i = 0; i < inCount; ++i)
-        samples[i] *= 0.5 - 0.5 * std::cos(std::numbers::pi * static_cast<double>(i) / inCount);
+        samples[i] *=
+            0.5 - 0.5 * std::cos(std::numbers::pi * static_cast<double>(i) / static_cast<double>(inCount));
     for (std::size_t i = 0; i < outCount; ++i)
-        samples[count - 1 - i] *= 0.5 - 0.5 * std::cos(std::numbers::pi * static_cast<double>(i) / outCount);
+        samples[count - 1 - i] *=
+            0.5 - 0.5 * std::cos(std::numbers::pi * static_cast<double>(i) / static_cast<double>(outCount));
 }
 
 void LowPass(Samples& samples, double cutoff) {

@@ -58,7 +58,8 @@ std::vector<std::uint8_t> WavBytes(const std::vector<std::int16_t>& pcm) {
     return out;
 }
 
-std::optional<std::vector<std::int16_t>> ParseWav(const std::vector<std::uint8_t>& bytes, std::string& error) {
+std::optional<std::vector<std::int16_t>> ParseWav(const std::vector<std::uint8_t>& bytes,
+                                                  std::string& error) {
     const std::uint8_t* p = bytes.data();
     if (bytes.size() < kHeaderSize || std::memcmp(p, "RIFF", 4) != 0 || std::memcmp(p + 8, "WAVE", 4) != 0 ||
         std::memcmp(p + 12, "fmt ", 4) != 0 || std::memcmp(p + 36, "data", 4) != 0) {

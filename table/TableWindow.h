@@ -5,6 +5,7 @@
 #include "core/Game.h"
 #include "flow/Controller.h"
 #include "flow/Screen.h"
+#include "sound/SoundOutput.h"
 #include "ui/ClickGuard.h"
 
 #include <QWidget>
@@ -20,6 +21,7 @@ class QTimer;
 namespace varnok {
 
 class TableCoach;
+class TableSounds;
 
 class TableWindow : public QWidget, public Screen {
     Q_OBJECT
@@ -34,6 +36,8 @@ public:
     void SetGameLog(GameLog* log) { flow_.SetLog(log); }
     void Open() { flow_.Load(); }
     void ShowLoadedMoney() { flow_.SetMoney(MoneyBox::Money, game_.state.Money); }
+    // Where the table's sounds go; without one the table is silent.
+    void SetSoundOutput(sound::SoundOutput* output);
 
     Controller& flow() { return flow_; } // tests and benchmarks drive the flow directly
     TableCoach& coach() { return *coach_; }
@@ -86,6 +90,7 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    void PlayCue(sound::Cue cue);
     void BuildTable();
     void BuildPanels();
     void BuildSidePanel();
@@ -139,6 +144,7 @@ private:
     QLabel* portrait_ = nullptr;
     QTimer* balloonTimer_ = nullptr;
     TableCoach* coach_ = nullptr;
+    TableSounds* sounds_ = nullptr; // a child: its waiting cues go with the window
     struct ShownFace {
         int opponent = -1;
         Face face;

@@ -40,7 +40,8 @@ Features Measure(const Samples& samples) {
     const std::size_t frame = SampleCount(0.02);
     for (std::size_t start = 0; start < samples.size(); start += frame) {
         const Samples part(samples.begin() + static_cast<std::ptrdiff_t>(start),
-                           samples.begin() + static_cast<std::ptrdiff_t>(std::min(samples.size(), start + frame)));
+                           samples.begin() +
+                               static_cast<std::ptrdiff_t>(std::min(samples.size(), start + frame)));
         int crossings = 0;
         for (std::size_t i = 1; i < part.size(); ++i)
             crossings += (part[i - 1] < 0) != (part[i] < 0);
@@ -107,11 +108,12 @@ TEST(Sounds, EveryCueDiffersFromEveryOther) {
             const Features& x = features[a];
             const Features& y = features[b];
             const bool length = std::abs(x.seconds - y.seconds) > 0.2 * std::max(x.seconds, y.seconds);
-            const bool brightness = std::abs(x.crossings - y.crossings) > 0.25 * std::max(x.crossings, y.crossings);
+            const bool brightness =
+                std::abs(x.crossings - y.crossings) > 0.25 * std::max(x.crossings, y.crossings);
             const bool shape = LoudnessDistance(x, y) > 6.0;
             EXPECT_TRUE(length || brightness || shape)
-                << kCueNames[a] << " and " << kCueNames[b] << ": " << x.seconds << " s / " << y.seconds << " s, "
-                << x.crossings << " / " << y.crossings << " crossings a second, loudness "
+                << kCueNames[a] << " and " << kCueNames[b] << ": " << x.seconds << " s / " << y.seconds
+                << " s, " << x.crossings << " / " << y.crossings << " crossings a second, loudness "
                 << LoudnessDistance(x, y) << " dB apart";
         }
 }

@@ -19,17 +19,14 @@ TEST(WavFile, RefusesWhatIsNoCueFile) {
     const std::vector<std::uint8_t> good = WavBytes({1, 2, 3, 4});
     struct Case {
         const char* what;
-        std::size_t at;   // byte changed
+        std::size_t at; // byte changed
         std::uint8_t to;
         std::size_t keep; // bytes kept
     };
     const Case cases[] = {
-        {"cut inside the header", 0, 'R', 20},
-        {"cut inside the samples", 0, 'R', good.size() - 1},
-        {"no RIFF", 0, 'X', good.size()},
-        {"stereo", 22, 2, good.size()},
-        {"another rate", 24, 0x45, good.size()},
-        {"8-bit", 34, 8, good.size()},
+        {"cut inside the header", 0, 'R', 20},   {"cut inside the samples", 0, 'R', good.size() - 1},
+        {"no RIFF", 0, 'X', good.size()},        {"stereo", 22, 2, good.size()},
+        {"another rate", 24, 0x45, good.size()}, {"8-bit", 34, 8, good.size()},
         {"compressed", 20, 3, good.size()},
     };
     for (const Case& c : cases) {
