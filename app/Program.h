@@ -50,6 +50,8 @@ public:
     // M, and the title's sound mark: sound on or off, kept for the next run.
     void ToggleSound();
     sound::SoundState soundState() const;
+    // The client reached the server or lost it (queued from the client's thread).
+    Q_INVOKABLE void SoundAvailability(bool available, const QString& reason);
     history::Journal* journal() const { return journal_.get(); }
     history::HistoryWindow* historyWindow() const { return history_; }
 
@@ -65,8 +67,6 @@ private:
     Q_INVOKABLE bool CheckFiles();
     // The journal wrote rows or changed its state: the history window reads it again.
     Q_INVOKABLE void JournalChanged();
-    // The client reached the server or lost it (queued from the client's thread).
-    Q_INVOKABLE void SoundAvailability(bool available, const QString& reason);
     Q_INVOKABLE void StartSound();
     void SetVolume(int volume);
     void ShowSoundState();
