@@ -87,7 +87,9 @@ struct PulseSound::Client {
             std::string error;
             std::optional<std::vector<std::int16_t>> pcm = sound::ReadWav(path, error);
             if (!pcm) {
-                filesFault = path + ": " + error;
+                filesFault = path;
+                filesFault += ": ";
+                filesFault += error;
                 return false;
             }
             read[i] = std::move(*pcm);

@@ -24,6 +24,7 @@ int main(int argc, char* argv[]) {
     constexpr int kRowHeight = 72;
     constexpr int kLabelWidth = 110;
     constexpr double kPixelsPerSecond = 1200.0;
+    constexpr double kHalfRow = kRowHeight / 2.0 - 2.0; // full scale, in pixels from the middle
 
     Samples all;
     QImage sheet(kLabelWidth + static_cast<int>(0.65 * kPixelsPerSecond), kRowHeight * int(kCueCount),
@@ -41,7 +42,7 @@ int main(int argc, char* argv[]) {
         painter.drawLine(0, top, sheet.width(), top);
         painter.drawLine(kLabelWidth, middle, sheet.width(), middle);
         // The -1 dBFS ceiling, that no sound may touch.
-        const double ceiling = std::pow(10.0, kCuePeakCeilingDb / 20.0) * (kRowHeight / 2 - 2);
+        const double ceiling = std::pow(10.0, kCuePeakCeilingDb / 20.0) * kHalfRow;
         painter.setPen(QColor(240, 170, 170));
         painter.drawLine(kLabelWidth, middle - int(ceiling), sheet.width(), middle - int(ceiling));
         painter.drawLine(kLabelWidth, middle + int(ceiling), sheet.width(), middle + int(ceiling));
@@ -60,8 +61,8 @@ int main(int argc, char* argv[]) {
             if (from >= to)
                 break;
             const auto [low, high] = std::minmax_element(samples.begin() + from, samples.begin() + to);
-            painter.drawLine(kLabelWidth + x, middle - int(*high * (kRowHeight / 2 - 2)), kLabelWidth + x,
-                             middle - int(*low * (kRowHeight / 2 - 2)));
+            painter.drawLine(kLabelWidth + x, middle - int(*high * kHalfRow), kLabelWidth + x,
+                             middle - int(*low * kHalfRow));
         }
     }
     painter.end();
