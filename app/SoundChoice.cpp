@@ -51,10 +51,6 @@ bool Store(const std::string& path, const std::string& value) {
 
 } // namespace
 
-bool ParseMuteOption(const QStringList& arguments) {
-    return arguments.contains(QStringLiteral("--mute"));
-}
-
 std::string SoundPreferencePath(const std::string& configFolder) {
     return PreferencePath(configFolder, "sound");
 }

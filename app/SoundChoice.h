@@ -1,9 +1,7 @@
 #pragma once
-// Whether the game sounds and how loud: `--mute` silences one run; otherwise the player's last
+// Whether the game sounds and how loud: `--mute` (CommandLine) silences one run; otherwise the player's last
 // choice (M, or the title's sound mark and volume), kept in the files `sound` and `volume` beside
 // `language`; otherwise on, at the volume a first start takes.
-
-#include <QStringList>
 
 #include <string>
 
@@ -13,9 +11,6 @@ struct SoundChoice {
     bool on = true;
     int volume = 80; // 0..100
 };
-
-// Whether the arguments after the program's name ask for a silent run.
-bool ParseMuteOption(const QStringList& arguments);
 
 // Where the two choices are kept for the user's configuration folder ($XDG_CONFIG_HOME/Vk/...).
 std::string SoundPreferencePath(const std::string& configFolder);

@@ -1,6 +1,7 @@
 // Sound on or off and its volume as kept between runs: the first start's where nothing is kept, the
 // kept choice otherwise, and a damaged or unreadable file falling back with one line on standard error.
 #include "app/SoundChoice.h"
+#include "app/CommandLine.h"
 
 #include <gtest/gtest.h>
 
@@ -65,11 +66,16 @@ TEST(SoundChoice, KeptOrTheFirstStartsWithOneLineForADamagedFile) {
     }
 }
 
-TEST(SoundChoice, MuteIsAnOptionOfItsOwn) {
-    EXPECT_TRUE(
-        ParseMuteOption({QStringLiteral("--language"), QStringLiteral("en"), QStringLiteral("--mute")}));
-    EXPECT_FALSE(ParseMuteOption({QStringLiteral("--language"), QStringLiteral("en")}));
-    EXPECT_FALSE(ParseMuteOption({QStringLiteral("--mutex")}));
+TEST(SoundChoice, MuteIsAnOptionOfTheCommandLine) {
+    const CommandLine muted = ReadCommandLine({QStringLiteral("varnok"), QStringLiteral("--language"),
+                                               QStringLiteral("en"), QStringLiteral("--mute")});
+    EXPECT_EQ(muted.action, CommandLine::Action::Play);
+    EXPECT_TRUE(muted.mute);
+    EXPECT_FALSE(ReadCommandLine({QStringLiteral("varnok")}).mute);
+    EXPECT_EQ(ReadCommandLine({QStringLiteral("varnok"), QStringLiteral("--mute=yes")}).action,
+              CommandLine::Action::Refuse);
+    EXPECT_TRUE(ReadCommandLine({QStringLiteral("varnok"), QStringLiteral("--help")})
+                    .text.contains(QStringLiteral("--mute")));
 }
 
 } // namespace
