@@ -28,6 +28,8 @@ std::optional<Cue> CueForLine(const Line& line) {
         return std::nullopt;
     case LineId::Turn:
     case LineId::Hint:
+    case LineId::AnteDeclined: // no shortage: the player has too much, not too little
+    case LineId::StakeCap:
         break;
     }
     return Cue::Line;

@@ -63,6 +63,7 @@ TEST(TableSounds, EveryLineHasItsCue) {
         {LineId::StakeShortage, sound::Cue::Broke}, {LineId::Turn, sound::Cue::Line},
         {LineId::Raise, sound::Cue::Raise},         {LineId::ShowdownDraw, sound::Cue::Tie},
         {LineId::OpponentWins, sound::Cue::Loss},   {LineId::PlayerWins, sound::Cue::Win},
+        {LineId::AnteDeclined, sound::Cue::Line},   {LineId::StakeCap, sound::Cue::Line},
         {LineId::FoldClaim, std::nullopt},          {LineId::FoldRelief, std::nullopt},
     };
     for (const auto& c : cases)

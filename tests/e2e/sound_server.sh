@@ -35,7 +35,8 @@ source "$here/windows.sh"
 "$program" 2>"$work/err" &
 pid=$!
 title=$(window 395x280) || fail "no title screen"
-sleep 1
+for _ in $(seq 100); do [ -s "$work/err" ] && break; sleep 0.1; done # the client starts after the first paint
+sleep 0.5
 [ "$(wc -l <"$work/err")" = 1 ] || fail "not one line on standard error without a server"
 grep -q "音が出せません" "$work/err" || fail "the line does not say that there is no sound"
 
@@ -97,7 +98,8 @@ python3 "$here/sound_onsets.py" "$work/recording.raw" "$work/events" || fail "th
 kill "$server"
 wait "$server" 2>/dev/null || true
 server=
-sleep 1
+for _ in $(seq 50); do [ "$(wc -l <"$work/err")" -ge 2 ] && break; sleep 0.1; done
+sleep 0.5
 [ "$(grep -c "音が出せません" "$work/err")" = 2 ] || fail "the lost server was not said in one more line"
 [ "$(wc -l <"$work/err")" = 2 ] || fail "more than one line for the lost server"
 key "$table" m # sound on again, for nothing: no server
