@@ -780,6 +780,18 @@ We&apos;re done here.</translation>
         <source>言語の設定ファイル %1 に書けませんでした（%2）。選んだ言語のまま続けます。</source>
         <translation>Could not write the language file %1 (%2). The game goes on in the language chosen.</translation>
     </message>
+    <message>
+        <source>音の設定ファイル %1 を読めませんでした（%2）。</source>
+        <translation>Could not read the sound settings file %1 (%2).</translation>
+    </message>
+    <message>
+        <source>音の設定ファイル %1 の内容が読み取れません。初めの設定で始めます。</source>
+        <translation>The sound settings file %1 holds something unreadable. Starting with the first-start settings.</translation>
+    </message>
+    <message>
+        <source>音の設定ファイル %1 に書けませんでした（%2）。選んだ設定のまま続けます。</source>
+        <translation>Could not write the sound settings file %1 (%2). Carrying on with your choice.</translation>
+    </message>
 </context>
 <context>
     <name>Program</name>
@@ -798,6 +810,10 @@ We&apos;re done here.</translation>
 Folders searched: %1
 
 %2</translation>
+    </message>
+    <message>
+        <source>音が出せません（%1）。音なしで続けます。</source>
+        <translation>No sound (%1). The game plays on silent.</translation>
     </message>
 </context>
 <context>
@@ -1487,6 +1503,46 @@ Rank<byte value="xd"/>
     <message>
         <source>L キーまたはクリックで、ゲームを日本語で表示します</source>
         <translation>Press L or click to play in Japanese</translation>
+    </message>
+    <message>
+        <source>♪ オン</source>
+        <translation>♪ On</translation>
+    </message>
+    <message>
+        <source>♪ オフ</source>
+        <translation>♪ Off</translation>
+    </message>
+    <message>
+        <source>♪ なし</source>
+        <translation>♪ None</translation>
+    </message>
+    <message>
+        <source>音: オン</source>
+        <translation>Sound: on</translation>
+    </message>
+    <message>
+        <source>音: オフ</source>
+        <translation>Sound: off</translation>
+    </message>
+    <message>
+        <source>音: 使えません</source>
+        <translation>Sound: unavailable</translation>
+    </message>
+    <message>
+        <source>M キーまたはクリックで、音を消します</source>
+        <translation>Press M or click to turn the sound off</translation>
+    </message>
+    <message>
+        <source>M キーまたはクリックで、音を出します</source>
+        <translation>Press M or click to turn the sound on</translation>
+    </message>
+    <message>
+        <source>音を出す先（サウンドサーバー）が見つかりません。見つかりしだい音が出ます</source>
+        <translation>No sound server was found. The sound comes on as soon as one is</translation>
+    </message>
+    <message>
+        <source>音量</source>
+        <translation>Volume</translation>
     </message>
 </context>
 </TS>

@@ -7,6 +7,9 @@ packages=(
     # Qt's own dialogs (the export's file dialog, message box buttons) in Japanese (GPL-3 with Qt's
     # exception, as Qt's own translations: data read at run time, not linked)
     qt6-translations-l10n
+    # the sound server's client (LGPL-2.1+, linked dynamically; the game needs libpulse0 alone), and
+    # a real server with its tools for the sound tests
+    libpulse-dev libpulse0 pulseaudio pulseaudio-utils
     # lupdate and lrelease make the English translation (GPL-3 with Qt's exception: build tools only)
     qt6-tools-dev qt6-l10n-tools
     # Qt's SVG image plug-in: the test ui proves that reading our pictures loads no plug-in.

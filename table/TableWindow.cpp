@@ -7,6 +7,7 @@
 #include "table/PortraitPictures.h"
 #include "table/TableCoach.h"
 #include "table/TableKeys.h"
+#include "table/TableSounds.h"
 #include "table/TableTexts.h"
 #include "ui/AccessibleTree.h"
 #include "ui/Announcement.h"
@@ -105,6 +106,7 @@ TableWindow::TableWindow(Game& game, const QString& programFolder, QWidget* pare
     BuildPanels();
     BuildSidePanel();
     coach_ = new TableCoach(*this, *findChild<QWidget*>(QStringLiteral("Frame1")), game_.state);
+    sounds_ = new TableSounds(this);
 
     balloonTimer_ = new QTimer(this);
     balloonTimer_->setObjectName(QStringLiteral("timer_Next"));
@@ -237,12 +239,17 @@ void TableWindow::BuildPanels() {
             if (panel == Panel::Bet) {
                 actionButtons_[i] = MakeButton(frame, ControlName("cmd_Bet", i), QStringLiteral("BET"),
                                                LayoutRect(2880, 0, 1575, 495));
-                connect(actionButtons_[i], &QPushButton::clicked, this, [this] { flow_.Bet(); });
+                connect(actionButtons_[i], &QPushButton::clicked, this, [this] {
+                    PlayCue(sound::Cue::Bet);
+                    flow_.Bet();
+                });
             } else {
                 actionButtons_[i] = MakeButton(frame, ControlName("cmd_Raise", i), QStringLiteral("RAISE"),
                                                LayoutRect(2880, 600, 1575, 495));
-                connect(actionButtons_[i], &QPushButton::clicked, this,
-                        [this, panel] { flow_.PlayerRaise(panel); });
+                connect(actionButtons_[i], &QPushButton::clicked, this, [this, panel] {
+                    sounds_->Play(sound::Cue::Raise, true);
+                    flow_.PlayerRaise(panel);
+                });
             }
         }
     }
@@ -254,9 +261,18 @@ void TableWindow::BuildPanels() {
     };
     button(1, "cmd_Draw", "DRAW", 360, [this] { flow_.Draw(); });
     button(1, "cmd_Call", "CALL", 2520, [this] { flow_.Call(Panel::Draw); });
-    button(2, "cmd_Call", "CALL", 2880, [this] { flow_.Call(Panel::SecondBet); });
-    button(3, "cmd_Call", "CALL", 360, [this] { flow_.Call(Panel::AnswerRaise); });
-    button(3, "cmd_Fault", "FAULT", 2520, [this] { flow_.Fold(); });
+    button(2, "cmd_Call", "CALL", 2880, [this] {
+        PlayCue(sound::Cue::Call);
+        flow_.Call(Panel::SecondBet);
+    });
+    button(3, "cmd_Call", "CALL", 360, [this] {
+        PlayCue(sound::Cue::Call);
+        flow_.Call(Panel::AnswerRaise);
+    });
+    button(3, "cmd_Fault", "FAULT", 2520, [this] {
+        PlayCue(sound::Cue::Fold);
+        flow_.Fold();
+    });
     QPushButton* start = button(4, "cmd_Start", "START", 360, [this] { flow_.Start(); });
     start->setObjectName(QStringLiteral("cmd_Start(0)"));
     QPushButton* title = button(4, "cmd_Title", "TITLE", 2520, [this] { flow_.Title(); });
@@ -610,6 +626,14 @@ void TableWindow::DrawFace() {
     portrait_->setAccessibleName(OpponentName(face_.opponent));
 }
 
+void TableWindow::SetSoundOutput(sound::SoundOutput* output) {
+    sounds_->SetOutput(output);
+}
+
+void TableWindow::PlayCue(sound::Cue cue) {
+    sounds_->Play(cue);
+}
+
 void TableWindow::ShowMoney(MoneyBox which, Amount value) {
     QLabel* const boxes[] = {moneyBox_, tableMoneyBox_, stakeMoneyBox_};
     QLabel* box = boxes[Index(which)];
@@ -618,6 +642,8 @@ void TableWindow::ShowMoney(MoneyBox which, Amount value) {
 }
 
 void TableWindow::ShowMsg(const Line& line) {
+    if (const std::optional<sound::Cue> cue = CueForLine(line))
+        sounds_->Play(*cue, false); // the opponent's raise too waits its turn
     coach_->Said(line);
     ShowLineText(line);
     balloonText_->show();
@@ -662,6 +688,11 @@ void TableWindow::ShowCard(Side which, bool faceDown) {
     const auto& row = which == Side::Opponent ? opponentCards_ : playerCards_;
     const GameState& s = game_.state;
     const int side = Row(which);
+    // The player's row comes dealt, or back from the exchange; the opponent's turns at the showdown.
+    if (which == Side::Player)
+        PlayCue(rowShown_[side] ? sound::Cue::Exchange : sound::Cue::Deal);
+    else if (!faceDown)
+        PlayCue(sound::Cue::Showdown);
     for (int k = 0; k < kSlots; ++k) {
         const QString file = faceDown ? CardBackFile(folder_)
                                       : CardFaceFile(folder_, s.CardRank[side][k], s.CardSuit[side][k]);
@@ -680,6 +711,7 @@ void TableWindow::HideCard(Side which) {
 }
 
 void TableWindow::MoveCard(int slot, int dy) {
+    PlayCue(dy < 0 ? sound::Cue::CardUp : sound::Cue::CardDown);
     playerCards_[slot]->move(playerCards_[slot]->x(), playerCards_[slot]->y() + dy);
     NameCards(Side::Player);
     const GameState& s = game_.state;

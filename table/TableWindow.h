@@ -5,6 +5,7 @@
 #include "core/Game.h"
 #include "flow/Controller.h"
 #include "flow/Screen.h"
+#include "sound/SoundOutput.h"
 #include "ui/ClickGuard.h"
 
 #include <QWidget>
@@ -20,6 +21,7 @@ class QTimer;
 namespace varnok {
 
 class TableCoach;
+class TableSounds;
 
 class TableWindow : public QWidget, public Screen {
     Q_OBJECT
@@ -37,6 +39,8 @@ public:
     // A small mark, low on the left of the cloth, while the journal of play cannot write: `mark`
     // shown, `full` its tooltip and what a screen reader says. An empty mark hides it.
     void ShowJournalMark(const QString& mark, const QString& full);
+    // Where the table's sounds go; without one the table is silent.
+    void SetSoundOutput(sound::SoundOutput* output);
 
     Controller& flow() { return flow_; } // tests and benchmarks drive the flow directly
     TableCoach& coach() { return *coach_; }
@@ -89,6 +93,7 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    void PlayCue(sound::Cue cue);
     void BuildTable();
     void BuildPanels();
     void BuildSidePanel();
@@ -143,6 +148,7 @@ private:
     QLabel* journalMark_ = nullptr;
     QTimer* balloonTimer_ = nullptr;
     TableCoach* coach_ = nullptr;
+    TableSounds* sounds_ = nullptr; // a child: its waiting cues go with the window
     struct ShownFace {
         int opponent = -1;
         Face face;

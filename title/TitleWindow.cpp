@@ -25,6 +25,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QSignalBlocker>
+#include <QSlider>
 
 #include <algorithm>
 #include <utility>
@@ -47,6 +49,23 @@ const QString kMarkCaptions[] = {QStringLiteral("English"), QStringLiteral("日�
 const char* const kMarkDescriptions[] = {
     QT_TRANSLATE_NOOP("Title", "L キーまたはクリックで、ゲームを英語で表示します"),
     QT_TRANSLATE_NOOP("Title", "L キーまたはクリックで、ゲームを日本語で表示します")};
+
+// The sound mark says what is heard, and its name says so to a screen reader with the key that turns it.
+const char* const kSoundCaptions[] = {QT_TRANSLATE_NOOP("Title", "♪ オン"),
+                                      QT_TRANSLATE_NOOP("Title", "♪ オフ"),
+                                      QT_TRANSLATE_NOOP("Title", "♪ なし")};
+const char* const kSoundNames[] = {QT_TRANSLATE_NOOP("Title", "音: オン"),
+                                   QT_TRANSLATE_NOOP("Title", "音: オフ"),
+                                   QT_TRANSLATE_NOOP("Title", "音: 使えません")};
+const char* const kSoundDescriptions[] = {
+    QT_TRANSLATE_NOOP("Title", "M キーまたはクリックで、音を消します"),
+    QT_TRANSLATE_NOOP("Title", "M キーまたはクリックで、音を出します"),
+    QT_TRANSLATE_NOOP("Title", "音を出す先（サウンドサーバー）が見つかりません。見つかりしだい音が出ます")};
+const char* const kVolumeName = QT_TRANSLATE_NOOP("Title", "音量");
+
+// Beside the language mark, on the same bare bottom edge.
+const QRect kSoundMarkPlace(274, 253, 56, 20);
+const QRect kVolumePlace(334, 256, 50, 14);
 
 const std::array<QRect, 3> kListPlaces = {LayoutRect(2400, 1080, 765, 360), LayoutRect(2400, 1560, 765, 360),
                                           LayoutRect(2280, 2040, 1005, 360)};
@@ -202,6 +221,24 @@ TitleWindow::TitleWindow(Game& game, const std::function<void()>& loadStep, QWid
     languageMark_->setFocusPolicy(Qt::ClickFocus); // L reaches it from anywhere on the screen
     languageMark_->installEventFilter(this);
     connect(languageMark_, &QPushButton::clicked, this, &TitleWindow::SwitchLanguage);
+    // The sound mark and its volume beside the language mark, in the Tab order (M reaches the mark
+    // from anywhere too).
+    soundMark_ = new FocusButton(QString(), this);
+    soundMark_->setObjectName(QStringLiteral("cmd_Sound"));
+    soundMark_->setGeometry(kSoundMarkPlace);
+    soundMark_->setFont(ScreenFont(9, false));
+    soundMark_->setFocusPolicy(Qt::StrongFocus);
+    soundMark_->installEventFilter(this);
+    connect(soundMark_, &QPushButton::clicked, this, &TitleWindow::soundToggled);
+    volume_ = new QSlider(Qt::Horizontal, this);
+    volume_->setObjectName(QStringLiteral("sld_Volume"));
+    volume_->setGeometry(kVolumePlace);
+    volume_->setRange(0, 100);
+    volume_->setSingleStep(10);
+    volume_->setPageStep(20);
+    volume_->setFocusPolicy(Qt::StrongFocus);
+    connect(volume_, &QSlider::valueChanged, this, &TitleWindow::volumeChanged);
+    setTabOrder(soundMark_, volume_);
     Retranslate();
 
     // Every label takes its own pointer events; only the items answer them.
@@ -213,6 +250,8 @@ TitleWindow::TitleWindow(Game& game, const std::function<void()>& loadStep, QWid
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
 
+    // The screen's own keys first: the sound mark is the first Tab stop, never the focus at the start.
+    setFocus(Qt::OtherFocusReason);
     loadStep();
 }
 
@@ -235,6 +274,7 @@ void TitleWindow::Retranslate() {
     languageMark_->setText(kMarkCaptions[other]);
     languageMark_->setAccessibleName(kMarkCaptions[other]);
     languageMark_->setAccessibleDescription(Tr(kMarkDescriptions[other]));
+    NameSound();
     // What is on show speaks the new language at once.
     if (rankLabel_->isVisibleTo(this))
         ShowRank(DisplayText(RankCaption(game_.state.Money)));
@@ -245,6 +285,22 @@ void TitleWindow::Retranslate() {
         else if (&ShownList() == &opponentItems_)
             ShowTitleMsg(0, Tr(kChoose));
     }
+}
+
+void TitleWindow::ShowSound(sound::SoundState state, int volume) {
+    soundState_ = state;
+    const QSignalBlocker quiet(volume_); // the program's own setting is no move of the player's
+    volume_->setValue(volume);
+    volume_->setEnabled(state != sound::SoundState::Unavailable);
+    NameSound();
+}
+
+void TitleWindow::NameSound() {
+    const auto i = static_cast<std::size_t>(soundState_);
+    soundMark_->setText(Tr(kSoundCaptions[i]));
+    soundMark_->setAccessibleName(Tr(kSoundNames[i]));
+    soundMark_->setAccessibleDescription(Tr(kSoundDescriptions[i]));
+    volume_->setAccessibleName(Tr(kVolumeName));
 }
 
 void TitleWindow::SwitchLanguage() {
@@ -355,10 +411,19 @@ void TitleWindow::Choose(int item) {
 }
 
 bool TitleWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == languageMark_) {
+    if (watched == languageMark_ || watched == soundMark_) {
         // A double-click's second press is no second switch.
         if (event->type() == QEvent::MouseButtonDblClick)
             return true;
+        // The arrows light the items from the sound mark too, rather than move the focus on.
+        if (event->type() == QEvent::KeyPress) {
+            const auto& key = *static_cast<QKeyEvent*>(event);
+            if (key.key() == Qt::Key_Up || key.key() == Qt::Key_Down) {
+                if (!HeldKeys::IsRepeat(key))
+                    MoveHighlight(key.key() == Qt::Key_Down ? 1 : -1);
+                return true;
+            }
+        }
         return QWidget::eventFilter(watched, event);
     }
     if (drag_.Handle(event))

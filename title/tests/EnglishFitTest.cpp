@@ -12,6 +12,7 @@
 
 #include <QCoreApplication>
 #include <QLabel>
+#include <QPushButton>
 #include <QTemporaryDir>
 
 #include <cstdio>
@@ -29,6 +30,7 @@ enum class Place {
     RankCaption,     // lbl_Rank, with every money
     RankTitle,       // the last line of lbl_Rank
     OpponentName,    // lbl_Menu2(n), at the one size the list takes
+    SoundMark,       // the caption of cmd_Sound, one line inside the button's frame
     NotShown,        // heard from a screen reader or written to standard error, never drawn
 };
 
@@ -60,6 +62,22 @@ const std::map<QString, Place>& Places() {
         {QStringLiteral("言語の設定ファイル %1 の内容が en でも ja でもありません。日本語で始めます。"),
          Place::NotShown},
         {QStringLiteral("言語の設定ファイル %1 に書けませんでした（%2）。選んだ言語のまま続けます。"),
+         Place::NotShown},
+        {QStringLiteral("♪ オン"), Place::SoundMark},
+        {QStringLiteral("♪ オフ"), Place::SoundMark},
+        {QStringLiteral("♪ なし"), Place::SoundMark},
+        {QStringLiteral("音: オン"), Place::NotShown},
+        {QStringLiteral("音: オフ"), Place::NotShown},
+        {QStringLiteral("音: 使えません"), Place::NotShown},
+        {QStringLiteral("M キーまたはクリックで、音を消します"), Place::NotShown},
+        {QStringLiteral("M キーまたはクリックで、音を出します"), Place::NotShown},
+        {QStringLiteral("音を出す先（サウンドサーバー）が見つかりません。見つかりしだい音が出ます"),
+         Place::NotShown},
+        {QStringLiteral("音量"), Place::NotShown},
+        {QStringLiteral("音の設定ファイル %1 を読めませんでした（%2）。"), Place::NotShown},
+        {QStringLiteral("音の設定ファイル %1 の内容が読み取れません。初めの設定で始めます。"),
+         Place::NotShown},
+        {QStringLiteral("音の設定ファイル %1 に書けませんでした（%2）。選んだ設定のまま続けます。"),
          Place::NotShown},
     };
     return places;
@@ -117,6 +135,16 @@ struct TitleFit : ::testing::Test {
         case Place::RankTitle:
             label = Label("lbl_Rank");
             break;
+        case Place::SoundMark: {
+            // The button's caption in its font, with the frame's few pixels either side to spare.
+            const QPushButton* mark = program->title()->findChild<QPushButton*>(QStringLiteral("cmd_Sound"));
+            const int needed = mark->fontMetrics().horizontalAdvance(text) + 8;
+            if (needed <= mark->width())
+                return 0;
+            std::printf("%s text does not fit cmd_Sound: needs %d in %d: %s\n", language, needed,
+                        mark->width(), qPrintable(text));
+            return 1;
+        }
         case Place::OpponentName:
         case Place::NotShown:
             return 0;
