@@ -266,8 +266,8 @@ TEST_F(TitleScreen, FailedSaveIsReported) {
 }
 
 // Guards against SAVE replacing what another game saved after this one loaded, without a word: it
-// asks, naming that record's money and games; キャンセル writes nothing, 置き換える writes and keeps
-// the other record; the SAVE after that asks nothing.
+// asks, naming that record's money and games; キャンセル writes nothing, 置き換える writes, keeps
+// the other record and says once where; the SAVE after that asks nothing.
 TEST_F(TitleScreen, SaveOverAnotherGamesRecordAsksFirst) {
     Store("[setting]\nMoney=2500\nWin_1=4\n");
     Launch();
@@ -299,16 +299,18 @@ TEST_F(TitleScreen, SaveOverAnotherGamesRecordAsksFirst) {
 
     answer = "cmd_Replace";
     Click(OnTable("Command1"));
-    EXPECT_EQ(told.size(), 2) << "SAVE told something after replacing";
     EXPECT_TRUE(Stored().contains("Money=2500\nWin_1=4\n"));
     const QStringList kept = QDir(config.path() + QStringLiteral("/varnok")).entryList(QDir::Files);
     ASSERT_EQ(kept.size(), 1);
     QFile previous(config.path() + QStringLiteral("/varnok/") + kept[0]);
     ASSERT_TRUE(previous.open(QIODevice::ReadOnly));
     EXPECT_EQ(previous.readAll(), theirs);
+    // The one word after replacing: where the replaced record was kept.
+    ASSERT_EQ(told.size(), 3);
+    EXPECT_TRUE(told[2].contains(kept[0])) << told[2].toStdString();
 
     Click(OnTable("Command1"));
-    EXPECT_EQ(told.size(), 2) << "asked again over its own save";
+    EXPECT_EQ(told.size(), 3) << "asked again over its own save";
 }
 
 // Guards the side buttons: DATA opens the results modally with the figures in memory, HELP opens
