@@ -4,8 +4,8 @@
 #include "flow/HeadlessScreen.h"
 #include "opponents/Roster.h"
 
-#include "table/tests/RecordingScreen.h"
-#include "table/tests/TableWatch.h"
+#include "flow/tests/RecordingScreen.h"
+#include "flow/tests/TableWatch.h"
 #include "tests/support/ScriptedRandom.h"
 
 #include <gtest/gtest.h>
@@ -310,13 +310,15 @@ struct FoldCase {
 };
 
 // Guards the fold lines: opponent 0 always claims the win; 1 and 2 claim it when the player has no
-// hand or the opponent's code is not greater than the player's.
+// hand or the opponent's code is not greater than the player's (equal codes too).
 TEST_F(Table, FoldLineByHandCodes) {
     const FoldCase cases[] = {
         {0, 9, 6, 1, "えへへ、勝っちゃった", 2, 2},
         {1, 0, 0, 2, "ほな、オレの勝ちって事やな", 2, 2},
         {1, 9, 6, 2, "CALLされたら負けるとこやったで", 4, 4},
         {2, 6, 9, 2, "じゃあ、俺の勝ちだな", 2, 2},
+        {1, 7, 7, 1, "ほな、オレの勝ちって事やな", 2, 2}, // equal codes: the opponent claims it
+        {2, 8, 8, 1, "じゃあ、俺の勝ちだな", 2, 2},
         {2, 9, 6, 2, "あぶねー", 4, 4},
         {2, 0, 9, 2, "あぶねー", 4, 4},
         {2, 0, 0, 2, "じゃあ、俺の勝ちだな", 2, 2},

@@ -3,7 +3,7 @@
 
 #include "opponents/Roster.h"
 
-#include "table/tests/RecordingScreen.h"
+#include "flow/tests/RecordingScreen.h"
 #include "tests/support/ScriptedRandom.h"
 
 #include <gtest/gtest.h>
