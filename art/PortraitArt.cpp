@@ -1,7 +1,7 @@
 #include "art/PortraitArt.h"
 
 #include "art/CharacterArt.h"
-#include "opponents/Roster.h"
+#include "art/PortraitLooks.h"
 
 #include <QPainter>
 
@@ -61,7 +61,7 @@ QString SeamOutside(const QImage& base, const QImage& variant, const QRect& allo
 
 // The figure drawn on its background colour, as the game composes it with no frame pasted.
 QImage FigureOnBackground(const QImage& character, int who) {
-    const Rgb bg = kRoster[who].background;
+    const Rgb bg = kPortraits[static_cast<std::size_t>(who)].background;
     QImage image(character.size(), QImage::Format_RGB32);
     image.fill(QColor(bg.r, bg.g, bg.b));
     QPainter p(&image);
@@ -72,7 +72,7 @@ QImage FigureOnBackground(const QImage& character, int who) {
 } // namespace
 
 PortraitSet RenderPortraitSet(int who, int scale) {
-    const OpponentProfile& profile = kRoster[who];
+    const PortraitLook& profile = kPortraits[static_cast<std::size_t>(who)];
     const QRect eyeSpot = SpotRect(profile.eyes, scale);
     const QRect mouthSpot = SpotRect(profile.mouth, scale);
     const int margin = kFrameMargin * scale;

@@ -1,5 +1,6 @@
 #include "table/TableWindow.h"
 
+#include "art/PortraitLooks.h"
 #include "opponents/Roster.h"
 #include "portrait/PortraitCompositor.h"
 #include "table/AmountBox.h"
@@ -585,7 +586,7 @@ void TableWindow::DrawFace() {
     // Read again on every call, at the scale of the screen the window is on now.
     const PortraitPictures pictures = LoadPortraitPictures(folder_, face_.opponent, devicePixelRatioF());
     QImage portrait =
-        ComposePortrait(pictures.file, kRoster[static_cast<std::size_t>(face_.opponent)], pictures.eyes,
+        ComposePortrait(pictures.file, kPortraits[static_cast<std::size_t>(face_.opponent)], pictures.eyes,
                         pictures.mouth, face_.face.eye, face_.face.mouth, pictures.scale);
     portrait.setDevicePixelRatio(pictures.scale);       // the same 250 x 300 on the table at either scale
     portrait_->setPixmap(QPixmap::fromImage(portrait)); // one step: no half-drawn face

@@ -2,6 +2,7 @@
 // tests/support/two_screens.json): every picture comes from the art for the ratio of the screen the window
 // is on, at the same layout size, and follows the window to the other screen.
 
+#include "art/PortraitLooks.h"
 #include "portrait/PortraitCompositor.h"
 #include "table/GameFiles.h"
 #include "table/TableWindow.h"
@@ -91,7 +92,7 @@ TEST_F(TwoScreens, PicturesFollowTheWindowToAScreenWithAnotherRatio) {
     window.ShowCard(Side::Opponent, true);
     window.ShowFace(2, {3, 2});
     const QString dat = BinFolder() + QStringLiteral("/Dat/");
-    const OpponentProfile& rion = kRoster[2];
+    const PortraitLook& rion = kPortraits[2];
 
     for (const int ratio : {1, 2, 1}) {
         SCOPED_TRACE(testing::Message() << "screen ratio " << ratio);
