@@ -78,7 +78,7 @@ int main(int argc, char* argv[]) {
     if (!sheetPath)
         return 2;
     const QDir dat(QCoreApplication::applicationDirPath() + QStringLiteral("/Dat"));
-    using varnok::kRoster;
+    using varnok::kPortraits;
 
     const int faceW = varnok::kPortraitWidth, faceH = varnok::kPortraitHeight;
     const int cardsW = 14 * (kCardW + kGap) + kGap;

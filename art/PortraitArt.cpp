@@ -92,7 +92,8 @@ PortraitSet RenderPortraitSet(int who, int scale) {
             frame == 1 ? base : FigureOnBackground(RenderCharacter(who, 1, frame, scale), who);
         eyes.drawImage((frame - 1) * eyeSpot.width(), 0, withEyes.copy(eyeSpot));
         mouth.drawImage((frame - 1) * mouthSpot.width(), 0, withMouth.copy(mouthSpot));
-        const QString name = QString::fromUtf8(profile.name.data(), qsizetype(profile.name.size()));
+        const QString name =
+            QString::fromUtf8(profile.portraitFile.data(), qsizetype(profile.portraitFile.size()));
         for (const QString& seam :
              {SeamOutside(base, withEyes, eyeSpot.adjusted(margin, margin, -margin, -margin),
                           QStringLiteral("%1 eye frame %2").arg(name).arg(frame)),
