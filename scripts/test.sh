@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Sets up everything and runs the whole test suite twice: the optimised development build (preset dev:
 # tests, benchmarks, warnings as errors; its sources clang-tidy checks beside its tests, any finding
-# fails), then a build under AddressSanitizer and UndefinedBehaviorSanitizer
-# in which any report fails the run. Last, the fuzzers of outside input are built with clang and each
-# runs for a short while.
+# fails), then a build under AddressSanitizer and UndefinedBehaviorSanitizer in which any report fails
+# the run, then the tests of the code that starts threads under ThreadSanitizer. Last, the fuzzers of
+# outside input are built with clang and each runs for a short while.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh test
@@ -22,6 +22,10 @@ ctest --preset dev
 cmake --preset asan >/dev/null
 cmake --build --preset asan
 ctest --preset asan
+# The tests of the code that starts threads, once more under ThreadSanitizer (with the art drawn above).
+cmake --preset tsan >/dev/null
+cmake --build --preset tsan
+ctest --preset tsan
 cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz
 ctest --preset fuzz
