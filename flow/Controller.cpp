@@ -119,7 +119,6 @@ template <class View> void BasicController<View>::SetMoney(MoneyBox which, std::
 
 template <class View> bool BasicController<View>::Say(const Line& line, bool takeFocus) {
     screen_.ShowMsg(line);
-    s_.MsgClosed = 0;
     if (screen_.WaitForBalloon(takeFocus) == BalloonEnd::WindowClosed) {
         finished_ = true; // the window was closed while it waited: touch nothing more
         return false;
@@ -350,10 +349,10 @@ template <class View> void BasicController<View>::CardClick(int slot) {
     Flag& up = s_.CardUp[kPlayerSide][slot];
     if (up == 0) {
         up = 1;
-        screen_.MoveCard(slot, -16);
+        screen_.MoveCard(slot, true);
     } else {
         up = 0;
-        screen_.MoveCard(slot, 16);
+        screen_.MoveCard(slot, false);
     }
 }
 
