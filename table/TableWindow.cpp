@@ -372,17 +372,17 @@ void TableWindow::changeEvent(QEvent* event) {
 
 // Panels in the order they read, top left to bottom right; then the side buttons.
 void TableWindow::SetTabOrder() {
-    std::vector<QWidget*> chain;
-    const auto add = [&chain](std::initializer_list<QWidget*> widgets) {
-        chain.insert(chain.end(), widgets);
-    };
-    add({stakeBoxes_[0], plusButtons_[0], minusButtons_[0], actionButtons_[0]}); // Bet
-    add({drawButton_, callButtons_[1]});                                         // Draw
-    add({callButtons_[2], stakeBoxes_[2], plusButtons_[2], minusButtons_[2], actionButtons_[2]});
-    add({callButtons_[3], foldButton_, stakeBoxes_[3], plusButtons_[3], minusButtons_[3], actionButtons_[3]});
-    add({startButton_, titleButton_}); // Ready
-    add({saveButton_, loadButton_, dataButton_, helpButton_, aboutButton_});
-    for (std::size_t k = 1; k < chain.size(); ++k)
+    // clang-format off
+    QWidget* const chain[] = {
+        stakeBoxes_[0], plusButtons_[0], minusButtons_[0], actionButtons_[0],                 // Bet
+        drawButton_, callButtons_[1],                                                         // Draw
+        callButtons_[2], stakeBoxes_[2], plusButtons_[2], minusButtons_[2], actionButtons_[2], // Second bet
+        callButtons_[3], foldButton_, stakeBoxes_[3], plusButtons_[3], minusButtons_[3],
+        actionButtons_[3],                                                                    // Answer raise
+        startButton_, titleButton_,                                                           // Ready
+        saveButton_, loadButton_, dataButton_, helpButton_, aboutButton_};
+    // clang-format on
+    for (std::size_t k = 1; k < std::size(chain); ++k)
         setTabOrder(chain[k - 1], chain[k]);
 }
 

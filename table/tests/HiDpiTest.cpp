@@ -155,7 +155,7 @@ TEST_F(TwoScreens, MissingSharpFilesFallBackToThePlainOnes) {
     window.ShowFace(1, {4, 3});
     const Shown face = ShownOn(Label(window, "pic_Main"));
     EXPECT_EQ(face.ratio, 1.0);
-    EXPECT_TRUE(face.pixels == ComposePortrait(RawFile(PortraitFile(dir.path(), 1)), kRoster[1],
+    EXPECT_TRUE(face.pixels == ComposePortrait(RawFile(PortraitFile(dir.path(), 1)), kPortraits[1],
                                                RawFile(QStringLiteral(":/art/eyes1.png")),
                                                RawFile(QStringLiteral(":/art/mouth1.png")), 4, 3));
     window.ShowFace(0, {4, 3});
