@@ -173,8 +173,8 @@ TEST_P(InLanguage, HistoryWindowShowsEveryTextWhole) {
     shown << texts::AxisGames().arg(std::numeric_limits<int>::max()) << chart->accessibleName()
           << chart->accessibleDescription();
     for (const QString& text : {texts::Counting(), texts::ChartEmpty()}) {
-        Expect(
-            GetParam(), text,
+        ExpectFit(
+            GetParam() == Language::English, text,
             varnok::testing::FitInBox(small, QRect(QPoint(), chart->minimumSize()), Qt::AlignCenter, text));
         shown << text;
     }
