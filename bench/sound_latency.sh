@@ -8,7 +8,7 @@ set -euo pipefail
 presses=${1:-10}
 rounds=${2:-3}
 here=$(cd "$(dirname "$0")" && pwd)
-bin=$here/../build/release/bin
+bin=$here/../build/dev/bin
 if [ -z "${DISPLAY:-}" ]; then exec "$here/../scripts/with_xserver.sh" 1280x1024x24 "$0" "$@"; fi
 work=$(mktemp -d)
 chmod 700 "$work"

@@ -1,5 +1,6 @@
 #include "history_window/MoneyChartView.h"
 
+#include "art/PortraitLooks.h"
 #include "core/GameState.h"
 #include "history_window/HistoryTexts.h"
 #include "opponents/Roster.h"
@@ -190,7 +191,7 @@ QColor ChartBackground() {
 QColor OpponentColour(int opponent) {
     if (opponent < 0 || opponent >= static_cast<int>(kRoster.size()))
         return {230, 230, 230};
-    const Rgb rgb = kRoster[static_cast<std::size_t>(opponent)].background;
+    const Rgb rgb = kPortraits[static_cast<std::size_t>(opponent)].background;
     return {rgb.r, rgb.g, rgb.b};
 }
 

@@ -27,10 +27,10 @@ struct TableCoach::Job {
     }
 };
 
-TableCoach::TableCoach(QWidget& table, QWidget& side, const GameState& state)
-    : QObject(&table), state_(state), table_(table) {
+TableCoach::TableCoach(QWidget& table, const CoachPlaces& places, const GameState& state)
+    : QObject(&table), state_(state), places_(places), watch_(state) {
     setObjectName(QStringLiteral("coach"));
-    auto* hint = new FocusButton(QStringLiteral("HINT"), &side);
+    auto* hint = new FocusButton(QStringLiteral("HINT"), places.side);
     hintButton_ = hint;
     hint->setObjectName(QStringLiteral("cmd_Hint"));
     hint->setGeometry(LayoutRect(2040, 6120, 1575, 495));
@@ -57,8 +57,7 @@ TableCoach::TableCoach(QWidget& table, QWidget& side, const GameState& state)
     adviceText_->hide();
 
     for (int k = 0; k < kSlots; ++k) {
-        auto* card = table.findChild<QLabel*>(QStringLiteral("img_Card2(%1)").arg(k));
-        auto* mark = new QLabel(card ? static_cast<QWidget*>(card) : &table);
+        auto* mark = new QLabel(places.playerCards[static_cast<std::size_t>(k)]);
         mark->setObjectName(QStringLiteral("lbl_CoachMark(%1)").arg(k));
         mark->setGeometry(LayoutRect(300, 1650, 900, 330)); // low on the card, clear of its corners
         mark->setAlignment(Qt::AlignCenter);
@@ -69,12 +68,9 @@ TableCoach::TableCoach(QWidget& table, QWidget& side, const GameState& state)
         mark->hide();
         marks_[static_cast<std::size_t>(k)] = mark;
     }
-    for (int i : {2, 3}) {
-        stakeBoxes_[static_cast<std::size_t>(i)] =
-            table.findChild<QLineEdit*>(QStringLiteral("txt_Bet(%1)").arg(i));
-        if (QLineEdit* box = stakeBoxes_[static_cast<std::size_t>(i)])
-            connect(box, &QLineEdit::textChanged, this, &TableCoach::RefreshRaise);
-    }
+    for (int i : {2, 3})
+        connect(places.stakeBoxes[static_cast<std::size_t>(i)], &QLineEdit::textChanged, this,
+                &TableCoach::RefreshRaise);
 }
 
 TableCoach::~TableCoach() = default;
@@ -89,27 +85,22 @@ void TableCoach::Retranslate() {
 }
 
 void TableCoach::JoinTabOrder() {
-    auto* data = table_.findChild<QWidget*>(QStringLiteral("Command7"));
-    auto* help = table_.findChild<QWidget*>(QStringLiteral("Command3"));
-    if (data && help) {
-        QWidget::setTabOrder(data, hintButton_);
-        QWidget::setTabOrder(hintButton_, help);
-    }
+    QWidget::setTabOrder(places_.dataButton, hintButton_);
+    QWidget::setTabOrder(hintButton_, places_.helpButton);
 }
 
 void TableCoach::Face(varnok::Face face) {
-    sight_.Face(face);
+    watch_.Face(face);
 }
 
 void TableCoach::Said(const Line& line) {
-    if (line.id == LineId::Raise)
-        sight_.Raise(line.number);
+    watch_.Said(line);
     if (line.id == LineId::PlayerWins || line.id == LineId::OpponentWins || line.id == LineId::ShowdownDraw)
         showdown_ = true;
 }
 
 void TableCoach::Panel(std::optional<varnok::Panel> panel) {
-    sight_.Panel(panel, state_);
+    watch_.Panel(panel);
     if (panel == panel_)
         return;
     panel_ = panel;
@@ -125,7 +116,7 @@ void TableCoach::Panel(std::optional<varnok::Panel> panel) {
     }
     if (panel == varnok::Panel::Draw) {
         // What the coach would say at the draw, worked out now for the look back after the showdown.
-        if (const std::optional<coach::Seen> seen = sight_.Now(state_))
+        if (const std::optional<coach::Seen> seen = watch_.sight().Now(state_))
             Start(*seen, true);
     }
     if (panel == varnok::Panel::Ready)
@@ -166,7 +157,7 @@ void TableCoach::Ask() {
         Hide();
         return;
     }
-    const std::optional<coach::Seen> seen = sight_.Now(state_);
+    const std::optional<coach::Seen> seen = watch_.sight().Now(state_);
     if (!seen)
         return;
     asked_ = true;
@@ -232,7 +223,7 @@ void TableCoach::Finished(int generation, const coach::Advice& advice, bool look
 void TableCoach::RefreshRaise() {
     if (!advice_ || !asked_ || (panel_ != varnok::Panel::SecondBet && panel_ != varnok::Panel::AnswerRaise))
         return;
-    QLineEdit* box = stakeBoxes_[static_cast<std::size_t>(Index(*panel_))];
+    QLineEdit* box = places_.stakeBoxes[static_cast<std::size_t>(Index(*panel_))];
     const std::optional<double> units = box ? ParseStake(box->text().toStdString()) : std::nullopt;
     const double yen = units ? *units * 10 : 0;
     const bool allowed = units && yen >= 0 && yen <= state_.Money;

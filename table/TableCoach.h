@@ -7,6 +7,7 @@
 #include "coach/Coach.h"
 #include "coach/Sight.h"
 #include "core/GameState.h"
+#include "flow/FlowObserver.h"
 #include "flow/Lines.h"
 
 #include <QObject>
@@ -25,21 +26,30 @@ class QWidget;
 
 namespace varnok {
 
-class TableCoach : public QObject {
+// The table's controls the coach builds on and reads, handed over by the window that made them.
+struct CoachPlaces {
+    QWidget* side;                           // the side panel, where HINT goes
+    std::array<QLabel*, kSlots> playerCards; // the marks of the advised exchange sit on them
+    std::array<QLineEdit*, 5> stakeBoxes;    // by panel: the raise being typed moves the advice
+    QWidget* dataButton;                     // HINT goes between DATA and HELP in the Tab order
+    QWidget* helpButton;
+};
+
+class TableCoach : public QObject, public FlowObserver {
     Q_OBJECT
 
 public:
-    // Builds its controls on `table` (the window) and its side panel `side`.
-    TableCoach(QWidget& table, QWidget& side, const GameState& state);
+    // Builds its controls on `table` (the window) and the places it is given.
+    TableCoach(QWidget& table, const CoachPlaces& places, const GameState& state);
     ~TableCoach() override;
 
     // Puts HINT between DATA and HELP in the Tab order (after the window set its own).
     void JoinTabOrder();
 
     // What the table shows, as it shows it.
-    void Face(varnok::Face face);
-    void Said(const Line& line);
-    void Panel(std::optional<varnok::Panel> panel);
+    void Face(varnok::Face face) override;
+    void Said(const Line& line) override;
+    void Panel(std::optional<varnok::Panel> panel) override;
     // The HINT button's name, the marks and the advice on show in the language of the moment.
     void Retranslate();
     // The player marked or unmarked a card: the figures of the current marking follow.
@@ -71,15 +81,14 @@ private:
     void LookBack();
 
     const GameState& state_;
-    QWidget& table_;
+    CoachPlaces places_;
     QPushButton* hintButton_ = nullptr;
     QWidget* adviceShape_ = nullptr;
     QLabel* adviceText_ = nullptr;
     std::function<QString()> adviceMaker_;
     std::array<QLabel*, kSlots> marks_{};
-    std::array<QLineEdit*, 5> stakeBoxes_{};
 
-    coach::Sight sight_;
+    coach::SightWatch watch_;
     std::optional<varnok::Panel> panel_;
     int generation_ = 0; // bumped at every phase change: late answers of an earlier phase are dropped
     std::optional<coach::Advice> advice_; // on show

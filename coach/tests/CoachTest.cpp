@@ -1,8 +1,8 @@
 #include "coach/Coach.h"
+#include "coach/CoachedPlay.h"
 #include "coach/SightScreen.h"
 #include "core/HandEvaluation.h"
 #include "flow/Controller.h"
-#include "flow/StakeNumber.h"
 
 #include <gtest/gtest.h>
 
@@ -44,42 +44,14 @@ PlayedGame PlayCoached(std::uint64_t seed, int opponent, bool ask) {
     Controller flow(game, screen);
     flow.Load();
     flow.Start();
-    while (flow.VisiblePanel() && flow.VisiblePanel() != Panel::Ready) {
-        const std::optional<Seen> seen = screen.sight().Now(game.state);
-        if (!seen) {
-            ADD_FAILURE() << "a game panel is shown but the coach sees none";
-            break;
-        }
-        if (ask)
-            (void)Advise(*seen, kTestPrecision);
-        const Decision d = Decide(*seen, Advise(*seen, kQuickPrecision));
-        const Panel panel = *flow.VisiblePanel();
-        switch (d.act) {
-        case Act::Bet:
-            flow.StakeChanged(Panel::Bet, FormatStake(d.yen / 10.0));
-            flow.Bet();
-            break;
-        case Act::Exchange:
-            for (int slot = 0; slot < kSlots; ++slot)
-                if ((d.exchange >> slot) & 1)
-                    flow.CardClick(slot);
-            if (d.exchange != 0)
-                flow.Draw();
-            else
-                flow.Call(Panel::Draw);
-            break;
-        case Act::Call:
-            flow.Call(panel);
-            break;
-        case Act::Raise:
-            flow.StakeChanged(panel, FormatStake(d.yen / 10.0));
-            flow.PlayerRaise(panel);
-            break;
-        case Act::Fold:
-            flow.Fold();
-            break;
-        }
-    }
+    PlayCoached(
+        flow, screen.sight(), game.state,
+        [&](const Seen& seen) {
+            if (ask)
+                (void)Advise(seen, kTestPrecision);
+            return Decide(seen, Advise(seen, kQuickPrecision));
+        },
+        [](const Decision&, Panel) {});
     EXPECT_EQ(flow.VisiblePanel(), Panel::Ready);
     return {random.tape, game.state};
 }

@@ -34,7 +34,7 @@
 using namespace varnok;
 using namespace varnok::history;
 using namespace std::chrono_literals;
-using varnok::testing::Describe;
+using varnok::testing::ExpectFit;
 using varnok::testing::Fit;
 
 namespace {
@@ -52,15 +52,6 @@ QStringList EnglishOfHistory() {
             english << message.translation;
     EXPECT_FALSE(english.isEmpty()) << VARNOK_TS_FILE;
     return english;
-}
-
-void Expect(Language language, const QString& text, const Fit& fit) {
-    if (fit.fits())
-        return;
-    if (language == Language::English)
-        ADD_FAILURE() << Describe(text, fit);
-    else
-        std::cout << "[ Japanese does not fit ] " << Describe(text, fit) << '\n';
 }
 
 // A wrapped label grows downwards in its layout: only a word wider than its width spoils it.
@@ -133,25 +124,26 @@ TEST_P(InLanguage, HistoryWindowShowsEveryTextWhole) {
         // A label that names a control shows its mnemonic underlined, not as "&".
         const QString text = label->buddy() ? QString(label->text()).remove(QLatin1Char('&')) : label->text();
         const Fit fit = varnok::testing::FitInLabel(*label, text);
-        Expect(GetParam(), text, label->wordWrap() ? WidthOnly(fit) : fit);
+        ExpectFit(GetParam() == Language::English, text, label->wordWrap() ? WidthOnly(fit) : fit);
         shown << label->text();
     }
     for (const QAbstractButton* button : window.findChildren<QAbstractButton*>()) {
-        Expect(GetParam(), button->text(), varnok::testing::FitInButton(*button, button->text()));
+        ExpectFit(GetParam() == Language::English, button->text(),
+                  varnok::testing::FitInButton(*button, button->text()));
         shown << button->text();
     }
     for (const QGroupBox* frame : window.findChildren<QGroupBox*>()) {
         const QRect room(0, 0, frame->width() - 2 * (7 + 2), frame->fontMetrics().height() + 1);
-        Expect(GetParam(), frame->title(),
-               varnok::testing::FitInBox(frame->font(), room, Qt::AlignLeft, frame->title()));
+        ExpectFit(GetParam() == Language::English, frame->title(),
+                  varnok::testing::FitInBox(frame->font(), room, Qt::AlignLeft, frame->title()));
         shown << frame->title();
     }
     auto* filter = window.findChild<QComboBox*>(QStringLiteral("cmb_Opponent"));
     for (int item = 0; item < filter->count(); ++item) {
         const QString text = filter->itemText(item);
-        Expect(GetParam(), text,
-               WidthOnly(varnok::testing::FitInBox(filter->font(), filter->rect().adjusted(4, 0, -20, 0),
-                                                   Qt::AlignLeft, text)));
+        ExpectFit(GetParam() == Language::English, text,
+                  WidthOnly(varnok::testing::FitInBox(filter->font(), filter->rect().adjusted(4, 0, -20, 0),
+                                                      Qt::AlignLeft, text)));
         shown << text;
     }
     // Every figure whole in its cell, and three games in view.
@@ -171,10 +163,11 @@ TEST_P(InLanguage, HistoryWindowShowsEveryTextWhole) {
         for (int c = 0; c < model.columnCount(); ++c) {
             const QString header = model.headerData(c, Qt::Horizontal).toString();
             shown << header;
-            Expect(GetParam(), header,
-                   WidthOnly(varnok::testing::FitInBox(
-                       table->horizontalHeader()->font(),
-                       QRect(0, 0, table->horizontalHeader()->sectionSize(c), 99), Qt::AlignCenter, header)));
+            ExpectFit(
+                GetParam() == Language::English, header,
+                WidthOnly(varnok::testing::FitInBox(
+                    table->horizontalHeader()->font(),
+                    QRect(0, 0, table->horizontalHeader()->sectionSize(c), 99), Qt::AlignCenter, header)));
             for (int r = 0; r < model.rowCount(); ++r)
                 shown << model.index(r, c).data().toString()
                       << model.index(r, c).data(Qt::AccessibleTextRole).toString();
@@ -188,9 +181,9 @@ TEST_P(InLanguage, HistoryWindowShowsEveryTextWhole) {
     const QFont small = ScreenFont(8, false);
     for (const Amount money : {kMost, kLeast}) {
         const QString text = texts::Yen().arg(money);
-        Expect(GetParam(), text,
-               WidthOnly(varnok::testing::FitInBox(small, QRect(0, 0, AmountRoom(kMost, kLeast), 99),
-                                                   Qt::AlignRight, text)));
+        ExpectFit(GetParam() == Language::English, text,
+                  WidthOnly(varnok::testing::FitInBox(small, QRect(0, 0, AmountRoom(kMost, kLeast), 99),
+                                                      Qt::AlignRight, text)));
         shown << text;
     }
     shown << texts::AxisGames().arg(std::numeric_limits<int>::max()) << chart->accessibleName()
@@ -202,8 +195,8 @@ TEST_P(InLanguage, HistoryWindowShowsEveryTextWhole) {
     EXPECT_GE(key->height(), key->minimumSizeHint().height());
     shown << key->accessibleName() << key->accessibleDescription();
     for (const QString& text : {texts::Counting(), texts::ChartEmpty()}) {
-        Expect(
-            GetParam(), text,
+        ExpectFit(
+            GetParam() == Language::English, text,
             varnok::testing::FitInBox(small, QRect(QPoint(), chart->minimumSize()), Qt::AlignCenter, text));
         shown << text;
     }
@@ -221,7 +214,8 @@ TEST_P(InLanguage, HistoryWindowShowsEveryTextWhole) {
           texts::TableMarkNewer(), texts::LostText().arg(kMost).arg(texts::CauseFull(), path),
           texts::RemoveFailed().arg(path, QStringLiteral("Permission denied"))}) {
         status->setText(text);
-        Expect(GetParam(), text, WidthOnly(varnok::testing::FitInLabel(*status, text)));
+        ExpectFit(GetParam() == Language::English, text,
+                  WidthOnly(varnok::testing::FitInLabel(*status, text)));
         shown << text;
     }
     // Qt's own dialogs (the export's) speak the game's language.

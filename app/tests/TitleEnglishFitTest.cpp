@@ -1,7 +1,7 @@
 // Every English text of the title screen fits the control that shows it, at that control's font,
-// room and wrapping, filled with the widest money the game holds; the Japanese texts are only
-// reported. A message of the title's contexts that this test does not know fails it, so that no new
-// text skips the check.
+// room and wrapping, filled with the widest money the game holds; the Japanese texts likewise. A
+// message of the title's contexts that this test does not know fails it, so that no new text skips
+// the check.
 #include "app/Program.h"
 #include "i18n/Language.h"
 #include "tests/support/TextFit.h"
@@ -193,12 +193,13 @@ TEST_F(TitleFit, EveryEnglishTextFitsItsPlace) {
     EXPECT_EQ(checked, static_cast<int>(Places().size())) << "a checked text is gone from the translation";
 }
 
-// Reports (never fails) the game's own Japanese texts that do not fit their places.
-TEST_F(TitleFit, JapaneseTextsAreReported) {
+// Guards a Japanese text of the title screen (the game's own) that is clipped or runs past its place:
+// each one that does not fit is printed, and fails.
+TEST_F(TitleFit, JapaneseTextsFitTheirPlaces) {
     int overflows = 0;
     for (const auto& [source, place] : Places())
         overflows += Overflows(place, source, "Japanese");
-    std::printf("%d Japanese text(s) of the title do not fit their places\n", overflows);
+    EXPECT_EQ(overflows, 0);
 }
 
 } // namespace
