@@ -1,6 +1,7 @@
 #include "coach/Coach.h"
 
 #include "coach/CoachRandom.h"
+#include "coach/HiddenHand.h"
 #include "core/Dealing.h"
 #include "core/HandEvaluation.h"
 #include "flow/Controller.h"
@@ -22,14 +23,10 @@ namespace {
 
 enum Outcome : std::uint8_t { kLose, kWin, kDraw };
 
-std::uint64_t Bit(Flag rank, Flag suit) {
-    return std::uint64_t{1} << ((rank * 4 + suit) & 63);
-}
-
 std::uint64_t Bits(const Card (&cards)[kSlots]) {
     std::uint64_t bits = 0;
     for (const Card& card : cards)
-        bits |= Bit(card.rank, card.suit);
+        bits |= CardBit(card.rank, card.suit);
     return bits;
 }
 
@@ -59,35 +56,6 @@ struct Table {
     FaceRecorder face;
 };
 
-// Deals the opponent five cards that the player's cards do not hold, as the deal would, and says
-// whether its face after the deal would be the one the player saw. `s` holds the player's dealt cards.
-bool DealAgrees(Table& table, std::uint64_t excluded, Face seenFace) {
-    GameState& s = table.game.state;
-    std::uint64_t taken = excluded;
-    for (int slot = 0; slot < kSlots; ++slot) {
-        Flag rank, suit;
-        do {
-            rank = static_cast<Flag>(OneOf(table.game.random, 13));
-            suit = static_cast<Flag>(OneOf(table.game.random, 4));
-        } while (taken & Bit(rank, suit));
-        taken |= Bit(rank, suit);
-        s.CardRank[kOpponentSide][slot] = rank;
-        s.CardSuit[kOpponentSide][slot] = suit;
-        s.CardUp[kOpponentSide][slot] = 0;
-    }
-    EvaluateHand(s, kOpponentSide);
-    table.face.face = {1, 1}; // the resting face after the ante's line
-    UpdateExpression(table.game, table.face);
-    return table.face.face == seenFace;
-}
-
-int Marked(const GameState& s, int side) {
-    int n = 0;
-    for (int slot = 0; slot < kSlots; ++slot)
-        n += s.CardUp[side][slot] == 1;
-    return n;
-}
-
 Outcome Showdown(const GameState& s) {
     const int own = s.HandScore[kOpponentSide];
     const int player = s.HandScore[kPlayerSide];
@@ -114,7 +82,7 @@ struct Path {
     std::uint8_t exchange;
     Outcome outcome;
     Flag playerScore;
-    std::uint8_t turn; // the opponent's exchange (bits 0-2), whether it raised (bit 3)
+    std::uint8_t turn; // whether it raised (bit 3); how many cards it exchanged is never shown
     Face face;         // after its exchange, or at its raise
     Amount raise[kMaxStakes];
 };
@@ -133,7 +101,8 @@ class DrawEngine {
 public:
     DrawEngine(const Seen& seen, std::uint64_t seed, const Precision& precision,
                const std::atomic<bool>* cancel)
-        : seen_(seen), seed_(seed), precision_(precision), cancel_(cancel), excluded_(Bits(seen.dealt)) {}
+        : seen_(seen), seed_(seed), precision_(precision), cancel_(cancel),
+          hidden_(seen.opponent, Bits(seen.dealt), seen.afterDeal) {}
 
     void AddStakes(Stakes stakes) { stakes_[stakeCount_++] = stakes; }
 
@@ -162,8 +131,8 @@ public:
     // it, and figures from the deals that chose it would flatter it.
     void Evaluate(std::array<std::array<Odds, kExchanges>, kMaxStakes>& odds, int fresh) const {
         // What the player knows at the later bet, finer to coarser: its own score and everything the
-        // opponent showed (hashed); its score, the opponent's exchange and whether it raised; its
-        // score alone (both in plain tables). The coarser ones know no stake.
+        // opponent showed (hashed); its score and whether the opponent raised; its score alone (both
+        // in plain tables). The coarser ones know no stake.
         int top = 0;
         for (const Path& path : paths_)
             top = std::max<int>(top, path.playerScore);
@@ -235,10 +204,10 @@ private:
             Put(dealt.game.state, kPlayerSide, seen_.dealt);
             EvaluateHand(dealt.game.state, kPlayerSide);
             dealt.game.state.Opponent = static_cast<Flag>(seen_.opponent);
-            while (!DealAgrees(dealt, excluded_, seen_.afterDeal))
-                if (++tries > allowed)
-                    return false;
-            ++tries;
+            const std::uint64_t drawn = hidden_.Draw(dealRandom, dealt.game.state);
+            tries += drawn;
+            if (drawn == 0 || tries > allowed)
+                return false;
             const std::uint64_t turnSeed = Mix(seed_ ^ Mix(2 * static_cast<std::uint64_t>(i) + 1));
             for (const unsigned exchange : exchanges)
                 paths.push_back(PlayOne(i, dealt.game.state, exchange, turnSeed));
@@ -257,12 +226,9 @@ private:
         ExchangeCards(table.game, kPlayerSide);
         table.face.face = {1, 1}; // its face after announcing its turn
         const TurnEnd end = OpponentDraw(table.game);
-        Path path{deal,
-                  static_cast<std::uint8_t>(exchange),
-                  Showdown(s),
-                  s.HandScore[kPlayerSide],
-                  static_cast<std::uint8_t>(Marked(s, kOpponentSide)),
-                  table.face.face,
+        Path path{deal,        static_cast<std::uint8_t>(exchange),
+                  Showdown(s), s.HandScore[kPlayerSide],
+                  0,           table.face.face,
                   {0, 0}};
         if (end == TurnEnd::Raise) {
             path.turn |= 8;
@@ -280,7 +246,7 @@ private:
     }
 
     // What the player knows at the later bet, finer to coarser: its own score and everything the
-    // opponent showed; its score, the opponent's exchange and whether it raised; its score alone.
+    // opponent showed (its face and raise); its score and whether it raised; its score alone.
     static std::uint64_t Key(const Path& path, int j) {
         std::uint64_t key = static_cast<std::uint16_t>(path.playerScore);
         key |= static_cast<std::uint64_t>(path.turn) << 16;
@@ -332,7 +298,7 @@ private:
     std::uint64_t seed_;
     Precision precision_;
     const std::atomic<bool>* cancel_;
-    std::uint64_t excluded_;
+    HiddenHand hidden_;
     std::array<Stakes, kMaxStakes> stakes_{};
     int stakeCount_ = 0;
     std::uint64_t tries_ = 0;
@@ -411,26 +377,27 @@ void AdviseDraw(const Seen& seen, std::uint64_t seed, const Precision& precision
 // Deals that agree with the opponent's whole turn, up to `wanted`, from a generator of their own.
 Counts AgreeingDeals(const Seen& seen, std::uint64_t seed, double wanted, std::uint64_t attempts,
                      const std::atomic<bool>* cancel) {
-    const std::uint64_t excluded = Bits(seen.dealt) | Bits(seen.cards);
+    const HiddenHand hidden(seen.opponent, Bits(seen.dealt) | Bits(seen.cards), seen.afterDeal);
     CoachRandom random(seed);
     Table table(random);
     GameState& s = table.game.state;
     s.Opponent = static_cast<Flag>(seen.opponent);
     Counts counts;
-    for (std::uint64_t tries = 0; counts.n < wanted && tries < attempts; ++tries) {
-        if ((tries & 255) == 0 && Cancelled(cancel))
+    std::uint64_t checked = 0;
+    for (std::uint64_t tries = 0; counts.n < wanted && tries < attempts; ++checked) {
+        if ((checked & 255) == 0 && Cancelled(cancel))
             break;
         Put(s, kPlayerSide, seen.dealt);
         EvaluateHand(s, kPlayerSide);
-        if (!DealAgrees(table, excluded, seen.afterDeal))
-            continue;
+        const std::uint64_t drawn = hidden.Draw(random, s);
+        if (drawn == 0)
+            break;
+        tries += drawn;
         Put(s, kPlayerSide, seen.cards);
         EvaluateHand(s, kPlayerSide);
         s.Money = seen.money + seen.raise; // as it stood when the opponent's turn began
         table.face.face = {1, 1};
         const TurnEnd end = OpponentDraw(table.game);
-        if (Marked(s, kOpponentSide) != seen.exchanged)
-            continue;
         if (seen.raise > 0) {
             if (end != TurnEnd::Raise)
                 continue;
@@ -528,7 +495,6 @@ std::uint64_t SeedOf(const Seen& seen) {
         add(seen.cards[slot].rank * 8 + seen.cards[slot].suit);
     }
     add(seen.afterDeal.eye * 8 + seen.afterDeal.mouth);
-    add(seen.exchanged);
     add(seen.sawAfterExchange ? seen.afterExchange.eye * 8 + seen.afterExchange.mouth : -1);
     add(seen.raise);
     add(seen.raiseFace.eye * 8 + seen.raiseFace.mouth);
