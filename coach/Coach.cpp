@@ -13,7 +13,6 @@
 #include <bit>
 #include <cmath>
 #include <limits>
-#include <optional>
 #include <thread>
 #include <unordered_map>
 #include <vector>
@@ -126,10 +125,8 @@ public:
         return laterDone;
     }
 
-    // The odds of every exchange with each stake, the later bet following the coach's advice. An
-    // exchange that was given deals from `fresh` on is judged on those alone: the earlier ones chose
-    // it, and figures from the deals that chose it would flatter it.
-    void Evaluate(std::array<std::array<Odds, kExchanges>, kMaxStakes>& odds, int fresh) const {
+    // The odds of every exchange with each stake, the later bet following the coach's advice.
+    void Evaluate(std::array<std::array<Odds, kExchanges>, kMaxStakes>& odds) const {
         // What the player knows at the later bet, finer to coarser: its own score and everything the
         // opponent showed (hashed); its score and whether the opponent raised; its score alone (both
         // in plain tables). The coarser ones know no stake.
@@ -164,18 +161,15 @@ public:
         for (int j = 0; j < stakeCount_; ++j) {
             std::array<Odds, kExchanges>& row = odds[static_cast<std::size_t>(j)];
             row = {};
-            std::array<bool, kExchanges> refined{};
-            for (const Path& path : paths_)
-                refined[path.exchange] = refined[path.exchange] || path.deal >= fresh;
             for (std::size_t p = 0; p < paths_.size(); ++p) {
                 const Path& path = paths_[p];
-                if (refined[path.exchange] && path.deal < fresh)
-                    continue;
                 Odds& o = row[path.exchange];
                 const auto [yen, showdown] = Realised(path, j, estimate(p, j));
                 o.yen += yen;
                 o.win += showdown && path.outcome == kWin;
                 o.draw += showdown && path.outcome == kDraw;
+                o.handWin += path.outcome == kWin;
+                o.handDraw += path.outcome == kDraw;
                 ++o.deals;
             }
             for (Odds& o : row)
@@ -183,6 +177,8 @@ public:
                     o.yen /= o.deals;
                     o.win /= o.deals;
                     o.draw /= o.deals;
+                    o.handWin /= o.deals;
+                    o.handDraw /= o.deals;
                 }
         }
     }
@@ -328,46 +324,27 @@ void AdviseDraw(const Seen& seen, std::uint64_t seed, const Precision& precision
     std::vector<unsigned> all(kExchanges);
     for (unsigned m = 0; m < kExchanges; ++m)
         all[m] = m;
+    // Every exchange on the same deals: the advice is the best of them on those deals, never below a
+    // figure shown beside it.
     std::array<std::array<Odds, kExchanges>, kMaxStakes> odds{};
-    bool complete = engine.Play(0, precision.samples, all);
-    engine.Evaluate(odds, precision.samples);
-
-    // Once the best two have fresh deals, the advice is the better of those two: an exchange judged on
-    // the deals that ranked it would win by flattery.
-    std::optional<std::pair<unsigned, unsigned>> refined;
-    auto bestIn = [&](const std::array<Odds, kExchanges>& row) {
-        if (!refined)
-            return BestOf(row);
-        return row[refined->second].yen > row[refined->first].yen ? refined->second : refined->first;
-    };
+    const bool complete = engine.Play(0, precision.samples, all);
+    engine.Evaluate(odds);
     auto chosenStake = [&] {
         int chosen = 0;
         for (int j = 1; j < engine.stakeCount(); ++j)
-            if (odds[j][bestIn(odds[j])].yen > odds[chosen][bestIn(odds[chosen])].yen)
+            if (odds[j][BestOf(odds[j])].yen > odds[chosen][BestOf(odds[chosen])].yen)
                 chosen = j;
         return chosen;
     };
-    if (complete && precision.refined > precision.samples) {
-        // The best two exchanges get more deals, the same for both.
-        const auto& row = odds[static_cast<std::size_t>(chosenStake())];
-        const unsigned first = BestOf(row);
-        unsigned second = first == 0 ? 1 : 0;
-        for (unsigned m = 0; m < kExchanges; ++m)
-            if (m != first && row[m].yen > row[second].yen)
-                second = m;
-        complete = engine.Play(precision.samples, precision.refined, {first, second});
-        engine.Evaluate(odds, precision.samples);
-        refined.emplace(first, second);
-    }
     advice.cancelled = !complete && Cancelled(cancel);
     const int j = chosenStake();
     advice.exchanges = odds[static_cast<std::size_t>(j)];
-    advice.bestExchange = bestIn(advice.exchanges);
+    advice.bestExchange = BestOf(advice.exchanges);
     advice.best = advice.exchanges[advice.bestExchange];
     advice.stake = engine.stakes(j).stake;
     if (engine.stakeCount() == 2) {
-        const double low = odds[0][bestIn(odds[0])].yen;
-        const double high = odds[1][bestIn(odds[1])].yen;
+        const double low = odds[0][BestOf(odds[0])].yen;
+        const double high = odds[1][BestOf(odds[1])].yen;
         advice.perYen = (high - low) / (engine.stakes(1).stake - engine.stakes(0).stake);
     }
 }
@@ -416,7 +393,7 @@ Counts AgreeingDeals(const Seen& seen, std::uint64_t seed, double wanted, std::u
 void AdviseLater(const Seen& seen, std::uint64_t seed, const Precision& precision,
                  const std::atomic<bool>* cancel, Advice& advice) {
     // Two halves on the two cores, each from a generator of its own.
-    const double half = std::ceil(precision.refined / 2.0);
+    const double half = std::ceil(precision.later / 2.0);
     Counts other;
     Counts counts;
     {
@@ -438,6 +415,8 @@ void AdviseLater(const Seen& seen, std::uint64_t seed, const Precision& precisio
         advice.call.draw = counts.draw / n;
         advice.lose = counts.lose / n;
         advice.call.yen = total * (advice.call.win - advice.lose) - a * advice.call.draw;
+        advice.call.handWin = advice.call.win;
+        advice.call.handDraw = advice.call.draw;
     }
     advice.canFold = seen.raise > 0;
     advice.fold = -(total - seen.raise);

@@ -49,7 +49,7 @@ TableCoach::TableCoach(QWidget& table, QWidget& side, const GameState& state)
     adviceText_ = new QLabel(&table);
     adviceText_->setObjectName(QStringLiteral("lbl_Coach"));
     adviceText_->setGeometry(LayoutRect(240, 2160, 7155, 555));
-    adviceText_->setFont(ScreenFont(9, true));
+    adviceText_->setFont(ScreenFont(8, true)); // two full lines of figures at the widest amounts
     adviceText_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     QPalette palette = adviceText_->palette();
     palette.setColor(QPalette::WindowText, Qt::black);
@@ -137,21 +137,23 @@ void TableCoach::LookBack() {
     if (panel_ != varnok::Panel::Ready || !showdown_ || !drawAdvice_ || lookedBack_)
         return;
     lookedBack_ = true;
-    unsigned own = 0;
-    for (int slot = 0; slot < kSlots; ++slot)
-        own |= static_cast<unsigned>(state_.CardUp[kPlayerSide][slot] == 1) << slot;
+    const unsigned own = sight_.Exchanged(state_);
     const coach::Advice& a = *drawAdvice_;
-    const double better = a.exchanges[a.bestExchange].win;
-    const double mine = a.exchanges[own].win;
+    const double better = a.exchanges[a.bestExchange].handWin;
+    const double mine = a.exchanges[own].handWin;
     const bool shown = better - mine >= 0.05;
     if (shown)
         Show([exchange = a.bestExchange, better, mine] { return LookingBackText(exchange, better, mine); });
-    emit lookBackDecided(shown);
+    emit lookBackDecided(shown, own);
 }
 
 void TableCoach::MarksChanged() {
     if (advice_ && asked_ && panel_ == varnok::Panel::Draw)
         Finished(generation_, *advice_, false);
+}
+
+void TableCoach::StakeShown() {
+    RefreshRaise();
 }
 
 bool TableCoach::Showing() const {

@@ -44,6 +44,8 @@ public:
     void Retranslate();
     // The player marked or unmarked a card: the figures of the current marking follow.
     void MarksChanged();
+    // The table wrote the stake box (+, -, the arrow keys): the RAISE figures follow, as they do typing.
+    void StakeShown();
 
     // HINT: the advice for the panel on show, or away with it when it is shown.
     void Ask();
@@ -54,8 +56,9 @@ public:
 signals:
     // The advice is on screen: tests and the benchmark wait for it.
     void adviceShown();
-    // After a showdown, once the advice of its draw is known: whether a line looks back.
-    void lookBackDecided(bool shown);
+    // After a showdown, once the advice of its draw is known: whether a line looks back, and the
+    // exchange it judged (the one made).
+    void lookBackDecided(bool shown, unsigned judged);
 
 private:
     struct Job;

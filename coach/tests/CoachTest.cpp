@@ -1,5 +1,6 @@
 #include "coach/Coach.h"
 #include "coach/SightScreen.h"
+#include "core/Dealing.h"
 #include "core/HandEvaluation.h"
 #include "flow/Controller.h"
 #include "flow/StakeNumber.h"
@@ -228,15 +229,12 @@ TEST(CoachTest, KnownPositions) {
     EXPECT_TRUE(b.canFold);
     EXPECT_EQ(Decide(beaten, b).act, Act::Fold);
 
-    // With four kings at the draw the best exchange keeps them, and the best two rest on more deals.
+    // With four kings at the draw the best exchange keeps them.
     Seen draw = LaterSeen(1, fourKings, {1, 1});
     draw.phase = Phase::Draw;
     const Advice c = Advise(draw, kTestPrecision);
     EXPECT_EQ(c.bestExchange & 0b01111u, 0u);
     EXPECT_GT(c.best.win, 0.9);
-    EXPECT_EQ(c.best.deals, kTestPrecision.refined - kTestPrecision.samples);
-    for (const Odds& o : c.exchanges)
-        EXPECT_GE(o.deals, kTestPrecision.samples);
 
     // Betting with four kings: the whole money, since every yen staked gains (little: the later
     // raise would stake the rest anyway).
@@ -246,6 +244,32 @@ TEST(CoachTest, KnownPositions) {
     const Advice d = Advise(bet, kTestPrecision);
     EXPECT_EQ(d.stake, 800);
     EXPECT_GT(d.perYen, 0);
+}
+
+// Guards the advised exchange showing below another one beside it (each judged on deals of its own):
+// over dealt hands of every opponent, at the bet and the draw, every exchange rests on the same deals
+// and none is worth more than the advised one.
+TEST(CoachTest, AdviceIsTheBestOfWhatItShows) {
+    constexpr Precision kPrecision{300, 1500, 1'000'000};
+    ClockRandom random(29);
+    for (int position = 0; position < 12; ++position) {
+        Game game(random);
+        game.state.Opponent = static_cast<Flag>(position % 3);
+        DealCards(game);
+        Card cards[kSlots];
+        for (int slot = 0; slot < kSlots; ++slot)
+            cards[slot] = {game.state.CardRank[kPlayerSide][slot], game.state.CardSuit[kPlayerSide][slot]};
+        Seen seen = LaterSeen(position % 3, cards, position % 3 == 0 ? Face{3, 3} : Face{1, 1});
+        for (const Phase phase : {Phase::Bet, Phase::Draw}) {
+            seen.phase = phase;
+            const Advice a = Advise(seen, kPrecision);
+            for (int m = 0; m < kExchanges; ++m) {
+                EXPECT_EQ(a.exchanges[m].deals, kPrecision.samples) << "position " << position;
+                EXPECT_GE(a.best.yen, a.exchanges[m].yen) << "position " << position << " exchange " << m;
+            }
+            EXPECT_EQ(a.best.yen, a.exchanges[a.bestExchange].yen);
+        }
+    }
 }
 
 TEST(CoachTest, CancelledAdviceSaysSo) {

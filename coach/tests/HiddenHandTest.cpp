@@ -109,15 +109,14 @@ TEST(HiddenHandTest, EveryFaceGetsThePromisedDeals) {
         seen.afterDeal = c.face;
         const Advice draw = Advise(seen, promised);
         for (int m = 0; m < kExchanges; ++m)
-            EXPECT_GE(draw.exchanges[m].deals, promised.samples)
+            EXPECT_EQ(draw.exchanges[m].deals, promised.samples)
                 << "opponent " << c.opponent << " face (" << c.face.eye << ", " << c.face.mouth << ")";
-        EXPECT_EQ(draw.best.deals, promised.refined - promised.samples);
         seen.phase = Phase::SecondBet;
         seen.sawAfterExchange = true;
         // a strong hand stays strong through their exchange, and shows again
         seen.afterExchange = c.opponent == 0 || c.face == Face{2, 1} ? Face{2, 1} : Face{1, 1};
         const Advice later = Advise(seen, promised);
-        EXPECT_EQ(later.call.deals, promised.refined)
+        EXPECT_EQ(later.call.deals, promised.later)
             << "opponent " << c.opponent << " face (" << c.face.eye << ", " << c.face.mouth << ")";
     }
 }
