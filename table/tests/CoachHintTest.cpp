@@ -25,7 +25,7 @@ struct CoachHint : TableScreen {
         QSignalSpy shown(&window->coach(), &TableCoach::adviceShown);
         Key(where, Qt::Key_H);
         EXPECT_TRUE(Visible("lbl_Coach"));
-        EXPECT_TRUE(shown.wait(20000));
+        EXPECT_TRUE(shown.count() > 0 || shown.wait(20000)); // at once when worked out already
         return Text("lbl_Coach");
     }
     unsigned MarksOnCards() {
@@ -242,6 +242,23 @@ TEST_F(CoachHint, LookBackJudgesTheExchangeMade) {
     Click(next == Panel::SecondBet ? "cmd_Call(2)" : "cmd_Call(3)");
     ASSERT_TRUE(again.count() == 1 || again.wait(20000));
     EXPECT_EQ(again.front().at(1).toUInt(), 0b01010u);
+}
+
+// Guards the wait at HINT once the player has asked in this run: each panel's advice is worked out as
+// the panel opens, so the key shows it at once, and a panel's work does not outlive it.
+TEST_F(CoachHint, OnceAskedTheAdviceIsWorkedOutAsEachPanelOpens) {
+    Click("cmd_Start(0)");
+    AskAndWait(window.get()); // asked once in this run
+    Key(window.get(), Qt::Key_H);
+    QSignalSpy ready(&window->coach(), &TableCoach::adviceReady);
+    Click("cmd_Bet(0)");
+    Click("cmd_Call(1)"); // the draw's work is cancelled as its panel closes
+    ASSERT_TRUE(ready.count() > 0 || ready.wait(20000)) << "the later panel's advice is worked out unasked";
+    EXPECT_FALSE(Visible("lbl_Coach")) << "worked out, not shown";
+    QSignalSpy shown(&window->coach(), &TableCoach::adviceShown);
+    Key(window.get(), Qt::Key_H);
+    EXPECT_EQ(shown.count(), 1) << "shown within the key's own handling";
+    EXPECT_TRUE(Text("lbl_Coach").contains(QStringLiteral("CALL ")));
 }
 
 // Guards equal yen joined by a sign that says one is more: choices worth the same whole yen are said
