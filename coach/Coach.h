@@ -24,7 +24,7 @@ struct Precision {
 };
 
 // A cheaper sampler, for tools that ask at every decision of many games.
-inline constexpr Precision kQuickPrecision{1000, 1500, 1'000'000};
+inline constexpr Precision kQuickPrecision{500, 1500, 1'000'000};
 
 struct Odds {
     double win = 0;  // the chance to win with the plan (a fold it plans is no win)
