@@ -86,6 +86,8 @@ void Program::ShowTitle(bool fromTable) {
     });
     connect(title_, &TitleWindow::opponentChosen, this, &Program::OpenTable);
     connect(title_, &TitleWindow::menuChosen, this, [this](int item) {
+        if (item == 0)
+            store_.NewGameStarted();
         if (journal_)
             journal_->AddMoment(item == 0 ? history::MomentKind::New : history::MomentKind::Load, -1,
                                 game_.state.Money);
