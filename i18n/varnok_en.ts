@@ -35,52 +35,56 @@
         <translation>swap all 5</translation>
     </message>
     <message>
-        <source>左から %1 枚目を交換</source>
-        <translation>swap card %1</translation>
-    </message>
-    <message>
         <source>・</source>
         <translation> &amp; </translation>
-    </message>
-    <message>
-        <source>勝つ見込み %1%&#x3000;おすすめの掛け金は %2円です</source>
-        <translation>Win chance %1%, suggested stake %2 yen</translation>
-    </message>
-    <message>
-        <source>掛け金 1円あたり %1円、このゲームは平均 %2円になります</source>
-        <translation>%1 yen per yen staked, %2 yen on average this game</translation>
-    </message>
-    <message>
-        <source>おすすめ: %1&#x3000;勝ち %2%・引き分け %3%・平均 %4円</source>
-        <translation>Best: %1, win %2%, tie %3%, avg %4 yen</translation>
-    </message>
-    <message>
-        <source>いまの選択: %1&#x3000;勝ち %2%・引き分け %3%・平均 %4円</source>
-        <translation>Yours: %1, win %2%, tie %3%, avg %4 yen</translation>
-    </message>
-    <message>
-        <source>CALL 平均 %1円</source>
-        <translation>CALL %1 yen</translation>
-    </message>
-    <message>
-        <source>RAISE %1円 平均 %2円</source>
-        <translation>RAISE %1: %2 yen</translation>
     </message>
     <message>
         <source>FAULT %1円</source>
         <translation>FOLD %1 yen</translation>
     </message>
     <message>
-        <source>ここから勝つ見込み %1%（引き分け %2%）</source>
-        <translation>Win chance from here %1% (tie %2%); average result:</translation>
+        <source>%1 枚目を交換</source>
+        <translation>swap card %1</translation>
     </message>
     <message>
-        <source>&#x3000;＞&#x3000;</source>
+        <source>勝負で勝つ見込み %1%&#x3000;おすすめの掛け金 %2円</source>
+        <translation>Hand wins at showdown %1%, suggested stake %2 yen</translation>
+    </message>
+    <message>
+        <source>掛け金 1円あたり %1円&#x3000;作戦どおりの平均 %2円</source>
+        <translation>%1 yen per yen staked, the plan averages %2 yen</translation>
+    </message>
+    <message>
+        <source>おすすめ %1&#x3000;勝負で勝ち %2%・分け %3%&#x3000;作戦の平均 %4円</source>
+        <translation>Best: %1, showdown win %2% tie %3%, plan avg %4 yen</translation>
+    </message>
+    <message>
+        <source>いまの選択 %1&#x3000;勝負で勝ち %2%・分け %3%&#x3000;作戦の平均 %4円</source>
+        <translation>Yours: %1, showdown win %2% tie %3%, plan avg %4 yen</translation>
+    </message>
+    <message>
+        <source>CALL %1円</source>
+        <translation>CALL %1 yen</translation>
+    </message>
+    <message>
+        <source>RAISE %1円は %2円</source>
+        <translation>RAISE %1: %2 yen</translation>
+    </message>
+    <message>
+        <source> ＝ </source>
+        <translation> = </translation>
+    </message>
+    <message>
+        <source> ＞ </source>
         <translation> &gt; </translation>
     </message>
     <message>
-        <source>振り返り: %1なら勝つ見込みは %2%でした（実際の交換では %3%）</source>
-        <translation>Looking back: %1 would win %2% (your swap: %3%)</translation>
+        <source>勝負で勝つ見込み %1%（引き分け %2%）&#x3000;平均:</source>
+        <translation>Hand wins at showdown %1% (tie %2%); average result:</translation>
+    </message>
+    <message>
+        <source>振り返り: %1なら勝負で勝つ見込み %2%（した交換は %3%）</source>
+        <translation>Looking back: with %1 the hand would win %2% (your swap: %3%)</translation>
     </message>
 </context>
 <context>

@@ -1,5 +1,6 @@
 #include "table/TableCoach.h"
 
+#include "coach/LowPriority.h"
 #include "flow/StakeNumber.h"
 #include "table/CoachTexts.h"
 #include "ui/AccessibleTree.h"
@@ -15,10 +16,17 @@
 #include <QPushButton>
 
 namespace varnok {
+namespace {
+
+// HINT has been pressed in this run: from then on each panel's advice is worked out as it opens.
+bool askedThisRun = false;
+
+} // namespace
 
 // One piece of work on its own thread, cancelled (and joined) when it goes.
 struct TableCoach::Job {
     std::atomic<bool> cancel{false};
+    std::atomic<bool> done{false};
     std::jthread thread;
     ~Job() {
         cancel = true;
@@ -26,6 +34,17 @@ struct TableCoach::Job {
             thread.join();
     }
 };
+
+// Cancels the work in `slot` without waiting for it: work at low priority may wait long for a turn on
+// a busy machine to see that it is cancelled, and the table must not wait with it. It is joined once
+// done (or when the coach goes).
+void TableCoach::Retire(std::unique_ptr<Job>& slot) {
+    std::erase_if(retired_, [](const std::unique_ptr<Job>& job) { return job->done.load(); });
+    if (!slot)
+        return;
+    slot->cancel = true;
+    retired_.push_back(std::move(slot));
+}
 
 TableCoach::TableCoach(QWidget& table, const CoachPlaces& places, const GameState& state)
     : QObject(&table), state_(state), places_(places), watch_(state) {
@@ -49,7 +68,7 @@ TableCoach::TableCoach(QWidget& table, const CoachPlaces& places, const GameStat
     adviceText_ = new QLabel(&table);
     adviceText_->setObjectName(QStringLiteral("lbl_Coach"));
     adviceText_->setGeometry(LayoutRect(240, 2160, 7155, 555));
-    adviceText_->setFont(ScreenFont(9, true));
+    adviceText_->setFont(ScreenFont(8, true)); // two full lines of figures at the widest amounts
     adviceText_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     QPalette palette = adviceText_->palette();
     palette.setColor(QPalette::WindowText, Qt::black);
@@ -106,18 +125,23 @@ void TableCoach::Panel(std::optional<varnok::Panel> panel) {
     panel_ = panel;
     ++generation_;
     CancelHint();
+    prepared_.reset();
     Hide();
     hintButton_->setEnabled(coach::PhaseOfPanel(panel).has_value());
     if (panel == varnok::Panel::Bet) { // a new deal: what the last one left is gone
-        lookJob_.reset();
+        Retire(lookJob_);
         drawAdvice_.reset();
         showdown_ = false;
         lookedBack_ = false;
     }
     if (panel == varnok::Panel::Draw) {
-        // What the coach would say at the draw, worked out now for the look back after the showdown.
+        // What the coach would say at the draw, worked out now for the look back after the showdown
+        // (and for HINT).
         if (const std::optional<coach::Seen> seen = watch_.sight().Now(state_))
-            Start(*seen, true);
+            Start(*seen, true, true);
+    } else if (askedThisRun) {
+        if (const std::optional<coach::Seen> seen = watch_.sight().Now(state_))
+            Start(*seen, false, true);
     }
     if (panel == varnok::Panel::Ready)
         LookBack();
@@ -128,21 +152,23 @@ void TableCoach::LookBack() {
     if (panel_ != varnok::Panel::Ready || !showdown_ || !drawAdvice_ || lookedBack_)
         return;
     lookedBack_ = true;
-    unsigned own = 0;
-    for (int slot = 0; slot < kSlots; ++slot)
-        own |= static_cast<unsigned>(state_.CardUp[kPlayerSide][slot] == 1) << slot;
+    const unsigned own = watch_.sight().Exchanged(state_);
     const coach::Advice& a = *drawAdvice_;
-    const double better = a.exchanges[a.bestExchange].win;
-    const double mine = a.exchanges[own].win;
+    const double better = a.exchanges[a.bestExchange].handWin;
+    const double mine = a.exchanges[own].handWin;
     const bool shown = better - mine >= 0.05;
     if (shown)
         Show([exchange = a.bestExchange, better, mine] { return LookingBackText(exchange, better, mine); });
-    emit lookBackDecided(shown);
+    emit lookBackDecided(shown, own);
 }
 
 void TableCoach::MarksChanged() {
     if (advice_ && asked_ && panel_ == varnok::Panel::Draw)
-        Finished(generation_, *advice_, false);
+        ShowAdvice(*advice_);
+}
+
+void TableCoach::StakeShown() {
+    RefreshRaise();
 }
 
 bool TableCoach::Showing() const {
@@ -152,8 +178,9 @@ bool TableCoach::Showing() const {
 void TableCoach::Ask() {
     if (!hintButton_->isEnabled() || !hintButton_->isVisible())
         return;
-    if (asked_) { // the second press takes the advice away
-        CancelHint();
+    if (asked_) { // the second press takes the advice away; what was worked out stays for the next
+        asked_ = false;
+        advice_.reset();
         Hide();
         return;
     }
@@ -161,45 +188,61 @@ void TableCoach::Ask() {
     if (!seen)
         return;
     asked_ = true;
-    if (panel_ == varnok::Panel::Draw &&
-        drawAdvice_) { // worked out already as the draw opened: the same answer
-        Finished(generation_, *drawAdvice_, false);
+    askedThisRun = true;
+    if (prepared_) { // worked out as the panel opened
+        ShowAdvice(*prepared_);
         return;
     }
-    if (panel_ == varnok::Panel::Draw &&
-        lookJob_) { // being worked out since the draw opened: wait for that answer
-        Show(CoachThinking);
-        return;
-    }
+    // Work begun as the panel opened runs at low priority: the player waits now, so the same sums
+    // start at the player's own priority beside it, and the first answer is shown.
     Show(CoachThinking);
-    Start(*seen, false);
+    Start(*seen, false, false);
 }
 
-void TableCoach::Start(const coach::Seen& seen, bool lookBack) {
-    std::unique_ptr<Job>& slot = lookBack ? lookJob_ : hintJob_;
-    slot = std::make_unique<Job>(); // the earlier one is cancelled and joined first
+void TableCoach::Start(const coach::Seen& seen, bool lookBack, bool ahead) {
+    std::unique_ptr<Job>& slot = lookBack ? lookJob_ : ahead ? aheadJob_ : hintJob_;
+    Retire(slot);
+    slot = std::make_unique<Job>();
     Job* job = slot.get();
     const int generation = generation_;
-    job->thread = std::jthread([this, job, seen, generation, lookBack] {
+    job->thread = std::jthread([this, job, seen, generation, lookBack, ahead] {
+        if (ahead) // nobody waits for it yet: behind everything else on the machine
+            coach::LowerThisThreadsPriority();
         const coach::Advice advice = coach::Advise(seen, {}, &job->cancel);
-        if (advice.cancelled)
-            return;
-        QMetaObject::invokeMethod(
-            this, [this, generation, advice, lookBack] { Finished(generation, advice, lookBack); },
-            Qt::QueuedConnection);
+        if (!advice.cancelled)
+            QMetaObject::invokeMethod(
+                this, [this, generation, advice, lookBack] { Finished(generation, advice, lookBack); },
+                Qt::QueuedConnection);
+        job->done = true;
     });
 }
 
 void TableCoach::Finished(int generation, const coach::Advice& advice, bool lookBack) {
     if (lookBack) {
-        drawAdvice_ = advice; // kept across the phases until the next deal
-        if (asked_ && panel_ == varnok::Panel::Draw && generation == generation_)
-            Finished(generation, advice, false); // HINT was pressed while it was being worked out
+        if (!drawAdvice_)
+            drawAdvice_ = advice; // kept across the phases until the next deal
+        if (generation == generation_)
+            Finished(generation, advice, false); // the draw's advice, asked or not
         LookBack();
         return;
     }
-    if (generation != generation_ || !asked_)
-        return; // an answer for a phase that has gone
+    if (generation != generation_ || prepared_)
+        return; // an answer for a phase that has gone, or the same answer come first by another road
+    prepared_ = advice;
+    if (advice.phase == coach::Phase::Draw && !drawAdvice_) {
+        drawAdvice_ = advice; // the same sums as the look back's: those are no longer needed
+        Retire(lookJob_);
+    }
+    Retire(aheadJob_);
+    Retire(hintJob_);
+    if (!asked_) { // worked out ahead: shown when asked
+        emit adviceReady();
+        return;
+    }
+    ShowAdvice(advice);
+}
+
+void TableCoach::ShowAdvice(const coach::Advice& advice) {
     advice_ = advice;
     switch (advice.phase) {
     case coach::Phase::Bet:
@@ -269,7 +312,8 @@ void TableCoach::MarkCards(std::optional<unsigned> exchange) {
 void TableCoach::CancelHint() {
     asked_ = false;
     advice_.reset();
-    hintJob_.reset();
+    Retire(hintJob_);
+    Retire(aheadJob_);
 }
 
 } // namespace varnok

@@ -793,8 +793,11 @@ void TableWindow::HidePanels() {
 
 void TableWindow::SetStakeText(Panel panel, const std::string& text) {
     QLineEdit* box = stakeBoxes_[static_cast<std::size_t>(Index(panel))];
-    const QSignalBlocker quiet(box); // the flow validates its own writes
-    box->setText(QString::fromStdString(text));
+    {
+        const QSignalBlocker quiet(box); // the flow validates its own writes
+        box->setText(QString::fromStdString(text));
+    }
+    coach_->StakeShown();
 }
 
 void TableWindow::SetActionEnabled(Panel panel, bool enabled) {
