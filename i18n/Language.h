@@ -15,7 +15,8 @@ namespace varnok {
 enum class Language : std::uint8_t { Japanese, English };
 
 // Installs the language's translator (or removes it, for Japanese). False when the translation could
-// not be loaded; the screens then stay in Japanese.
+// not be loaded; the screens then stay in Japanese. With Japanese, Qt's own dialogs and buttons are
+// put in Japanese too, from Qt's translations where they are installed.
 bool UseLanguage(Language language);
 Language CurrentLanguage();
 

@@ -35,10 +35,6 @@
         <translation>swap all 5</translation>
     </message>
     <message>
-        <source>左から %1 枚目を交換</source>
-        <translation>swap card %1</translation>
-    </message>
-    <message>
         <source>・</source>
         <translation>, </translation>
     </message>
@@ -71,11 +67,39 @@
         <translation>FOLD %1 yen</translation>
     </message>
     <message>
-        <source>ここから勝つ見込み %1%（引き分け %2%）</source>
-        <translation>Win chance from here %1% (tie %2%); average result:</translation>
+        <source>%1 枚目を交換</source>
+        <translation>swap card %1</translation>
     </message>
     <message>
-        <source>&#x3000;＞&#x3000;</source>
+        <source>勝負で勝つ見込み %1%&#x3000;おすすめの掛け金 %2円</source>
+        <translation>Hand wins at showdown %1%, suggested stake %2 yen</translation>
+    </message>
+    <message>
+        <source>掛け金 1円あたり %1円&#x3000;作戦どおりの平均 %2円</source>
+        <translation>%1 yen per yen staked, the plan averages %2 yen</translation>
+    </message>
+    <message>
+        <source>おすすめ %1&#x3000;勝負で勝ち %2%・分け %3%&#x3000;作戦の平均 %4円</source>
+        <translation>Best: %1, showdown win %2% tie %3%, plan avg %4 yen</translation>
+    </message>
+    <message>
+        <source>いまの選択 %1&#x3000;勝負で勝ち %2%・分け %3%&#x3000;作戦の平均 %4円</source>
+        <translation>Yours: %1, showdown win %2% tie %3%, plan avg %4 yen</translation>
+    </message>
+    <message>
+        <source>CALL %1円</source>
+        <translation>CALL %1 yen</translation>
+    </message>
+    <message>
+        <source>RAISE %1円は %2円</source>
+        <translation>RAISE %1: %2 yen</translation>
+    </message>
+    <message>
+        <source> ＝ </source>
+        <translation> = </translation>
+    </message>
+    <message>
+        <source> ＞ </source>
         <translation> &gt; </translation>
     </message>
     <message>
@@ -96,6 +120,14 @@
         <source>。</source>
         <comment>ends a line said aloud</comment>
         <translation>. </translation>
+    </message>
+    <message>
+        <source>勝負で勝つ見込み %1%（引き分け %2%）&#x3000;平均:</source>
+        <translation>Hand wins at showdown %1% (tie %2%); average result:</translation>
+    </message>
+    <message>
+        <source>振り返り: %1なら勝負で勝つ見込み %2%（した交換は %3%）</source>
+        <translation>Looking back: with %1 the hand would win %2% (your swap: %3%)</translation>
     </message>
 </context>
 <context>
@@ -370,14 +402,6 @@ More, and a win would take you past the 2147483647 yen limit.</translation>
         <translation>No games recorded yet.</translation>
     </message>
     <message>
-        <source>%1戦の所持金の推移：最初 %2円、最低 %3円、最高 %4円、最後 %5円。SAVE で残した戦は %6、残さなかった戦は %7 です。</source>
-        <translation>Money over %1 games: first %2 yen, lowest %3 yen, highest %4 yen, last %5 yen. Games kept with SAVE: %6; not kept: %7.</translation>
-    </message>
-    <message>
-        <source>太線 = SAVE で残した戦、点線 = 残さなかった戦</source>
-        <translation>Solid line = games kept with SAVE, dotted line = games not kept</translation>
-    </message>
-    <message>
         <source>%1戦</source>
         <translation>%1 games</translation>
     </message>
@@ -446,6 +470,102 @@ More, and a win would take you past the 2147483647 yen limit.</translation>
         <source>降り</source>
         <comment>one game</comment>
         <translation>Fold</translation>
+    </message>
+    <message>
+        <source>ディスクがいっぱいです</source>
+        <translation>the disk is full</translation>
+    </message>
+    <message>
+        <source>書き込みが許されていません</source>
+        <translation>it may not be written</translation>
+    </message>
+    <message>
+        <source>ほかのプログラムが使っています</source>
+        <translation>another program holds it</translation>
+    </message>
+    <message>
+        <source>ファイルが壊れています</source>
+        <translation>the file is damaged</translation>
+    </message>
+    <message>
+        <source>前に書き込めなかった %1 件を記録に加えました。</source>
+        <translation>%1 games that could not be written before were added to the history.</translation>
+    </message>
+    <message>
+        <source>記録のフォルダに書き込めないため、記録の写しを読んで表示しています。</source>
+        <translation>The history&apos;s folder cannot be written: a copy of the history is shown.</translation>
+    </message>
+    <message>
+        <source>記録できません</source>
+        <translation>Not recorded</translation>
+    </message>
+    <message>
+        <source>対戦の記録に書き込めません（%1）。%2
+対戦は覚えておき、書き込めるようになったら書き込みます。</source>
+        <translation>The history cannot be written (%1). %2
+The games are kept and written as soon as it can be.</translation>
+    </message>
+    <message>
+        <source>対戦の記録は新しい版のゲームが作ったものです。この版の対戦は記録されません。</source>
+        <translation>The history was made by a newer version of the game. This version&apos;s games are not recorded.</translation>
+    </message>
+    <message>
+        <source>%1 件の対戦を記録に書き込めず（%2）、あとで書き込むために残しておくこともできませんでした。これらの対戦は記録に残りません。
+%3</source>
+        <translation>%1 games could not be written to the history (%2), nor kept to be written later. They are not in the history.
+%3</translation>
+    </message>
+    <message>
+        <source>壊れていた記録</source>
+        <translation>Damaged histories</translation>
+    </message>
+    <message>
+        <source>%1（%2）</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>選んだものを削除(&amp;R)</source>
+        <translation>&amp;Remove the chosen</translation>
+    </message>
+    <message>
+        <source>%1 を削除できませんでした（%2）。</source>
+        <translation>%1 could not be removed (%2).</translation>
+    </message>
+    <message>
+        <source>記録を消しています…</source>
+        <translation>Forgetting the history…</translation>
+    </message>
+    <message>
+        <source>%1戦の所持金の推移：最初 %2円、最低 %3円、最高 %4円、最後 %5円。SAVE で残した戦は %6、残さなかった戦は %7、まだ決まっていない戦は %8 です。</source>
+        <translation>Money over %1 games: first %2 yen, lowest %3 yen, highest %4 yen, last %5 yen. Games kept with SAVE: %6; let go: %7; not yet decided: %8.</translation>
+    </message>
+    <message>
+        <source>グラフの見かた</source>
+        <translation>Key to the chart</translation>
+    </message>
+    <message>
+        <source>SAVE で残した戦</source>
+        <translation>kept with SAVE</translation>
+    </message>
+    <message>
+        <source>残さなかった戦</source>
+        <translation>let go</translation>
+    </message>
+    <message>
+        <source>まだ決まっていない戦</source>
+        <translation>not yet decided</translation>
+    </message>
+    <message>
+        <source>所持金の入れ替え（TITLE・LOAD・NEW）</source>
+        <translation>money replaced (TITLE, LOAD, NEW)</translation>
+    </message>
+    <message>
+        <source>%1戦目（%2）：%3円 → %4円</source>
+        <translation>game %1 (%2): %3 yen → %4 yen</translation>
+    </message>
+    <message>
+        <source>%1〜%2戦目（%3）：%4円 → %5円、最低 %6円、最高 %7円</source>
+        <translation>games %1–%2 (%3): %4 yen → %5 yen, lowest %6 yen, highest %7 yen</translation>
     </message>
 </context>
 <context>
@@ -707,6 +827,18 @@ We&apos;re done here.</translation>
         <source>言語の設定ファイル %1 に書けませんでした（%2）。選んだ言語のまま続けます。</source>
         <translation>Could not write the language file %1 (%2). The game goes on in the language chosen.</translation>
     </message>
+    <message>
+        <source>音の設定ファイル %1 を読めませんでした（%2）。</source>
+        <translation>Could not read the sound settings file %1 (%2).</translation>
+    </message>
+    <message>
+        <source>音の設定ファイル %1 の内容が読み取れません。初めの設定で始めます。</source>
+        <translation>The sound settings file %1 holds something unreadable. Starting with the first-start settings.</translation>
+    </message>
+    <message>
+        <source>音の設定ファイル %1 に書けませんでした（%2）。選んだ設定のまま続けます。</source>
+        <translation>Could not write the sound settings file %1 (%2). Carrying on with your choice.</translation>
+    </message>
 </context>
 <context>
     <name>Program</name>
@@ -725,6 +857,10 @@ We&apos;re done here.</translation>
 Folders searched: %1
 
 %2</translation>
+    </message>
+    <message>
+        <source>音が出せません（%1）。音なしで続けます。</source>
+        <translation>No sound (%1). The game plays on silent.</translation>
     </message>
 </context>
 <context>
@@ -1455,6 +1591,46 @@ Rank<byte value="xd"/>
     <message>
         <source>L キーまたはクリックで、ゲームを日本語で表示します</source>
         <translation>Press L or click to play in Japanese</translation>
+    </message>
+    <message>
+        <source>♪ オン</source>
+        <translation>♪ On</translation>
+    </message>
+    <message>
+        <source>♪ オフ</source>
+        <translation>♪ Off</translation>
+    </message>
+    <message>
+        <source>♪ なし</source>
+        <translation>♪ None</translation>
+    </message>
+    <message>
+        <source>音: オン</source>
+        <translation>Sound: on</translation>
+    </message>
+    <message>
+        <source>音: オフ</source>
+        <translation>Sound: off</translation>
+    </message>
+    <message>
+        <source>音: 使えません</source>
+        <translation>Sound: unavailable</translation>
+    </message>
+    <message>
+        <source>M キーまたはクリックで、音を消します</source>
+        <translation>Press M or click to turn the sound off</translation>
+    </message>
+    <message>
+        <source>M キーまたはクリックで、音を出します</source>
+        <translation>Press M or click to turn the sound on</translation>
+    </message>
+    <message>
+        <source>音を出す先（サウンドサーバー）が見つかりません。見つかりしだい音が出ます</source>
+        <translation>No sound server was found. The sound comes on as soon as one is</translation>
+    </message>
+    <message>
+        <source>音量</source>
+        <translation>Volume</translation>
     </message>
 </context>
 </TS>

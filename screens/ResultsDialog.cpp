@@ -1,5 +1,6 @@
 #include "screens/ResultsDialog.h"
 
+#include "art/PortraitLooks.h"
 #include "opponents/Roster.h"
 #include "screens/StoreMessages.h"
 #include "ui/AccessibleTree.h"
@@ -288,7 +289,7 @@ void ResultsDialog::BuildResults(QGroupBox* frame) {
     for (std::size_t k = 0; k < kRoster.size(); ++k) {
         const int top = kRowTops[k];
         captions_.push_back(
-            {Caption(frame, 240, top, 1035, ToColour(kRoster[k].background)), kOpponentNames[k]});
+            {Caption(frame, 240, top, 1035, ToColour(kPortraits[k].background)), kOpponentNames[k]});
         winCounts_[k] = Count(frame, ControlName("lbl_cnt_Win", k), 1440, top);
         lossCounts_[k] = Count(frame, ControlName("lbl_cnt_Lost", k), 2400, top);
         drawCounts_[k] = Count(frame, ControlName("lbl_cnt_Draw", k), 3480, top);

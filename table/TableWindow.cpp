@@ -1,6 +1,7 @@
 #include "table/TableWindow.h"
 
 #include "i18n/Language.h"
+#include "art/PortraitLooks.h"
 #include "opponents/Roster.h"
 #include "portrait/PortraitCompositor.h"
 #include "table/AmountBox.h"
@@ -8,6 +9,7 @@
 #include "table/PortraitPictures.h"
 #include "table/TableCoach.h"
 #include "table/TableKeys.h"
+#include "table/TableSounds.h"
 #include "table/TableTexts.h"
 #include "ui/AccessibleTree.h"
 #include "ui/Announcement.h"
@@ -46,6 +48,7 @@ namespace varnok {
 namespace {
 
 constexpr int kCardRowTop = 352;
+constexpr int kMarkedRise = 16; // a card marked for the exchange is pushed up this far
 
 void SetTextColour(QWidget* widget, const QColor& colour) {
     QPalette palette = widget->palette();
@@ -136,7 +139,11 @@ TableWindow::TableWindow(Game& game, const QString& programFolder, QWidget* pare
     BuildTable();
     BuildPanels();
     BuildSidePanel();
-    coach_ = new TableCoach(*this, *findChild<QWidget*>(QStringLiteral("Frame1")), game_.state);
+    coach_ =
+        new TableCoach(*this, {sidePanel_, playerCards_, stakeBoxes_, dataButton_, helpButton_}, game_.state);
+    buttons_.push_back({"cmd_Hint", coach_->button()});
+    sounds_ = new TableSounds(this);
+    observer_ = coach_; // what the flow shows, the coach sees
 
     balloonTimer_ = new QTimer(this);
     balloonTimer_->setObjectName(QStringLiteral("timer_Next"));
@@ -184,14 +191,18 @@ void TableWindow::BuildTable() {
         handNames_[side]->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
         handNames_[side]->hide();
     }
-    MakeLabel(this, "Label2", LayoutRect(120, 2880, 1470, 240), {}, 12, Qt::white);
+    moneyCaptions_[Index(MoneyBox::Table)] =
+        MakeLabel(this, "Label2", LayoutRect(120, 2880, 1470, 240), {}, 12, Qt::white);
     tableMoneyBox_ =
         MakeAmountBox(this, QStringLiteral("txt_Money_Ba"), LayoutRect(120, 3120, 2175, 495), 14.25);
-    MakeLabel(this, "Label5", LayoutRect(2400, 3360, 270, 240), {}, 12, Qt::white);
-    MakeLabel(this, "Label6", LayoutRect(120, 3720, 780, 240), {}, 12, Qt::white);
+    yenSigns_[Index(MoneyBox::Table)] =
+        MakeLabel(this, "Label5", LayoutRect(2400, 3360, 270, 240), {}, 12, Qt::white);
+    moneyCaptions_[Index(MoneyBox::Stake)] =
+        MakeLabel(this, "Label6", LayoutRect(120, 3720, 780, 240), {}, 12, Qt::white);
     stakeMoneyBox_ =
         MakeAmountBox(this, QStringLiteral("txt_Money_Bet"), LayoutRect(120, 3960, 2175, 495), 14.25);
-    MakeLabel(this, "Label8", LayoutRect(2400, 4200, 270, 240), {}, 12, Qt::white);
+    yenSigns_[Index(MoneyBox::Stake)] =
+        MakeLabel(this, "Label8", LayoutRect(2400, 4200, 270, 240), {}, 12, Qt::white);
 
     hintShape_ = new RoundedShape(this);
     hintShape_->setObjectName(QStringLiteral("shp_Navi"));
@@ -259,10 +270,8 @@ void TableWindow::BuildPanels() {
             box->setPalette(boxPalette);
             connect(box, &QLineEdit::textChanged, this,
                     [this, panel](const QString& text) { flow_.StakeChanged(panel, text.toStdString()); });
-            auto* plus = MakeButton(frame, ControlName("Command6", i), QStringLiteral("+"),
-                                    LayoutRect(2160, top, 375, 255));
-            auto* minus = MakeButton(frame, ControlName("Command5", i), QStringLiteral("-"),
-                                     LayoutRect(2160, top + 240, 375, 255));
+            auto* plus = AddButton(frame, "Command6", i, "+", LayoutRect(2160, top, 375, 255));
+            auto* minus = AddButton(frame, "Command5", i, "-", LayoutRect(2160, top + 240, 375, 255));
             plusButtons_[i] = plus;
             minusButtons_[i] = minus;
             // The focus frames the whole amount, its fixed "0" with it: the box less the column of
@@ -278,36 +287,49 @@ void TableWindow::BuildPanels() {
                 Announce(this, StakeSpoken(box->text()));
             });
             if (panel == Panel::Bet) {
-                actionButtons_[i] = MakeButton(frame, ControlName("cmd_Bet", i), QStringLiteral("BET"),
-                                               LayoutRect(2880, 0, 1575, 495));
-                connect(actionButtons_[i], &QPushButton::clicked, this, [this] { flow_.Bet(); });
+                actionButtons_[i] = AddButton(frame, "cmd_Bet", i, "BET", LayoutRect(2880, 0, 1575, 495));
+                connect(actionButtons_[i], &QPushButton::clicked, this, [this] {
+                    PlayCue(sound::Cue::Bet);
+                    flow_.Bet();
+                });
             } else {
-                actionButtons_[i] = MakeButton(frame, ControlName("cmd_Raise", i), QStringLiteral("RAISE"),
-                                               LayoutRect(2880, 600, 1575, 495));
-                connect(actionButtons_[i], &QPushButton::clicked, this,
-                        [this, panel] { flow_.PlayerRaise(panel); });
+                actionButtons_[i] =
+                    AddButton(frame, "cmd_Raise", i, "RAISE", LayoutRect(2880, 600, 1575, 495));
+                connect(actionButtons_[i], &QPushButton::clicked, this, [this, panel] {
+                    sounds_->Play(sound::Cue::Raise, true);
+                    flow_.PlayerRaise(panel);
+                });
             }
         }
     }
-    auto button = [this](int panel, const char* name, const char* caption, int left, auto handler) {
-        QPushButton* b = MakeButton(panels_[panel], ControlName(name, panel), QLatin1String(caption),
-                                    LayoutRect(left, 0, 1575, 495));
+    // START and TITLE are the Ready panel's buttons 0 and 1, as the controls' names have them.
+    auto button = [this](int panel, const char* role, int index, const char* caption, int left,
+                         auto handler) {
+        QPushButton* b = AddButton(panels_[panel], role, index, caption, LayoutRect(left, 0, 1575, 495));
         connect(b, &QPushButton::clicked, this, handler);
         return b;
     };
-    button(1, "cmd_Draw", "DRAW", 360, [this] { flow_.Draw(); });
-    button(1, "cmd_Call", "CALL", 2520, [this] { flow_.Call(Panel::Draw); });
-    button(2, "cmd_Call", "CALL", 2880, [this] { flow_.Call(Panel::SecondBet); });
-    button(3, "cmd_Call", "CALL", 360, [this] { flow_.Call(Panel::AnswerRaise); });
-    button(3, "cmd_Fault", "FAULT", 2520, [this] { flow_.Fold(); });
-    QPushButton* start = button(4, "cmd_Start", "START", 360, [this] { flow_.Start(); });
-    start->setObjectName(QStringLiteral("cmd_Start(0)"));
-    QPushButton* title = button(4, "cmd_Title", "TITLE", 2520, [this] { flow_.Title(); });
-    title->setObjectName(QStringLiteral("cmd_Title(1)"));
+    drawButton_ = button(1, "cmd_Draw", 1, "DRAW", 360, [this] { flow_.Draw(); });
+    callButtons_[1] = button(1, "cmd_Call", 1, "CALL", 2520, [this] { flow_.Call(Panel::Draw); });
+    callButtons_[2] = button(2, "cmd_Call", 2, "CALL", 2880, [this] {
+        PlayCue(sound::Cue::Call);
+        flow_.Call(Panel::SecondBet);
+    });
+    callButtons_[3] = button(3, "cmd_Call", 3, "CALL", 360, [this] {
+        PlayCue(sound::Cue::Call);
+        flow_.Call(Panel::AnswerRaise);
+    });
+    foldButton_ = button(3, "cmd_Fault", 3, "FAULT", 2520, [this] {
+        PlayCue(sound::Cue::Fold);
+        flow_.Fold();
+    });
+    startButton_ = button(4, "cmd_Start", 0, "START", 360, [this] { flow_.Start(); });
+    titleButton_ = button(4, "cmd_Title", 1, "TITLE", 2520, [this] { flow_.Title(); });
 }
 
 void TableWindow::BuildSidePanel() {
     auto* side = new QFrame(this);
+    sidePanel_ = side;
     side->setObjectName(QStringLiteral("Frame1"));
     SetAccessibleRole(side, QAccessible::Grouping);
     side->setGeometry(LayoutRect(7800, 0, 3855, 7455));
@@ -320,55 +342,67 @@ void TableWindow::BuildSidePanel() {
     portrait_ = new QLabel(side);
     portrait_->setObjectName(QStringLiteral("pic_Main"));
     portrait_->setGeometry(LayoutRect(0, 0, 3750, 4500));
-    MakeLabel(side, "Label1", LayoutRect(120, 4560, 780, 240), {}, 12, QColor(0, 255, 255));
+    moneyCaptions_[Index(MoneyBox::Money)] =
+        MakeLabel(side, "Label1", LayoutRect(120, 4560, 780, 240), {}, 12, QColor(0, 255, 255));
     moneyBox_ = MakeAmountBox(side, QStringLiteral("txt_Money"), LayoutRect(120, 4800, 3255, 495), 18);
-    MakeLabel(side, "Label3", LayoutRect(3405, 5040, 270, 240), {}, 12, QColor(0, 255, 255));
+    yenSigns_[Index(MoneyBox::Money)] =
+        MakeLabel(side, "Label3", LayoutRect(3405, 5040, 270, 240), {}, 12, QColor(0, 255, 255));
 
-    saveButton_ = MakeButton(side, QStringLiteral("Command1"), QStringLiteral("SAVE"),
-                             LayoutRect(240, 5520, 1575, 495));
-    loadButton_ = MakeButton(side, QStringLiteral("Command2"), QStringLiteral("LOAD"),
-                             LayoutRect(2040, 5520, 1575, 495));
-    auto* dataButton = MakeButton(side, QStringLiteral("Command7"), QStringLiteral("DATA"),
-                                  LayoutRect(240, 6120, 1575, 495));
-    auto* help = MakeButton(side, QStringLiteral("Command3"), QStringLiteral("HELP"),
-                            LayoutRect(240, 6720, 1575, 495));
-    auto* about = MakeButton(side, QStringLiteral("Command4"), QStringLiteral("ABOUT"),
-                             LayoutRect(2040, 6720, 1575, 495));
+    saveButton_ = AddButton(side, "Command1", -1, "SAVE", LayoutRect(240, 5520, 1575, 495));
+    loadButton_ = AddButton(side, "Command2", -1, "LOAD", LayoutRect(2040, 5520, 1575, 495));
+    dataButton_ = AddButton(side, "Command7", -1, "DATA", LayoutRect(240, 6120, 1575, 495));
+    helpButton_ = AddButton(side, "Command3", -1, "HELP", LayoutRect(240, 6720, 1575, 495));
+    aboutButton_ = AddButton(side, "Command4", -1, "ABOUT", LayoutRect(2040, 6720, 1575, 495));
     connect(saveButton_, &QPushButton::clicked, this, &TableWindow::saveClicked);
     connect(loadButton_, &QPushButton::clicked, this, &TableWindow::loadClicked);
-    connect(dataButton, &QPushButton::clicked, this, &TableWindow::dataClicked);
-    connect(help, &QPushButton::clicked, this, &TableWindow::helpClicked);
-    connect(about, &QPushButton::clicked, this, &TableWindow::aboutClicked);
+    connect(dataButton_, &QPushButton::clicked, this, &TableWindow::dataClicked);
+    connect(helpButton_, &QPushButton::clicked, this, &TableWindow::helpClicked);
+    connect(aboutButton_, &QPushButton::clicked, this, &TableWindow::aboutClicked);
+}
+
+QPushButton* TableWindow::AddButton(QWidget* parent, const char* role, int index, const char* caption,
+                                    const QRect& place) {
+    QPushButton* button = MakeButton(parent, index < 0 ? QString::fromLatin1(role) : ControlName(role, index),
+                                     QLatin1String(caption), place);
+    buttons_.push_back({role, button});
+    return button;
 }
 
 // ---- Names for screen readers, and the Tab order -----------------------------------------------------
 
+void TableWindow::ShowJournalMark(const QString& mark, const QString& full) {
+    if (!journalMark_) {
+        // As the balloon writes: black on white in a thin black line, small, out of the cards' way.
+        journalMark_ = new QLabel(this);
+        journalMark_->setObjectName(QStringLiteral("lbl_Journal"));
+        journalMark_->setFont(ScreenFont(9, false));
+        journalMark_->setStyleSheet(QStringLiteral(
+            "QLabel { background: white; color: black; border: 1px solid black; padding: 0 3px; }"));
+        journalMark_->move(LayoutRect(120, 4500, 0, 0).topLeft());
+    }
+    journalMark_->setText(mark);
+    journalMark_->setToolTip(full);
+    journalMark_->setAccessibleName(mark);
+    journalMark_->setAccessibleDescription(full);
+    journalMark_->adjustSize();
+    journalMark_->setVisible(!mark.isEmpty());
+}
+
 void TableWindow::Retranslate() {
     setAccessibleName(TableName());
-    const struct {
-        const char* label;
-        QString text;
-    } captions[] = {{"Label2", MoneyCaption(MoneyBox::Table)},
-                    {"Label6", MoneyCaption(MoneyBox::Stake)},
-                    {"Label1", MoneyCaption(MoneyBox::Money)},
-                    {"Label5", YenSign()},
-                    {"Label8", YenSign()},
-                    {"Label3", YenSign()}};
-    for (const auto& caption : captions)
-        if (auto* label = findChild<QLabel*>(QLatin1String(caption.label)))
-            label->setText(caption.text);
-    // The units up to the hint panel on the table (2760) and up to the window's edge beside the money
-    // (3750 into the side panel); the captions in their own places.
-    for (const auto& [name, room] :
-         {std::pair{"Label5", 360}, std::pair{"Label8", 360}, std::pair{"Label3", 345},
-          std::pair{"Label1", 0}, std::pair{"Label2", 0}, std::pair{"Label6", 0}})
-        if (auto* label = findChild<QLabel*>(QLatin1String(name)))
-            FitCaption(label, room);
-    if (auto* fold = findChild<QPushButton*>(QStringLiteral("cmd_Fault(3)")))
-        fold->setText(FoldCaption());
+    for (const MoneyBox which : kMoneyBoxes) {
+        moneyCaptions_[Index(which)]->setText(MoneyCaption(which));
+        yenSigns_[Index(which)]->setText(YenSign());
+        // The units up to the hint panel on the table (2760) and up to the window's edge beside the
+        // money (3750 into the side panel); the captions in their own places.
+        FitCaption(yenSigns_[Index(which)], which == MoneyBox::Money ? 345 : 360);
+        FitCaption(moneyCaptions_[Index(which)], 0);
+    }
+    foldButton_->setText(FoldCaption());
 
-    for (QPushButton* button : findChildren<QPushButton*>()) {
-        const QString own = button->objectName().section(QLatin1Char('('), 0, 0);
+    for (const TableButton& made : buttons_) {
+        QPushButton* const button = made.button;
+        const QString own = QString::fromUtf8(made.role.data(), static_cast<qsizetype>(made.role.size()));
         if (const QString name = ButtonName(button->objectName()); !name.isEmpty())
             button->setAccessibleName(name);
         for (const KeyRow& row : kKeyTable)
@@ -387,7 +421,7 @@ void TableWindow::Retranslate() {
     balloonText_->setAccessibleDescription(BalloonDescription());
     for (int i = 0; i < 5; ++i)
         panels_[i]->setAccessibleName(PanelName(i));
-    findChild<QWidget*>(QStringLiteral("Frame1"))->setAccessibleName(SidePanelName());
+    sidePanel_->setAccessibleName(SidePanelName());
     for (int k = 0; k < kSlots; ++k)
         playerCards_[k]->setAccessibleDescription(CardKeyDescription(k));
     portrait_->setAccessibleDescription(PortraitDescription());
@@ -419,20 +453,17 @@ void TableWindow::changeEvent(QEvent* event) {
 
 // Panels in the order they read, top left to bottom right; then the side buttons.
 void TableWindow::SetTabOrder() {
-    std::vector<QWidget*> chain;
-    const auto add = [&chain](QWidget* frame, std::initializer_list<const char*> names) {
-        for (const char* name : names)
-            if (auto* w = frame->findChild<QWidget*>(QString::fromUtf8(name)))
-                chain.push_back(w);
-    };
-    add(panels_[0], {"txt_Bet(0)", "Command6(0)", "Command5(0)", "cmd_Bet(0)"});
-    add(panels_[1], {"cmd_Draw(1)", "cmd_Call(1)"});
-    add(panels_[2], {"cmd_Call(2)", "txt_Bet(2)", "Command6(2)", "Command5(2)", "cmd_Raise(2)"});
-    add(panels_[3],
-        {"cmd_Call(3)", "cmd_Fault(3)", "txt_Bet(3)", "Command6(3)", "Command5(3)", "cmd_Raise(3)"});
-    add(panels_[4], {"cmd_Start(0)", "cmd_Title(1)"});
-    add(this, {"Command1", "Command2", "Command7", "Command3", "Command4"});
-    for (std::size_t k = 1; k < chain.size(); ++k)
+    // clang-format off
+    QWidget* const chain[] = {
+        stakeBoxes_[0], plusButtons_[0], minusButtons_[0], actionButtons_[0],                 // Bet
+        drawButton_, callButtons_[1],                                                         // Draw
+        callButtons_[2], stakeBoxes_[2], plusButtons_[2], minusButtons_[2], actionButtons_[2], // Second bet
+        callButtons_[3], foldButton_, stakeBoxes_[3], plusButtons_[3], minusButtons_[3],
+        actionButtons_[3],                                                                    // Answer raise
+        startButton_, titleButton_,                                                           // Ready
+        saveButton_, loadButton_, dataButton_, helpButton_, aboutButton_};
+    // clang-format on
+    for (std::size_t k = 1; k < std::size(chain); ++k)
         setTabOrder(chain[k - 1], chain[k]);
 }
 
@@ -447,8 +478,7 @@ void TableWindow::NameCards(Side which) {
         } else if (rowShown_[side]) {
             const int rank = s.CardRank[side][k];
             const int suit = s.CardSuit[side][k];
-            name = row[k]->y() < kCardRowTop && side == kPlayerSide ? MarkedCardName(rank, suit)
-                                                                    : CardName(rank, suit);
+            name = side == kPlayerSide && cardMarked_[k] ? MarkedCardName(rank, suit) : CardName(rank, suit);
         }
         row[k]->setAccessibleName(name);
         SetDecorative(row[k], !rowShown_[side]); // no card is there to be read
@@ -458,7 +488,7 @@ void TableWindow::NameCards(Side which) {
 // ---- Clicks on the table and the balloon ----------------------------------------------------------
 
 void TableWindow::Dismiss(BalloonEnd why) {
-    game_.state.MsgClosed = -1;
+    balloonClosed_ = true;
     dismissedBy_ = why;
     balloonTimer_->stop();
     if (why != BalloonEnd::Timer)
@@ -558,8 +588,7 @@ bool TableWindow::HandleKey(QObject* receiver, const QKeyEvent& event) {
         return true;
     }
     if (IsHistoryKey(event)) {
-        const auto* dataButton = findChild<QPushButton*>(QStringLiteral("Command7")); // DATA
-        if (dataButton && dataButton->isVisible() && dataButton->isEnabled())
+        if (dataButton_->isVisible() && dataButton_->isEnabled())
             emit historyRequested();
         return true;
     }
@@ -570,7 +599,7 @@ bool TableWindow::HandleKey(QObject* receiver, const QKeyEvent& event) {
             return true;
         }
     }
-    if (QPushButton* button = ButtonForKey(*this, event)) {
+    if (QPushButton* button = ButtonForKey(buttons_, event)) {
         button->click();
         return true;
     }
@@ -608,8 +637,9 @@ BalloonEnd TableWindow::WaitForBalloon(bool takeFocus) {
     QPointer<TableWindow> self(this);
     QEventLoop loop;
     connect(this, &TableWindow::balloonDismissed, &loop, &QEventLoop::quit);
+    balloonClosed_ = false;
     // The loop sleeps until something happens: a click, the timer, a side button.
-    while (self && !closing_ && game_.state.MsgClosed != -1) {
+    while (self && !closing_ && !balloonClosed_) {
         if (takeFocus)
             setFocus();
         loop.exec();
@@ -625,7 +655,7 @@ void TableWindow::ShowFace(int opponent, Face face) {
     if (!IsOpponent(opponent))
         return;
     face_ = {opponent, face};
-    coach_->Face(face);
+    observer_->Face(face);
     DrawFace();
 }
 
@@ -635,11 +665,19 @@ void TableWindow::DrawFace() {
     // Read again on every call, at the scale of the screen the window is on now.
     const PortraitPictures pictures = LoadPortraitPictures(folder_, face_.opponent, devicePixelRatioF());
     QImage portrait =
-        ComposePortrait(pictures.file, kRoster[static_cast<std::size_t>(face_.opponent)], pictures.eyes,
+        ComposePortrait(pictures.file, kPortraits[static_cast<std::size_t>(face_.opponent)], pictures.eyes,
                         pictures.mouth, face_.face.eye, face_.face.mouth, pictures.scale);
     portrait.setDevicePixelRatio(pictures.scale);       // the same 250 x 300 on the table at either scale
     portrait_->setPixmap(QPixmap::fromImage(portrait)); // one step: no half-drawn face
     portrait_->setAccessibleName(OpponentName(face_.opponent));
+}
+
+void TableWindow::SetSoundOutput(sound::SoundOutput* output) {
+    sounds_->SetOutput(output);
+}
+
+void TableWindow::PlayCue(sound::Cue cue) {
+    sounds_->Play(cue);
 }
 
 void TableWindow::ShowMoney(MoneyBox which, Amount value) {
@@ -650,7 +688,9 @@ void TableWindow::ShowMoney(MoneyBox which, Amount value) {
 }
 
 void TableWindow::ShowMsg(const Line& line) {
-    coach_->Said(line);
+    if (const std::optional<sound::Cue> cue = CueForLine(line))
+        sounds_->Play(*cue, false); // the opponent's raise too waits its turn
+    observer_->Said(line);
     ShowLineText(line);
     balloonText_->show();
     balloonText_->raise();
@@ -694,6 +734,11 @@ void TableWindow::ShowCard(Side which, bool faceDown) {
     const auto& row = which == Side::Opponent ? opponentCards_ : playerCards_;
     const GameState& s = game_.state;
     const int side = Row(which);
+    // The player's row comes dealt, or back from the exchange; the opponent's turns at the showdown.
+    if (which == Side::Player)
+        PlayCue(rowShown_[side] ? sound::Cue::Exchange : sound::Cue::Deal);
+    else if (!faceDown)
+        PlayCue(sound::Cue::Showdown);
     for (int k = 0; k < kSlots; ++k) {
         const QString file = faceDown ? CardBackFile(folder_)
                                       : CardFaceFile(folder_, s.CardRank[side][k], s.CardSuit[side][k]);
@@ -711,19 +756,21 @@ void TableWindow::HideCard(Side which) {
     NameCards(which);
 }
 
-void TableWindow::MoveCard(int slot, int dy) {
-    playerCards_[slot]->move(playerCards_[slot]->x(), playerCards_[slot]->y() + dy);
+void TableWindow::MoveCard(int slot, bool marked) {
+    PlayCue(marked ? sound::Cue::CardUp : sound::Cue::CardDown);
+    cardMarked_[slot] = marked;
+    playerCards_[slot]->move(playerCards_[slot]->x(), marked ? kCardRowTop - kMarkedRise : kCardRowTop);
     NameCards(Side::Player);
     const GameState& s = game_.state;
     const int rank = s.CardRank[kPlayerSide][slot], suit = s.CardSuit[kPlayerSide][slot];
-    Announce(this, playerCards_[slot]->y() < kCardRowTop ? MarkedCardName(rank, suit)
-                                                         : ReturnedCardName(rank, suit));
+    Announce(this, marked ? MarkedCardName(rank, suit) : ReturnedCardName(rank, suit));
     coach_->MarksChanged();
 }
 
 void TableWindow::ResetCardRow() {
     for (QLabel* card : playerCards_)
         card->move(card->x(), kCardRowTop);
+    cardMarked_ = {};
     NameCards(Side::Player);
 }
 
@@ -765,7 +812,7 @@ void TableWindow::ShowPanel(Panel panel, const Line& hint) {
     QLabel* const amounts[] = {moneyBox_, tableMoneyBox_, stakeMoneyBox_};
     for (int which = 0; which < 3; ++which)
         moneySeen_[which] = amounts[which]->text();
-    coach_->Panel(panel);
+    observer_->Panel(panel);
     // The focus left on the table as the last panel went goes on to this panel's first control.
     if (!focusWidget() || focusWidget() == this)
         if (QWidget* first = FirstControl(panel))
@@ -778,10 +825,7 @@ void TableWindow::ShowPanel(Panel panel, const Line& hint) {
 }
 
 QWidget* TableWindow::FirstControl(Panel panel) const {
-    QWidget* const firsts[] = {stakeBoxes_[0], panels_[1]->findChild<QWidget*>(QStringLiteral("cmd_Draw(1)")),
-                               panels_[2]->findChild<QWidget*>(QStringLiteral("cmd_Call(2)")),
-                               panels_[3]->findChild<QWidget*>(QStringLiteral("cmd_Call(3)")),
-                               panels_[4]->findChild<QWidget*>(QStringLiteral("cmd_Start(0)"))};
+    QWidget* const firsts[] = {stakeBoxes_[0], drawButton_, callButtons_[2], callButtons_[3], startButton_};
     return firsts[Index(panel)];
 }
 
@@ -796,13 +840,16 @@ void TableWindow::HidePanels() {
     hintShape_->hide();
     for (QFrame* frame : panels_)
         frame->hide();
-    coach_->Panel(std::nullopt);
+    observer_->Panel(std::nullopt);
 }
 
 void TableWindow::SetStakeText(Panel panel, const std::string& text) {
     QLineEdit* box = stakeBoxes_[static_cast<std::size_t>(Index(panel))];
-    const QSignalBlocker quiet(box); // the flow validates its own writes
-    box->setText(QString::fromStdString(text));
+    {
+        const QSignalBlocker quiet(box); // the flow validates its own writes
+        box->setText(QString::fromStdString(text));
+    }
+    coach_->StakeShown();
 }
 
 void TableWindow::SetActionEnabled(Panel panel, bool enabled) {

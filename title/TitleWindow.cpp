@@ -26,6 +26,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QSignalBlocker>
+#include <QSlider>
 
 #include <algorithm>
 #include <utility>
@@ -48,6 +50,23 @@ const QString kMarkCaptions[] = {QStringLiteral("English"), QStringLiteral("日�
 const char* const kMarkDescriptions[] = {
     QT_TRANSLATE_NOOP("Title", "L キーまたはクリックで、ゲームを英語で表示します"),
     QT_TRANSLATE_NOOP("Title", "L キーまたはクリックで、ゲームを日本語で表示します")};
+
+// The sound mark says what is heard, and its name says so to a screen reader with the key that turns it.
+const char* const kSoundCaptions[] = {QT_TRANSLATE_NOOP("Title", "♪ オン"),
+                                      QT_TRANSLATE_NOOP("Title", "♪ オフ"),
+                                      QT_TRANSLATE_NOOP("Title", "♪ なし")};
+const char* const kSoundNames[] = {QT_TRANSLATE_NOOP("Title", "音: オン"),
+                                   QT_TRANSLATE_NOOP("Title", "音: オフ"),
+                                   QT_TRANSLATE_NOOP("Title", "音: 使えません")};
+const char* const kSoundDescriptions[] = {
+    QT_TRANSLATE_NOOP("Title", "M キーまたはクリックで、音を消します"),
+    QT_TRANSLATE_NOOP("Title", "M キーまたはクリックで、音を出します"),
+    QT_TRANSLATE_NOOP("Title", "音を出す先（サウンドサーバー）が見つかりません。見つかりしだい音が出ます")};
+const char* const kVolumeName = QT_TRANSLATE_NOOP("Title", "音量");
+
+// Beside the language mark, on the same bare bottom edge.
+const QRect kSoundMarkPlace(274, 253, 56, 20);
+const QRect kVolumePlace(334, 256, 50, 14);
 
 const std::array<QRect, 3> kListPlaces = {LayoutRect(2400, 1080, 765, 360), LayoutRect(2400, 1560, 765, 360),
                                           LayoutRect(2280, 2040, 1005, 360)};
@@ -205,6 +224,24 @@ TitleWindow::TitleWindow(Game& game, const std::function<void()>& loadStep, QWid
     languageMark_->setFocusPolicy(Qt::StrongFocus); // a Tab stop too: L reaches it from anywhere
     languageMark_->installEventFilter(this);
     connect(languageMark_, &QPushButton::clicked, this, &TitleWindow::SwitchLanguage);
+    // The sound mark and its volume beside the language mark, in the Tab order (M reaches the mark
+    // from anywhere too).
+    soundMark_ = new FocusButton(QString(), this);
+    soundMark_->setObjectName(QStringLiteral("cmd_Sound"));
+    soundMark_->setGeometry(kSoundMarkPlace);
+    soundMark_->setFont(ScreenFont(9, false));
+    soundMark_->setFocusPolicy(Qt::StrongFocus);
+    soundMark_->installEventFilter(this);
+    connect(soundMark_, &QPushButton::clicked, this, &TitleWindow::soundToggled);
+    volume_ = new QSlider(Qt::Horizontal, this);
+    volume_->setObjectName(QStringLiteral("sld_Volume"));
+    volume_->setGeometry(kVolumePlace);
+    volume_->setRange(0, 100);
+    volume_->setSingleStep(10);
+    volume_->setPageStep(20);
+    volume_->setFocusPolicy(Qt::StrongFocus);
+    connect(volume_, &QSlider::valueChanged, this, &TitleWindow::volumeChanged);
+    setTabOrder(soundMark_, volume_);
     Retranslate();
 
     // Every label takes its own pointer events; only the items answer them.
@@ -228,6 +265,8 @@ TitleWindow::TitleWindow(Game& game, const std::function<void()>& loadStep, QWid
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
 
+    // The screen's own keys first: the sound mark is the first Tab stop, never the focus at the start.
+    setFocus(Qt::OtherFocusReason);
     loadStep();
 }
 
@@ -250,6 +289,7 @@ void TitleWindow::Retranslate() {
     languageMark_->setText(kMarkCaptions[other]);
     languageMark_->setAccessibleName(kMarkCaptions[other]);
     languageMark_->setAccessibleDescription(Tr(kMarkDescriptions[other]));
+    NameSound();
     // What is on show speaks the new language at once.
     if (rankLabel_->isVisibleTo(this))
         ShowRank(DisplayText(RankCaption(game_.state.Money)));
@@ -260,6 +300,22 @@ void TitleWindow::Retranslate() {
         else if (&ShownList() == &opponentItems_)
             ShowTitleMsg(0, Tr(kChoose));
     }
+}
+
+void TitleWindow::ShowSound(sound::SoundState state, int volume) {
+    soundState_ = state;
+    const QSignalBlocker quiet(volume_); // the program's own setting is no move of the player's
+    volume_->setValue(volume);
+    volume_->setEnabled(state != sound::SoundState::Unavailable);
+    NameSound();
+}
+
+void TitleWindow::NameSound() {
+    const auto i = static_cast<std::size_t>(soundState_);
+    soundMark_->setText(Tr(kSoundCaptions[i]));
+    soundMark_->setAccessibleName(Tr(kSoundNames[i]));
+    soundMark_->setAccessibleDescription(Tr(kSoundDescriptions[i]));
+    volume_->setAccessibleName(Tr(kVolumeName));
 }
 
 void TitleWindow::SwitchLanguage() {
@@ -370,12 +426,20 @@ void TitleWindow::Choose(int item) {
 }
 
 bool TitleWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == languageMark_) {
+    if (watched == languageMark_ || watched == soundMark_) {
         // A double-click's second press is no second switch, nor is a held key's repeat.
         if (event->type() == QEvent::MouseButtonDblClick)
             return true;
-        if (event->type() == QEvent::KeyPress && HeldKeys::IsRepeat(*static_cast<QKeyEvent*>(event)))
-            return true;
+        if (event->type() == QEvent::KeyPress) {
+            const auto& key = *static_cast<QKeyEvent*>(event);
+            if (HeldKeys::IsRepeat(key))
+                return true;
+            // The arrows light the items from the marks too, rather than move the focus on.
+            if (key.key() == Qt::Key_Up || key.key() == Qt::Key_Down) {
+                MoveHighlight(key.key() == Qt::Key_Down ? 1 : -1);
+                return true;
+            }
+        }
         if (event->type() == QEvent::FocusIn && highlight_ >= 0) { // Tab came here: no item is lit
             highlight_ = -1;
             PaintHighlight();

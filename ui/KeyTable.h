@@ -33,7 +33,8 @@ inline constexpr std::array kKeyTable{
     KeyRow{KeyPlace::Title, Qt::Key_Enter, "Return"}, // on the keypad
     KeyRow{KeyPlace::Title, Qt::Key_Space, "Space"},
     KeyRow{KeyPlace::Title, Qt::Key_L, "L"},     // the language mark: English, or back to Japanese
-    KeyRow{KeyPlace::Title, Qt::Key_Tab, "Tab"}, // the items on show, then the language mark
+    KeyRow{KeyPlace::Title, Qt::Key_M, "M"},     // the sound mark: sound off, or on again (on every screen)
+    KeyRow{KeyPlace::Title, Qt::Key_Tab, "Tab"}, // the items on show, the language mark, the sound mark, the volume
 
     KeyRow{KeyPlace::Table, Qt::Key_S, "S", "cmd_Start", "START"},
     KeyRow{KeyPlace::Table, Qt::Key_T, "T", "cmd_Title", "TITLE"},
@@ -52,6 +53,7 @@ inline constexpr std::array kKeyTable{
     KeyRow{KeyPlace::Table, Qt::Key_Enter, "Return"},
     KeyRow{KeyPlace::Table, Qt::Key_Space, "Space"}, // closes a line, or presses the focused button
     KeyRow{KeyPlace::Table, Qt::Key_Tab, "Tab"},
+    KeyRow{KeyPlace::Table, Qt::Key_M, "M"}, // sound off or on
     KeyRow{KeyPlace::Table, Qt::Key_1, "1"}, // the cards from the left, in the Draw phase
     KeyRow{KeyPlace::Table, Qt::Key_2, "2"},
     KeyRow{KeyPlace::Table, Qt::Key_3, "3"},
@@ -68,6 +70,7 @@ inline constexpr std::array kKeyTable{
     KeyRow{KeyPlace::Results, Qt::Key_Enter, "Return"},
     KeyRow{KeyPlace::Results, Qt::Key_Space, "Space"},
     KeyRow{KeyPlace::Results, Qt::Key_Tab, "Tab"},
+    KeyRow{KeyPlace::Results, Qt::Key_M, "M"}, // sound off or on
 };
 
 // Whether the table lists the key of `event` at `place`: the key itself, and Ctrl, Alt and Meta where
