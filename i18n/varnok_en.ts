@@ -39,30 +39,6 @@
         <translation>, </translation>
     </message>
     <message>
-        <source>勝つ見込み %1%&#x3000;おすすめの掛け金は %2円です</source>
-        <translation>Win chance %1%, suggested stake %2 yen</translation>
-    </message>
-    <message>
-        <source>掛け金 1円あたり %1円、このゲームは平均 %2円になります</source>
-        <translation>Per yen staked: %1 yen; this game on average: %2 yen</translation>
-    </message>
-    <message>
-        <source>おすすめ: %1&#x3000;勝ち %2%・引き分け %3%・平均 %4円</source>
-        <translation>Best: %1, win %2%, tie %3%, avg %4 yen</translation>
-    </message>
-    <message>
-        <source>いまの選択: %1&#x3000;勝ち %2%・引き分け %3%・平均 %4円</source>
-        <translation>Yours: %1, win %2%, tie %3%, avg %4 yen</translation>
-    </message>
-    <message>
-        <source>CALL 平均 %1円</source>
-        <translation>CALL %1 yen</translation>
-    </message>
-    <message>
-        <source>RAISE %1円 平均 %2円</source>
-        <translation>RAISE %1: %2 yen</translation>
-    </message>
-    <message>
         <source>FAULT %1円</source>
         <translation>FOLD %1 yen</translation>
     </message>
@@ -103,18 +79,9 @@
         <translation> &gt; </translation>
     </message>
     <message>
-        <source>振り返り: %1なら勝つ見込みは %2%でした（実際の交換では %3%）</source>
-        <translation>Looking back: “%1” would have won %2% (yours: %3%)</translation>
-    </message>
-    <message>
         <source>・</source>
         <comment>before the last card</comment>
         <translation> and </translation>
-    </message>
-    <message>
-        <source>左から %1 枚目を交換</source>
-        <comment>more than one card</comment>
-        <translation>swap cards %1</translation>
     </message>
     <message>
         <source>。</source>
@@ -128,6 +95,11 @@
     <message>
         <source>振り返り: %1なら勝負で勝つ見込み %2%（した交換は %3%）</source>
         <translation>Looking back: with %1 the hand would win %2% (your swap: %3%)</translation>
+    </message>
+    <message>
+        <source>%1 枚目を交換</source>
+        <comment>more than one card</comment>
+        <translation>swap cards %1</translation>
     </message>
 </context>
 <context>
