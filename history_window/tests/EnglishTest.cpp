@@ -151,9 +151,10 @@ TEST_P(InLanguage, HistoryWindowShowsEveryTextWhole) {
     for (int r = 0; r < figures->rowCount(); ++r)
         for (int c = 0; c < figures->columnCount(); ++c) {
             const QString text = figures->item(r, c)->text();
-            Expect(GetParam(), text,
-                   WidthOnly(varnok::testing::FitInBox(
-                       figures->font(), QRect(0, 0, figures->columnWidth(c) - 6, 99), Qt::AlignRight, text)));
+            ExpectFit(GetParam() == Language::English, text,
+                      WidthOnly(varnok::testing::FitInBox(figures->font(),
+                                                          QRect(0, 0, figures->columnWidth(c) - 6, 99),
+                                                          Qt::AlignRight, text)));
         }
     const auto* gamesTable = window.findChild<QTableView*>(QStringLiteral("tbl_Games"));
     EXPECT_GE(gamesTable->viewport()->height(), 3 * gamesTable->verticalHeader()->defaultSectionSize());
