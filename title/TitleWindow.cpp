@@ -241,7 +241,6 @@ TitleWindow::TitleWindow(Game& game, const std::function<void()>& loadStep, QWid
     volume_->setPageStep(20);
     volume_->setFocusPolicy(Qt::StrongFocus);
     connect(volume_, &QSlider::valueChanged, this, &TitleWindow::volumeChanged);
-    setTabOrder(soundMark_, volume_);
     Retranslate();
 
     // Every label takes its own pointer events; only the items answer them.
@@ -249,7 +248,7 @@ TitleWindow::TitleWindow(Game& game, const std::function<void()>& loadStep, QWid
         label->setMouseTracking(true);
         label->installEventFilter(this);
     }
-    // Tab in reading order: the list on show (hidden items are passed over), then the mark.
+    // Tab in reading order: the list on show (hidden items are passed over), then the marks.
     QWidget* previous = nullptr;
     for (const auto* list : {&menuItems_, &opponentItems_})
         for (QLabel* item : *list) {
@@ -258,15 +257,14 @@ TitleWindow::TitleWindow(Game& game, const std::function<void()>& loadStep, QWid
             previous = item;
         }
     setTabOrder(previous, languageMark_);
+    setTabOrder(languageMark_, soundMark_);
+    setTabOrder(soundMark_, volume_);
     // The first item stands lit from the start, in its ring, with the focus: what Return chooses.
     highlight_ = 0;
     PaintHighlight();
 
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
-
-    // The screen's own keys first: the sound mark is the first Tab stop, never the focus at the start.
-    setFocus(Qt::OtherFocusReason);
     loadStep();
 }
 
@@ -519,7 +517,8 @@ void TitleWindow::PaintHighlight() {
     // its keys come on to this screen.
     if (highlight_ >= 0)
         ShownList()[static_cast<std::size_t>(highlight_)]->setFocus(Qt::OtherFocusReason);
-    else if (focusWidget() && focusWidget() != this && focusWidget() != languageMark_)
+    else if (focusWidget() && focusWidget() != this && focusWidget() != languageMark_ &&
+             focusWidget() != soundMark_ && focusWidget() != volume_)
         setFocus(Qt::OtherFocusReason);
     update();
 }

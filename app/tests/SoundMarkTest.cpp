@@ -97,8 +97,10 @@ TEST_F(SoundMark, SaysItsStateAndJoinsTheTabOrder) {
     }
     EXPECT_EQ(Kept("volume"), "(none)") << "the program's own setting is no move of the player's";
     title->ShowSound(sound::SoundState::On, 40); // an unavailable sound has no volume to move
-    EXPECT_EQ(QApplication::focusWidget(), title);
-    QTest::keyClick(title, Qt::Key_Tab);
+    // After the items and the language mark, in reading order.
+    auto* language = title->findChild<QWidget*>(QStringLiteral("cmd_Language"));
+    language->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(language, Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), Mark());
     QTest::keyClick(Mark(), Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), Volume());

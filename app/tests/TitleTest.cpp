@@ -398,10 +398,12 @@ TEST_F(TitleScreen, ArrowsLightAnItemAndReturnChoosesIt) {
     for (const char* item : {"lbl_Menu(0)", "lbl_Menu(1)", "lbl_Menu(2)"})
         EXPECT_EQ(colour(item), grey) << item << " lit beside the mark's focus";
     Key(Qt::Key_Tab);
+    EXPECT_TRUE(OnTitle("cmd_Sound")->hasFocus()) << "Tab went on to the sound mark";
+    Key(Qt::Key_Tab); // past the volume, disabled with no sound to be had
     EXPECT_EQ(colour("lbl_Menu(0)"), white) << "Tab came round to NEW";
-    Key(Qt::Key_Backtab);
-    Key(Qt::Key_Backtab);
-    EXPECT_EQ(colour("lbl_Menu(2)"), white) << "Shift+Tab back past the mark to END";
+    for (int i = 0; i < 3; ++i)
+        Key(Qt::Key_Backtab);
+    EXPECT_EQ(colour("lbl_Menu(2)"), white) << "Shift+Tab back past the marks to END";
     Key(Qt::Key_Down);
     Key(Qt::Key_Down);
     EXPECT_EQ(colour("lbl_Menu(1)"), white);
