@@ -20,13 +20,17 @@ public:
     // (the server's or the files') when there is none.
     using Listener = std::function<void(bool available, const std::string& reason)>;
 
-    // `datFolder` holds the cues' files.
-    PulseSound(std::string datFolder, Listener listener);
+    // The client library's file as the dynamic loader finds it, the name its package gives it.
+    static constexpr const char* kLibraryFile = "libpulse.so.0";
+
+    // `datFolder` holds the cues' files; `libraryFile` is the client library, loaded by Start.
+    PulseSound(std::string datFolder, Listener listener, std::string libraryFile = kLibraryFile);
     ~PulseSound() override;
     PulseSound(const PulseSound&) = delete;
     PulseSound& operator=(const PulseSound&) = delete;
 
-    // Reads the files and reaches for the server, on the client's thread.
+    // Loads the client library, then reads the files and reaches for the server on the client's thread.
+    // Without the library, or without one of its functions, sound is unavailable for this run.
     void Start();
     void Play(sound::Cue cue) override;
     void SetMuted(bool muted);
