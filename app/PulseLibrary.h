@@ -53,6 +53,7 @@ namespace varnok {
     CALL(timeval_add)
 
 struct PulseLibrary {
+// NOLINTNEXTLINE(bugprone-macro-parentheses): the argument is a member's name, not an expression
 #define VARNOK_PULSE_POINTER(name) decltype(&::pa_##name) name = nullptr;
     VARNOK_PULSE_CALLS(VARNOK_PULSE_POINTER)
 #undef VARNOK_PULSE_POINTER

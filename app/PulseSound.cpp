@@ -50,7 +50,8 @@ struct PulseSound::Client {
     struct Sending { // one cue on its way into the cache
         Client* client;
         std::size_t cue;
-        bool refused; // the server took the stream but not its samples
+        std::vector<std::int16_t> pcm; // read for this upload, let go once written
+        bool refused;                  // the server took the stream but not its samples
     };
     std::array<Sending, kCueCount> uploads{};
     std::string folder;
@@ -62,8 +63,8 @@ struct PulseSound::Client {
     pa_mainloop_api* api = nullptr;
     pa_context* context = nullptr;
     pa_time_event* retry = nullptr;
-    std::optional<std::array<std::vector<std::int16_t>, kCueCount>> samples; // read once
-    std::string filesFault;                                                  // why they cannot be
+    bool filesChecked = false; // every file read once, and let go
+    std::string filesFault;    // why one cannot be read
     std::size_t uploaded = 0;
     std::optional<bool> told; // what the listener last heard
     std::atomic<bool> ready{false};
@@ -79,28 +80,28 @@ struct PulseSound::Client {
             listener(available, reason);
     }
 
-    bool ReadFiles() {
-        if (samples)
-            return true;
-        std::array<std::vector<std::int16_t>, kCueCount> read;
-        for (std::size_t i = 0; i < kCueCount; ++i) {
-            const std::string path = folder + "/" + std::string(sound::kCueNames[i]) + ".wav";
-            std::string error;
-            std::optional<std::vector<std::int16_t>> pcm = sound::ReadWav(path, error);
-            if (!pcm) {
-                filesFault = path;
-                filesFault += ": ";
-                filesFault += error;
+    // One cue's samples from its file; without them `filesFault` says which file and why.
+    std::optional<std::vector<std::int16_t>> ReadCue(std::size_t cue) {
+        const std::string path = folder + "/" + std::string(sound::kCueNames[cue]) + ".wav";
+        std::string error;
+        std::optional<std::vector<std::int16_t>> pcm = sound::ReadWav(path, error);
+        if (!pcm)
+            filesFault = path + ": " + error;
+        return pcm;
+    }
+
+    // The files are read before the server is sought, so that a fault of theirs is the one told; the
+    // samples are not kept: the server holds them once uploaded, and an upload reads them again.
+    bool CheckFiles() {
+        for (std::size_t i = 0; i < kCueCount && !filesChecked; ++i)
+            if (!ReadCue(i))
                 return false;
-            }
-            read[i] = std::move(*pcm);
-        }
-        samples = std::move(read);
+        filesChecked = true;
         return true;
     }
 
     void Connect() {
-        if (!ReadFiles()) {
+        if (!CheckFiles()) {
             Tell(false, filesFault); // no server brings the files back: no further tries
             return;
         }
@@ -160,14 +161,19 @@ struct PulseSound::Client {
     void Upload() {
         uploaded = 0;
         for (std::size_t i = 0; i < kCueCount; ++i) {
+            std::optional<std::vector<std::int16_t>> pcm = ReadCue(i);
+            if (!pcm) {
+                Lost(filesFault);
+                return;
+            }
             pa_stream* stream = pa.stream_new(context, SampleName(i).c_str(), &kSpec, nullptr);
             if (!stream) {
                 Lost(ServerError(pa, context));
                 return;
             }
-            uploads[i] = {this, i, false};
+            uploads[i] = {this, i, std::move(*pcm), false};
             pa.stream_set_state_callback(stream, &Client::UploadChanged, &uploads[i]);
-            if (pa.stream_connect_upload(stream, (*samples)[i].size() * sizeof(std::int16_t)) < 0) {
+            if (pa.stream_connect_upload(stream, uploads[i].pcm.size() * sizeof(std::int16_t)) < 0) {
                 pa.stream_unref(stream);
                 Lost(ServerError(pa, context));
                 return;
@@ -180,7 +186,8 @@ struct PulseSound::Client {
         Client* client = upload->client;
         switch (client->pa.stream_get_state(stream)) {
         case PA_STREAM_READY: { // the whole sample at once, and the upload is done
-            const std::vector<std::int16_t>& pcm = (*client->samples)[upload->cue];
+            // Without a function to free them, the library copies the samples: they go at once.
+            const std::vector<std::int16_t> pcm = std::exchange(upload->pcm, {});
             if (client->pa.stream_write(stream, pcm.data(), pcm.size() * sizeof(std::int16_t), nullptr, 0,
                                         PA_SEEK_RELATIVE) < 0 ||
                 client->pa.stream_finish_upload(stream) < 0) {
@@ -200,6 +207,7 @@ struct PulseSound::Client {
             }
             break;
         case PA_STREAM_FAILED:
+            upload->pcm = {};
             client->pa.stream_set_state_callback(stream, nullptr, nullptr);
             client->pa.stream_unref(stream);
             if (client->context)
@@ -286,17 +294,6 @@ void PulseSound::SetMuted(bool muted) {
 void PulseSound::SetVolume(int percent) {
     const int clamped = std::clamp(percent, 0, 100);
     client_->volume = static_cast<pa_volume_t>(static_cast<long long>(PA_VOLUME_NORM) * clamped / 100);
-}
-
-std::size_t PulseSound::SampleBytes() const {
-    std::size_t bytes = 0;
-    if (client_->loop) {
-        const Locked locked(client_->pa, client_->loop);
-        if (client_->samples)
-            for (const auto& pcm : *client_->samples)
-                bytes += pcm.capacity() * sizeof(std::int16_t);
-    }
-    return bytes;
 }
 
 } // namespace varnok

@@ -2,7 +2,8 @@
 // The game's sounds through the desktop's sound server (PulseAudio, or PipeWire in its place), on a
 // thread of the client library's own: every cue is uploaded into the server's sample cache as soon
 // as the server is reached, before the first deal, and then played by name, so that a play is one
-// short message and cues that overlap are mixed by the server. No call here waits for the server.
+// short message and cues that overlap are mixed by the server. The program keeps no copy of them: a
+// server that comes back has them read from their files again. No call here waits for the server.
 // A server is never started for us. Without one, or when it goes away, sound is unavailable and a
 // new connection is tried every few seconds; the cues come back with it.
 
@@ -36,8 +37,6 @@ public:
     void SetMuted(bool muted);
     // 0..100, as the player sets it.
     void SetVolume(int percent);
-    // The samples kept for uploading them again to a server that comes back, in bytes.
-    std::size_t SampleBytes() const;
 
 private:
     struct Client;
