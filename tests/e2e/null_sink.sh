@@ -1,4 +1,4 @@
-# shellcheck shell=bash
+# shellcheck shell=bash disable=SC2034 # `server` is for the script that sources this one
 # A PulseAudio of the caller's own with one null sink, for the scripts that hear what the game plays;
 # sourced, side-effect free (lib.sh, by contrast, starts the program as it is sourced).
 
