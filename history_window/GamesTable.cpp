@@ -67,6 +67,38 @@ void GamesModel::SetRows(std::vector<GameRow> rows) {
     endResetModel();
 }
 
+int GamesModel::Update(std::vector<GameRow> rows) {
+    // Newest first: the rows added are those newer than the newest shown, and the rest are to be the
+    // rows shown already, in order (fewer of them when the added push some out).
+    std::size_t added = 0;
+    while (added < rows.size() && (rows_.empty() || rows[added].id > rows_.front().id))
+        ++added;
+    const std::size_t stay = rows.size() - added;
+    bool follows = stay <= rows_.size();
+    for (std::size_t i = 0; follows && i < stay; ++i)
+        follows = rows[added + i].id == rows_[i].id;
+    if (!follows) {
+        SetRows(std::move(rows));
+        return -1;
+    }
+    if (rows_.size() > stay) {
+        beginRemoveRows({}, static_cast<int>(stay), static_cast<int>(rows_.size()) - 1);
+        rows_.resize(stay);
+        endRemoveRows();
+    }
+    if (added > 0) {
+        beginInsertRows({}, 0, static_cast<int>(added) - 1);
+        rows_.insert(rows_.begin(), rows.begin(), rows.begin() + static_cast<std::ptrdiff_t>(added));
+        endInsertRows();
+    }
+    for (std::size_t r = added; r < rows_.size(); ++r)
+        if (rows_[r].kept != rows[r].kept) { // SAVE kept it, or the title let it go
+            rows_[r].kept = rows[r].kept;
+            emit dataChanged(index(static_cast<int>(r), kKept), index(static_cast<int>(r), kKept));
+        }
+    return static_cast<int>(added);
+}
+
 int GamesModel::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : static_cast<int>(rows_.size());
 }

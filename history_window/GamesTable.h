@@ -20,6 +20,10 @@ class GamesModel : public QAbstractTableModel {
 public:
     using QAbstractTableModel::QAbstractTableModel;
     void SetRows(std::vector<GameRow> rows);
+    // The rows read again: the games added since come in at the top and as many leave at the bottom,
+    // and a mark that changed is told in its cell, so that the view keeps its place and its choice.
+    // The rows added, or -1 when the rows did not follow on from these and all were replaced.
+    int Update(std::vector<GameRow> rows);
     const GameRow& Row(int row) const { return rows_[static_cast<std::size_t>(row)]; }
 
     int rowCount(const QModelIndex& parent = {}) const override;
