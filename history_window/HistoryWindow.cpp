@@ -4,6 +4,7 @@
 #include "history_window/FocusRing.h"
 #include "history_window/HistoryTexts.h"
 #include "history_window/JournalNotice.h"
+#include "history_window/TextBox.h"
 #include "i18n/Language.h"
 #include "opponents/Roster.h"
 #include "store/UserFolders.h"
@@ -145,6 +146,7 @@ HistoryWindow::HistoryWindow(Journal* journal, std::string path, QWidget* parent
     // Two lines of figures at the chart's narrowest: a nested layout does not ask a wrapped label
     // for its height at its width, and would cut the second line.
     chartText_->setMinimumHeight(2 * chartText_->fontMetrics().lineSpacing() + 2);
+    chartTextBox_ = new TextBox(chartText_, chartFrame);
     key_ = new ChartKey(chartFrame);
 
     auto* figuresFrame = figuresFrame_ = Frame(this, "frm_Figures");
@@ -184,11 +186,13 @@ HistoryWindow::HistoryWindow(Journal* journal, std::string path, QWidget* parent
     games_ = new GamesModel(this);
     gamesTable_ = new QTableView(gamesFrame);
     gamesTable_->setObjectName(QStringLiteral("tbl_Games"));
+    gamesTable_->setVerticalHeader(new GameNumbers(gamesTable_));
     gamesTable_->setModel(games_);
     gamesTable_->setTabKeyNavigation(false);
     gamesTable_->setSelectionBehavior(QAbstractItemView::SelectRows);
     gamesTable_->setWordWrap(false);
     gamesTable_->setAlternatingRowColors(true);
+    gamesTable_->setItemDelegate(new TextDelegate(gamesTable_));
     auto* cards = new CardsDelegate(gamesTable_);
     for (const int column : {kDealt, kHand, kShown})
         gamesTable_->setItemDelegateForColumn(column, cards);
@@ -202,7 +206,7 @@ HistoryWindow::HistoryWindow(Journal* journal, std::string path, QWidget* parent
     chartColumn->setSpacing(2 * kFocusRingGap);
     chartColumn->addWidget(chart_, 1);
     chartColumn->addWidget(key_);
-    chartColumn->addWidget(chartText_);
+    chartColumn->addWidget(chartTextBox_);
     auto* figuresColumn = new QVBoxLayout(figuresFrame);
     figuresColumn->addWidget(figuresTable_);
     auto* top = new QHBoxLayout;
@@ -247,7 +251,7 @@ HistoryWindow::HistoryWindow(Journal* journal, std::string path, QWidget* parent
 
     connect(chart_, &MoneyChartView::columnsChanged, this, [this] { Count(); });
     Retranslate();
-    chartText_->setText(texts::Counting());
+    chartTextBox_->SetText(texts::Counting());
     // Answered on the reading thread, shown on this one: the destructor ends that thread first, so
     // the window is there for every answer.
     counting_ = std::make_unique<CountingThread>(path_, kShownGames, [this](CountAnswer answer) {
@@ -286,7 +290,6 @@ void HistoryWindow::changeEvent(QEvent* event) {
     if (event->type() == QEvent::LanguageChange) {
         Retranslate();
         chart_->update();
-        figuresStale_ = true;
         Reload();
     }
     QWidget::changeEvent(event);
@@ -312,6 +315,7 @@ int HistoryWindow::Filter() const {
 }
 
 void HistoryWindow::Reload() {
+    figuresStale_ = true; // everything anew, as on opening
     HistoryReader reader(path_);
     NoteReading(reader.Error(), reader.Cause(), reader.ReadAside());
     ShowDamaged();
@@ -370,7 +374,7 @@ void HistoryWindow::ShowCounts(CountAnswer counts) {
     countedGames_ = counts.figures.empty() ? 0 : counts.figures.back().games;
     chart_->SetChart(std::move(counts.chart));
     if (chartText_->text() != text) {
-        chartText_->setText(text);
+        chartTextBox_->SetText(text);
         chart_->setAccessibleDescription(text);
     }
     counted_ = true;
@@ -502,11 +506,11 @@ void HistoryWindow::ShowFigures(const std::vector<Figures>& figures) {
                                  QString::number(f.longestRun),
                                  texts::Yen().arg(f.biggestPot)};
         for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
-            if (!rebuild) { // only the cells that changed
+            if (!rebuild) { // only the cells that changed; the width only when one grew longer
                 QTableWidgetItem* item = figuresTable_->item(r, static_cast<int>(c));
                 if (item->text() != cells[r]) {
+                    changed = changed || item->text().size() != cells[r].size();
                     item->setText(cells[r]);
-                    changed = true;
                 }
                 continue;
             }
@@ -554,6 +558,8 @@ void HistoryWindow::ShowGames(std::vector<GameRow> rows, bool afresh) {
         if (width != gamesTable_->columnWidth(c))
             gamesTable_->setColumnWidth(c, width);
     }
+    // Laid out now rather than at the view's own timer: painted with the rest, in one pass.
+    gamesTable_->doItemsLayout();
 }
 
 void HistoryWindow::Forget() {

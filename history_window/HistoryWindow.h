@@ -8,6 +8,7 @@
 #include "history/Journal.h"
 #include "history_window/GamesTable.h"
 #include "history_window/MoneyChartView.h"
+#include "history_window/TextBox.h"
 
 #include <QWidget>
 
@@ -90,6 +91,7 @@ private:
     QPushButton* close_ = nullptr;
     MoneyChartView* chart_ = nullptr;
     QLabel* chartText_ = nullptr;
+    TextBox* chartTextBox_ = nullptr; // its box
     QTableWidget* figuresTable_ = nullptr;
     QComboBox* opponentFilter_ = nullptr;
     QTableView* gamesTable_ = nullptr;
