@@ -295,7 +295,7 @@ QPixmap CardsDelegate::CardPicture(Card c, int w, int h, const QFont& base, qrea
     painter.setPen(c.suit == 2 || c.suit == 3 ? QColor(200, 0, 0) : QColor(0, 0, 0));
     painter.drawText(card, Qt::AlignCenter, SuitSign(c.suit) + QLatin1Char('\n') + RankText(c.rank));
     painter.end();
-    if (cards_.size() > 4 * 52) // a change of scale: the old sizes are done with
+    if (cards_.size() > qsizetype{4} * 52) // a change of scale: the old sizes are done with
         cards_.clear();
     cards_.insert(key, picture);
     return picture;

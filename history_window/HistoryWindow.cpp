@@ -477,6 +477,7 @@ void HistoryWindow::RemoveDamaged() {
 
 void HistoryWindow::ShowFigures(const std::vector<Figures>& figures) {
     std::vector<int> opponents;
+    opponents.reserve(figures.size());
     for (const Figures& f : figures)
         opponents.push_back(f.opponent);
     const bool rebuild = figuresStale_ || opponents != figuresShown_;

@@ -23,13 +23,9 @@ public:
     void SetText(const QString& text) {
         if (label_->text() == text)
             return;
-        // Laid out again to see whether it still fits, unless only its digits changed (the same
-        // number of them, as wide in the screens' fonts) at the same width.
-        const bool same = label_->text().size() == text.size() && width() == checkedWidth_;
+        // Laid out at once at its width (which its painting needs anyway: laid out while painting,
+        // it would ask to be painted a second time) to see whether it still fits.
         label_->setText(text);
-        if (same)
-            return;
-        checkedWidth_ = width();
         if (std::max(label_->heightForWidth(width()), label_->minimumHeight()) > height())
             updateGeometry(); // it would be cut
     }
@@ -39,7 +35,6 @@ protected:
 
 private:
     QLabel* label_;
-    int checkedWidth_ = -1;
 };
 
 } // namespace varnok::history
