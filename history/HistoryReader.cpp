@@ -340,6 +340,7 @@ std::pair<std::vector<Figures>, Chart> HistoryReader::CountAll(int columns, Coun
                                       ? (cache.pieces.empty() ? 0 : cache.pieces.back().block + 1)
                                       : stale->block;
         cache.pieces.erase(stale, cache.pieces.end());
+        cache.pieces.reserve(static_cast<std::size_t>(n / kChartBlock + 1));
         Statement st(db_, "SELECT block, last_id, open, close, low, high, opponent, kept, jump"
                           " FROM chart_blocks WHERE block >= ?1 ORDER BY block");
         st.Bind(1, from);
