@@ -9,8 +9,12 @@
 #include "title/RankTitle.h"
 #include "title/TitleWindow.h"
 #include "ui/DisplayText.h"
+#include "ui/WindowScale.h"
+#include "ui/ZoomSteps.h"
 
 #include <QEvent>
+#include <QGuiApplication>
+#include <QScreen>
 
 #include <utility>
 
@@ -36,7 +40,44 @@ void Program::Start(std::function<bool()> filesCheck) {
         title_->installEventFilter(this);
 }
 
+namespace {
+
+constexpr QSize kTableSize(770, 493); // the table's client size at 1x
+
+// Only an X11 client may place its own windows; a Wayland compositor places them itself.
+bool PlacesWindows() {
+    return QGuiApplication::platformName() == QLatin1String("xcb");
+}
+
+} // namespace
+
+void Program::RememberWindowsIn(const std::string& configFolder) {
+    windowsFolder_ = configFolder;
+    windows_ = ReadWindowChoices(configFolder);
+    double zoom = 1.0;
+    if (windows_.zoom) {
+        zoom = *windows_.zoom;
+    } else if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        zoom = FirstZoom(kTableSize.height(), screen->availableGeometry().height());
+        KeepZoom(configFolder, zoom); // a first start happens once
+    }
+    Zoom::Instance().Set(zoom);
+    connect(&Zoom::Instance(), &Zoom::changed, this, [this](double step) {
+        if (windowsFolder_)
+            KeepZoom(*windowsFolder_, step);
+    });
+}
+
 bool Program::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == table_ && table_) {
+        if (event->type() == QEvent::WindowStateChange)
+            TableStateChanged();
+        else if (event->type() == QEvent::Move && PlacesWindows() && table_->windowState() == Qt::WindowNoState)
+            windows_.tablePlace = table_->pos();
+        else if (event->type() == QEvent::Hide && windowsFolder_ && PlacesWindows() && windows_.tablePlace)
+            KeepTablePlace(*windowsFolder_, *windows_.tablePlace);
+        return QObject::eventFilter(watched, event);
+    }
     // The first paint of the title screen goes out first; the check of the files follows at once.
     if (event->type() == QEvent::Paint && watched == title_) {
         title_->removeEventFilter(this);
@@ -118,9 +159,39 @@ void Program::OpenTable() {
     connect(table_, &TableWindow::historyRequested, this, &Program::OpenHistory);
     if (journalLog_)
         table_->SetGameLog(journalLog_.get());
-    table_->show();
+    ShowTable();
     table_->activateWindow();
     table_->Open();
+}
+
+void Program::ShowTable() {
+    if (windows_.tablePlace && PlacesWindows()) {
+        std::vector<QRect> screens;
+        for (const QScreen* screen : QGuiApplication::screens())
+            screens.push_back(screen->availableGeometry());
+        if (const std::optional<QPoint> place = PlaceOnScreens(*windows_.tablePlace, table_->size(), screens))
+            table_->move(*place);
+    }
+    if (windows_.fullScreen)
+        table_->showFullScreen();
+    else if (windows_.maximised)
+        table_->showMaximized();
+    else
+        table_->show();
+    table_->installEventFilter(this); // from here on, what the player does with the window is kept
+}
+
+void Program::TableStateChanged() {
+    const Qt::WindowStates state = table_->windowState();
+    const bool fullScreen = state.testFlag(Qt::WindowFullScreen);
+    // Full screen keeps whether the window was maximised beneath it.
+    const bool maximised = fullScreen ? windows_.maximised : state.testFlag(Qt::WindowMaximized);
+    if (fullScreen == windows_.fullScreen && maximised == windows_.maximised)
+        return;
+    windows_.fullScreen = fullScreen;
+    windows_.maximised = maximised;
+    if (windowsFolder_)
+        KeepTableState(*windowsFolder_, maximised, fullScreen);
 }
 
 void Program::Save() {

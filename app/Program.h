@@ -3,6 +3,7 @@
 // owns the game, its chance and the settings store, and answers the table's side buttons.
 
 #include "app/JournalLog.h"
+#include "app/WindowChoices.h"
 #include "core/Game.h"
 #include "history/Journal.h"
 #include "history_window/HistoryWindow.h"
@@ -39,6 +40,10 @@ public:
     void OpenHistory();
     // Keeps the player's choice of language on the title screen in the file at `path` (bytes).
     void RememberLanguageIn(const std::string& path) { languagePath_ = path; }
+    // Opens the windows as the player left them (the zoom, the table maximised or full screen, and its
+    // place on X11), kept in `configFolder` (bytes), and keeps every change there. Call before Start.
+    // Without a kept zoom, the first start picks one for the primary screen, and keeps it.
+    void RememberWindowsIn(const std::string& configFolder);
     history::Journal* journal() const { return journal_.get(); }
     history::HistoryWindow* historyWindow() const { return history_; }
 
@@ -59,6 +64,9 @@ private:
     void Save();
     void Load();
     void Data();
+    // The table as the player left it: its place, then maximised, full screen or neither.
+    void ShowTable();
+    void TableStateChanged();
 
     QString folder_;
     SettingsStore store_;
@@ -74,6 +82,8 @@ private:
     std::unique_ptr<history::JournalLog> journalLog_;
     QPointer<history::HistoryWindow> history_;
     std::optional<std::string> languagePath_;
+    std::optional<std::string> windowsFolder_;
+    WindowChoices windows_;
     bool filesMissing_ = false;
 };
 

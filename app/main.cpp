@@ -42,6 +42,7 @@ int main(int argc, char* argv[]) {
     const QString& folder = data.folder;
     varnok::Program program(folder, varnok::SettingsStore());
     program.RememberLanguageIn(languageFile);
+    program.RememberWindowsIn(varnok::ConfigFolder().value_or(std::string()));
     if (const auto journalFolder = varnok::DataFolder()) // the journal of play, beside the record
         program.KeepJournal(varnok::history::JournalPath(*journalFolder));
     // Without its pictures the game would stand with no cards and no faces: say what is missing.

@@ -20,6 +20,7 @@
 #include "ui/PictureLabel.h"
 #include "ui/RoundedShape.h"
 #include "ui/WindowIcon.h"
+#include "ui/WindowScale.h"
 
 #include <QAccessible>
 #include <QCloseEvent>
@@ -43,6 +44,7 @@ namespace varnok {
 namespace {
 
 constexpr int kCardRowTop = 352;
+constexpr QSize kTableSize(770, 493); // at 1x
 
 void SetTextColour(QWidget* widget, const QColor& colour) {
     QPalette palette = widget->palette();
@@ -93,7 +95,7 @@ TableWindow::TableWindow(Game& game, const QString& programFolder, QWidget* pare
     SetAccessibleRole(this, QAccessible::Window); // before anything speaks of it: its shapes left out
     setObjectName(QStringLiteral("form_Main"));
     setWindowTitle(QStringLiteral("Varnok"));
-    setFixedSize(770, 493);
+    resize(kTableSize);
     setAutoFillBackground(true);
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, kTableGreen);
@@ -121,6 +123,14 @@ TableWindow::TableWindow(Game& game, const QString& programFolder, QWidget* pare
     // balloon the way a click on the bare table does. Every control's keys pass here first.
     for (QWidget* child : findChildren<QWidget*>())
         child->installEventFilter(this);
+
+    // Built at 1x; from here on every control is placed at the window's factor.
+    auto* scale = new WindowScale(*this, kTableSize, WindowScale::Sizing::FollowsWindow, true);
+    connect(scale, &WindowScale::scaled, this, [this] {
+        RefreshPictures(this);
+        DrawFace();
+    });
+    scale->Capture();
 }
 
 TableWindow::~TableWindow() {
@@ -397,8 +407,8 @@ void TableWindow::NameCards(Side which) {
         } else if (rowShown_[side]) {
             const int rank = s.CardRank[side][k];
             const int suit = s.CardSuit[side][k];
-            name = row[k]->y() < kCardRowTop && side == kPlayerSide ? MarkedCardName(rank, suit)
-                                                                    : CardName(rank, suit);
+            name = BaseGeometry(row[k]).y() < kCardRowTop && side == kPlayerSide ? MarkedCardName(rank, suit)
+                                                                                 : CardName(rank, suit);
         }
         row[k]->setAccessibleName(name);
         SetDecorative(row[k], !rowShown_[side]); // no card is there to be read
@@ -435,8 +445,10 @@ void TableWindow::paintEvent(QPaintEvent*) {
         return;
     // The table itself holds the focus while a line is shown or between panels: a frame on the
     // green round the middle panel, black at 6:1 against the cloth.
+    const int width = ScaledLength(this, kFocusFrameWidth);
     QPainter painter(this);
-    DrawFocusFrame(painter, QRectF(hintShape_->geometry()).adjusted(-2, -2, 2, 2));
+    DrawFocusFrame(painter, QRectF(hintShape_->geometry()).adjusted(-width, -width, width, width), Qt::black,
+                   width);
 }
 
 void TableWindow::focusInEvent(QFocusEvent* event) {
@@ -587,8 +599,9 @@ void TableWindow::DrawFace() {
     QImage portrait =
         ComposePortrait(pictures.file, kRoster[static_cast<std::size_t>(face_.opponent)], pictures.eyes,
                         pictures.mouth, face_.face.eye, face_.face.mouth, pictures.scale);
-    portrait.setDevicePixelRatio(pictures.scale);       // the same 250 x 300 on the table at either scale
-    portrait_->setPixmap(QPixmap::fromImage(portrait)); // one step: no half-drawn face
+    portrait.setDevicePixelRatio(pictures.scale); // the same 250 x 300 on the table at either scale
+    // One step: no half-drawn face.
+    portrait_->setPixmap(QPixmap::fromImage(PictureAtScale(portrait, ScaleOf(this), devicePixelRatioF())));
     portrait_->setAccessibleName(OpponentName(face_.opponent));
 }
 
@@ -662,18 +675,21 @@ void TableWindow::HideCard(Side which) {
 }
 
 void TableWindow::MoveCard(int slot, int dy) {
-    playerCards_[slot]->move(playerCards_[slot]->x(), playerCards_[slot]->y() + dy);
+    const QRect place = BaseGeometry(playerCards_[slot]);
+    PlaceAt(playerCards_[slot], place.translated(0, dy));
     NameCards(Side::Player);
     const GameState& s = game_.state;
     const int rank = s.CardRank[kPlayerSide][slot], suit = s.CardSuit[kPlayerSide][slot];
-    Announce(this, playerCards_[slot]->y() < kCardRowTop ? MarkedCardName(rank, suit)
-                                                         : ReturnedCardName(rank, suit));
+    Announce(this, place.y() + dy < kCardRowTop ? MarkedCardName(rank, suit) : ReturnedCardName(rank, suit));
     coach_->MarksChanged();
 }
 
 void TableWindow::ResetCardRow() {
-    for (QLabel* card : playerCards_)
-        card->move(card->x(), kCardRowTop);
+    for (QLabel* card : playerCards_) {
+        QRect place = BaseGeometry(card);
+        place.moveTop(kCardRowTop);
+        PlaceAt(card, place);
+    }
     NameCards(Side::Player);
 }
 

@@ -16,6 +16,7 @@
 #include "ui/RoundedShape.h"
 #include "ui/ScaledPicture.h"
 #include "ui/WindowIcon.h"
+#include "ui/WindowScale.h"
 
 #include <QCoreApplication>
 #include <QFontMetrics>
@@ -210,6 +211,14 @@ TitleWindow::TitleWindow(Game& game, const std::function<void()>& loadStep, QWid
         label->installEventFilter(this);
     }
 
+    // Built at 1x; the zoom keys alone size it, as it has no frame to be resized by.
+    auto* scale = new WindowScale(*this, QSize(395, 280), WindowScale::Sizing::FollowsZoom);
+    connect(scale, &WindowScale::scaled, this, [this] {
+        zoomed_ = QImage();
+        RefreshPictures(this);
+        update();
+    });
+    scale->Capture();
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
 
@@ -223,7 +232,7 @@ void TitleWindow::Retranslate() {
         const QFont listFont = ListFont(names, kListPlaces);
         for (std::size_t i = 0; i < 3; ++i) {
             opponentItems_[i]->setText(names[i]);
-            opponentItems_[i]->setFont(listFont);
+            SetBaseFont(opponentItems_[i], listFont);
         }
     }
     for (std::size_t i = 0; i < 3; ++i) {
@@ -274,20 +283,28 @@ bool TitleWindow::event(QEvent* event) {
 void TitleWindow::paintEvent(QPaintEvent*) {
     // Either picture covers the same 395 x 280: the 2x one carries its ratio. Each is read when first
     // shown, so the first paint reads only the one it shows.
-    const int scale = PictureScale(devicePixelRatioF());
+    const int scale = PictureScale(devicePixelRatioF() * ScaleOf(this));
     QImage& picture = pictures_[scale - 1];
     if (picture.isNull() && scale == pictureAheadScale_ && pictureAhead_.valid())
         picture = pictureAhead_.get();
     if (picture.isNull())
         picture = LoadPicture(kPicture, scale);
     QPainter painter(this);
-    painter.drawImage(QPointF(0, 0), picture);
+    if (ScaleOf(this) == 1.0) {
+        painter.drawImage(QPointF(0, 0), picture);
+    } else {
+        if (zoomed_.isNull())
+            zoomed_ = PictureAtScale(picture, ScaleOf(this), devicePixelRatioF());
+        painter.drawImage(QPointF(0, 0), zoomed_);
+    }
     if (highlight_ >= 0) {
         // The lit item in a gold ring: over 10:1 against the dark plate the items stand on, where the
         // white of its letters alone is hardly told from the others' light grey.
-        painter.setPen(QPen(kItemRing, 2, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
-        painter.drawRect(
-            QRectF(ShownList()[static_cast<std::size_t>(highlight_)]->geometry()).adjusted(-4, -2, 4, 2));
+        const int width = ScaledLength(this, 2);
+        const int side = ScaledLength(this, 4);
+        painter.setPen(QPen(kItemRing, width, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+        painter.drawRect(QRectF(ShownList()[static_cast<std::size_t>(highlight_)]->geometry())
+                             .adjusted(-side, -width, side, width));
     }
     if (std::exchange(iconPending_, false)) // the first paint needs no icon
         QMetaObject::invokeMethod(this, "SetIcon", Qt::QueuedConnection);

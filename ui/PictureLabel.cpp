@@ -1,6 +1,7 @@
 #include "ui/PictureLabel.h"
 
 #include "ui/ScaledPicture.h"
+#include "ui/WindowScale.h"
 
 #include <QEvent>
 #include <QLabel>
@@ -12,7 +13,14 @@ namespace {
 constexpr char kPictureFile[] = "varnokPictureFile";
 
 void Load(QLabel* label, const QString& file) {
-    label->setPixmap(file.isEmpty() ? QPixmap() : LoadPixmap(file, label->devicePixelRatioF()));
+    if (file.isEmpty()) {
+        label->setPixmap(QPixmap());
+        return;
+    }
+    // The art for the pixels the picture takes at the window's scale.
+    const qreal ratio = label->devicePixelRatioF();
+    const double scale = ScaleOf(label);
+    label->setPixmap(QPixmap::fromImage(PictureAtScale(LoadPicture(file, ratio * scale), scale, ratio)));
 }
 
 } // namespace
