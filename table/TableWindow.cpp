@@ -3,12 +3,14 @@
 #include "opponents/Roster.h"
 #include "portrait/PortraitCompositor.h"
 #include "table/AmountBox.h"
+#include "table/DrawnArt.h"
 #include "table/GameFiles.h"
 #include "table/PortraitPictures.h"
 #include "table/TableCoach.h"
 #include "table/TableKeys.h"
 #include "table/TableTexts.h"
 #include "ui/AccessibleTree.h"
+#include "ui/DrawnPictures.h"
 #include "ui/Announcement.h"
 #include "ui/ControlName.h"
 #include "ui/FocusButton.h"
@@ -102,6 +104,7 @@ TableWindow::TableWindow(Game& game, const QString& programFolder, QWidget* pare
     setPalette(palette);
     SetWindowIcon(this);
     setFocusPolicy(Qt::StrongFocus);
+    DrawTableArtAtAnySize();
 
     BuildTable();
     BuildPanels();
@@ -594,6 +597,25 @@ void TableWindow::ShowFace(int opponent, Face face) {
 void TableWindow::DrawFace() {
     if (!IsOpponent(face_.opponent))
         return;
+    // At a scale the files do not serve, drawn at its own pixels (the files' face meanwhile).
+    const qreal ratio = devicePixelRatioF();
+    if (!FilesServe(ratio * ScaleOf(this))) {
+        QPointer<TableWindow> self(this);
+        const ShownFace asked = face_;
+        QImage drawn = DrawnPicture(PortraitKey(face_.opponent, face_.face.eye, face_.face.mouth),
+                                    ratio * ScaleOf(this), this, [self, asked] {
+                                        if (self && self->face_.opponent == asked.opponent &&
+                                            self->face_.face.eye == asked.face.eye &&
+                                            self->face_.face.mouth == asked.face.mouth)
+                                            self->DrawFace();
+                                    });
+        if (!drawn.isNull()) {
+            drawn.setDevicePixelRatio(ratio);
+            portrait_->setPixmap(QPixmap::fromImage(drawn));
+            portrait_->setAccessibleName(OpponentName(face_.opponent));
+            return;
+        }
+    }
     // Read again on every call, at the scale of the screen the window is on now.
     const PortraitPictures pictures = LoadPortraitPictures(folder_, face_.opponent, devicePixelRatioF());
     QImage portrait =

@@ -1,10 +1,12 @@
 #include "ui/PictureLabel.h"
 
+#include "ui/DrawnPictures.h"
 #include "ui/ScaledPicture.h"
 #include "ui/WindowScale.h"
 
 #include <QEvent>
 #include <QLabel>
+#include <QPointer>
 #include <QVariant>
 
 namespace varnok {
@@ -20,6 +22,19 @@ void Load(QLabel* label, const QString& file) {
     // The art for the pixels the picture takes at the window's scale.
     const qreal ratio = label->devicePixelRatioF();
     const double scale = ScaleOf(label);
+    if (!FilesServe(ratio * scale)) {
+        // Drawn at its own pixels when a drawer draws it; the nearest file resampled meanwhile.
+        QPointer<QLabel> shown(label);
+        QImage drawn = DrawnPicture(file, ratio * scale, label, [shown, file] {
+            if (shown && shown->property(kPictureFile).toString() == file)
+                Load(shown, file);
+        });
+        if (!drawn.isNull()) {
+            drawn.setDevicePixelRatio(ratio);
+            label->setPixmap(QPixmap::fromImage(drawn));
+            return;
+        }
+    }
     label->setPixmap(QPixmap::fromImage(PictureAtScale(LoadPicture(file, ratio * scale), scale, ratio)));
 }
 
