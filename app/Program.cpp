@@ -72,7 +72,8 @@ bool Program::eventFilter(QObject* watched, QEvent* event) {
     if (watched == table_ && table_) {
         if (event->type() == QEvent::WindowStateChange)
             TableStateChanged();
-        else if (event->type() == QEvent::Move && PlacesWindows() && table_->windowState() == Qt::WindowNoState)
+        else if (event->type() == QEvent::Move && PlacesWindows() &&
+                 table_->windowState() == Qt::WindowNoState)
             windows_.tablePlace = table_->pos();
         else if (event->type() == QEvent::Hide && windowsFolder_ && PlacesWindows() && windows_.tablePlace)
             KeepTablePlace(*windowsFolder_, *windows_.tablePlace);

@@ -56,7 +56,8 @@ std::optional<QPoint> Place(const std::string& text) {
     int y = 0;
     int used = 0;
     // Two integers and nothing else, of a size a screen could have.
-    if (std::sscanf(text.c_str(), "%d,%d%n", &x, &y, &used) != 2 || static_cast<std::size_t>(used) != text.size())
+    if (std::sscanf(text.c_str(), "%d,%d%n", &x, &y, &used) != 2 ||
+        static_cast<std::size_t>(used) != text.size())
         return std::nullopt;
     if (std::abs(x) > 100000 || std::abs(y) > 100000)
         return std::nullopt;

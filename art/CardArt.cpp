@@ -28,8 +28,8 @@ QPainterPath CardOutline() {
 
 // The blank card on the table: paper with a soft edge, the felt outside the corners.
 QImage BlankCard(double scale) {
-    QImage image(static_cast<int>(std::lround(kCardWidth * scale)), static_cast<int>(std::lround(kCardHeight * scale)),
-                 QImage::Format_RGB32);
+    QImage image(static_cast<int>(std::lround(kCardWidth * scale)),
+                 static_cast<int>(std::lround(kCardHeight * scale)), QImage::Format_RGB32);
     image.fill(kFelt);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);

@@ -35,8 +35,8 @@ MouthPose MouthFor(int mouth) {
 
 QImage RenderCharacter(int who, int eye, int mouth, double scale) {
     const double factor = kSupersample * scale;
-    QImage big(static_cast<int>(std::lround(kWidth * factor)), static_cast<int>(std::lround(kHeight * factor)),
-               QImage::Format_ARGB32_Premultiplied);
+    QImage big(static_cast<int>(std::lround(kWidth * factor)),
+               static_cast<int>(std::lround(kHeight * factor)), QImage::Format_ARGB32_Premultiplied);
     big.fill(Qt::transparent);
     {
         QPainter p(&big);

@@ -3,10 +3,10 @@
 #include "i18n/Language.h"
 #include "ui/FocusButton.h"
 #include "ui/FocusFrame.h"
-#include "ui/WindowScale.h"
-#include "ui/ZoomSteps.h"
 #include "ui/JapaneseFont.h"
 #include "ui/WindowIcon.h"
+#include "ui/WindowScale.h"
+#include "ui/ZoomSteps.h"
 
 #include <QCoreApplication>
 #include <QDialogButtonBox>

@@ -18,7 +18,8 @@ struct Drawings {
     std::vector<PictureDrawer> drawers;
     // By pixel scale, newest last: at most two scales are kept.
     std::vector<std::pair<double, std::map<QString, QImage>>> kept;
-    std::map<std::pair<double, QString>, std::vector<std::pair<QPointer<QObject>, std::function<void()>>>> pending;
+    std::map<std::pair<double, QString>, std::vector<std::pair<QPointer<QObject>, std::function<void()>>>>
+        pending;
     QThreadPool workers;
 
     Drawings() { workers.setMaxThreadCount(1); } // one core for the drawing, the other for the screens
@@ -87,7 +88,11 @@ QImage DrawnPicture(const QString& file, double pixelScale, QObject* receiver, s
             return;
         for (auto& [who, call] : told) // asked on the screens' thread whether the receiver is still there
             QMetaObject::invokeMethod(
-                QCoreApplication::instance(), [who, call = std::move(call)] { if (who) call(); },
+                QCoreApplication::instance(),
+                [who, call = std::move(call)] {
+                    if (who)
+                        call();
+                },
                 Qt::QueuedConnection);
     });
     return {};

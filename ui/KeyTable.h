@@ -27,8 +27,7 @@ struct KeyRow {
 inline constexpr KeyRow kHistoryKey{KeyPlace::Table, Qt::CTRL | Qt::Key_H, "Ctrl+H"};
 
 inline constexpr std::array kKeyTable{
-    KeyRow{KeyPlace::Title, Qt::Key_Up, "↑"},
-    KeyRow{KeyPlace::Title, Qt::Key_Down, "↓"},
+    KeyRow{KeyPlace::Title, Qt::Key_Up, "↑"}, KeyRow{KeyPlace::Title, Qt::Key_Down, "↓"},
     KeyRow{KeyPlace::Title, Qt::Key_Return, "Return"},
     KeyRow{KeyPlace::Title, Qt::Key_Enter, "Return"}, // on the keypad
     KeyRow{KeyPlace::Title, Qt::Key_Space, "Space"},
@@ -45,18 +44,15 @@ inline constexpr std::array kKeyTable{
     KeyRow{KeyPlace::Table, Qt::CTRL | Qt::Key_S, "Ctrl+S", "Command1", "SAVE"},
     KeyRow{KeyPlace::Table, Qt::CTRL | Qt::Key_L, "Ctrl+L", "Command2", "LOAD"},
     KeyRow{KeyPlace::Table, Qt::CTRL | Qt::Key_D, "Ctrl+D", "Command7", "DATA"},
-    KeyRow{KeyPlace::Table, Qt::Key_F1, "F1", "Command3", "HELP"},
-    kHistoryKey,
-    KeyRow{KeyPlace::Table, Qt::Key_F11, "F11"}, // full screen, and back
+    KeyRow{KeyPlace::Table, Qt::Key_F1, "F1", "Command3", "HELP"}, kHistoryKey,
+    KeyRow{KeyPlace::Table, Qt::Key_F11, "F11"},       // full screen, and back
     KeyRow{KeyPlace::Table, Qt::Key_Return, "Return"}, // closes a line
     KeyRow{KeyPlace::Table, Qt::Key_Enter, "Return"},
     KeyRow{KeyPlace::Table, Qt::Key_Space, "Space"}, // closes a line, or presses the focused button
     KeyRow{KeyPlace::Table, Qt::Key_Tab, "Tab"},
     KeyRow{KeyPlace::Table, Qt::Key_1, "1"}, // the cards from the left, in the Draw phase
-    KeyRow{KeyPlace::Table, Qt::Key_2, "2"},
-    KeyRow{KeyPlace::Table, Qt::Key_3, "3"},
-    KeyRow{KeyPlace::Table, Qt::Key_4, "4"},
-    KeyRow{KeyPlace::Table, Qt::Key_5, "5"},
+    KeyRow{KeyPlace::Table, Qt::Key_2, "2"}, KeyRow{KeyPlace::Table, Qt::Key_3, "3"},
+    KeyRow{KeyPlace::Table, Qt::Key_4, "4"}, KeyRow{KeyPlace::Table, Qt::Key_5, "5"},
 
     KeyRow{KeyPlace::StakeBox, Qt::Key_Up, "↑"},          // "+"
     KeyRow{KeyPlace::StakeBox, Qt::Key_Down, "↓"},        // "-"
@@ -64,10 +60,8 @@ inline constexpr std::array kKeyTable{
     KeyRow{KeyPlace::StakeBox, Qt::Key_Enter, "Return"},
 
     KeyRow{KeyPlace::Results, Qt::Key_Escape, "Esc"}, // also every message box
-    KeyRow{KeyPlace::Results, Qt::Key_Return, "Return"},
-    KeyRow{KeyPlace::Results, Qt::Key_Enter, "Return"},
-    KeyRow{KeyPlace::Results, Qt::Key_Space, "Space"},
-    KeyRow{KeyPlace::Results, Qt::Key_Tab, "Tab"},
+    KeyRow{KeyPlace::Results, Qt::Key_Return, "Return"}, KeyRow{KeyPlace::Results, Qt::Key_Enter, "Return"},
+    KeyRow{KeyPlace::Results, Qt::Key_Space, "Space"}, KeyRow{KeyPlace::Results, Qt::Key_Tab, "Tab"},
 
     // The zoom, in every scaled window (ui/WindowScale); the keypad's + and - count as the main ones.
     KeyRow{KeyPlace::Everywhere, Qt::CTRL | Qt::Key_Equal, "Ctrl+="}, // a step larger

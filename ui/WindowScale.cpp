@@ -203,9 +203,10 @@ bool WindowScale::eventFilter(QObject* watched, QEvent* event) {
 void WindowScale::Apply() {
     const QSize size = window_.size();
     // At exactly the zoom's size the factor is the zoom itself, not a ratio of rounded lengths.
-    const double factor = size == ZoomedSize() ? Zoom::Instance().Value()
-                                               : std::min(static_cast<double>(size.width()) / base_.width(),
-                                                          static_cast<double>(size.height()) / base_.height());
+    const double factor = size == ZoomedSize()
+                              ? Zoom::Instance().Value()
+                              : std::min(static_cast<double>(size.width()) / base_.width(),
+                                         static_cast<double>(size.height()) / base_.height());
     const bool changed = factor != factor_;
     factor_ = factor;
     window_.setProperty(kFactor, factor);

@@ -19,14 +19,15 @@ namespace {
 // One line per control: its window and name (its class when it has none, numbered from the second
 // of a kind), its rectangle in its parent and its font's pixel size.
 QStringList Layout(QWidget& window) {
-    QStringList lines{QStringLiteral("%1 %2x%3").arg(window.objectName()).arg(window.width()).arg(window.height())};
+    QStringList lines{
+        QStringLiteral("%1 %2x%3").arg(window.objectName()).arg(window.width()).arg(window.height())};
     std::map<QString, int> seen;
     for (const QWidget* w : window.findChildren<QWidget*>()) {
         if (w->window() != &window)
             continue;
-        QString name = window.objectName() + QLatin1Char('/') +
-                       (w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className())
-                                                  : w->objectName());
+        QString name =
+            window.objectName() + QLatin1Char('/') +
+            (w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName());
         if (const int n = seen[name]++; n > 0)
             name += QStringLiteral(".%1").arg(n);
         const QRect r = w->geometry();

@@ -127,12 +127,12 @@ TEST(WindowChoices, TheTableOpensOnAScreenThatExists) {
         QPoint kept;
         QPoint placed;
     } cases[] = {
-        {{100, 100}, {100, 100}},     // on the first screen
-        {{2000, 300}, {2000, 300}},   // whole on the second
-        {{1800, 100}, {1150, 100}},   // across both: moved whole onto the screen its corner is on
-        {{5000, 200}, {2430, 200}},   // right of every screen: onto the second's right edge
-        {{-900, -400}, {0, 0}},       // above and left of all
-        {{100, 2000}, {100, 557}},    // below the first
+        {{100, 100}, {100, 100}},   // on the first screen
+        {{2000, 300}, {2000, 300}}, // whole on the second
+        {{1800, 100}, {1150, 100}}, // across both: moved whole onto the screen its corner is on
+        {{5000, 200}, {2430, 200}}, // right of every screen: onto the second's right edge
+        {{-900, -400}, {0, 0}},     // above and left of all
+        {{100, 2000}, {100, 557}},  // below the first
     };
     for (const auto& c : cases)
         EXPECT_EQ(PlaceOnScreens(c.kept, table, two), c.placed) << c.kept.x() << ',' << c.kept.y();

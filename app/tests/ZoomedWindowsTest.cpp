@@ -49,9 +49,10 @@ std::map<QString, bool> Fits(QWidget& window) {
             // fits when the ink of its glyphs, drawn from the top, stays inside it.
             testing::Fit fit = testing::FitInLabel(*label, label->text());
             const QFontMetrics metrics(label->font());
-            if (fit.needed.height() > fit.room.height() && fit.needed.height() < metrics.lineSpacing() * 3 / 2 &&
-                (label->alignment() & Qt::AlignTop))
-                fit.needed.setHeight(metrics.ascent() + metrics.tightBoundingRect(label->text()).bottom() + 1);
+            if (fit.needed.height() > fit.room.height() &&
+                fit.needed.height() < metrics.lineSpacing() * 3 / 2 && (label->alignment() & Qt::AlignTop))
+                fit.needed.setHeight(metrics.ascent() + metrics.tightBoundingRect(label->text()).bottom() +
+                                     1);
             fits[w->objectName() + label->text()] = fit.fits();
         }
         if (auto* button = qobject_cast<QAbstractButton*>(w))
@@ -71,7 +72,8 @@ void CheckEveryStep(QWidget& window, QSize base, const QStringList& pressable) {
         Zoom::Instance().Set(step);
         QCoreApplication::processEvents();
         const std::string at = window.objectName().toStdString() + " at " + std::to_string(step);
-        EXPECT_EQ(window.size(), QSize(ZoomedLength(base.width(), step), ZoomedLength(base.height(), step))) << at;
+        EXPECT_EQ(window.size(), QSize(ZoomedLength(base.width(), step), ZoomedLength(base.height(), step)))
+            << at;
         for (const auto& [text, fits] : Fits(window))
             if (const auto before = atOne.find(text); before != atOne.end() && before->second) {
                 EXPECT_TRUE(fits) << text.toStdString() << ' ' << at;
@@ -106,13 +108,14 @@ TEST(ZoomedWindows, TitleAndResultsAtEveryStep) {
         title.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&title));
         CheckEveryStep(title, QSize(395, 280),
-                       {QStringLiteral("lbl_Menu(0)"), QStringLiteral("lbl_Menu(1)"), QStringLiteral("lbl_Menu(2)"),
-                        QStringLiteral("cmd_Language")});
+                       {QStringLiteral("lbl_Menu(0)"), QStringLiteral("lbl_Menu(1)"),
+                        QStringLiteral("lbl_Menu(2)"), QStringLiteral("cmd_Language")});
         ResultsDialog results(game.state, folder.Store());
         results.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&results));
-        CheckEveryStep(results, QSize(321, 482),
-                       {QStringLiteral("Command1"), QStringLiteral("Command2"), QStringLiteral("cmd_History")});
+        CheckEveryStep(
+            results, QSize(321, 482),
+            {QStringLiteral("Command1"), QStringLiteral("Command2"), QStringLiteral("cmd_History")});
     }
     UseLanguage(Language::Japanese);
 }

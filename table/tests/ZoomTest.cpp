@@ -40,12 +40,11 @@ struct ZoomedTable : TableScreen {
     QPoint At(QPoint base) const {
         const double z = ScaleOf(window.get());
         const QSize size = window->size();
-        const QPoint offset((size.width() - ZoomedLength(770, z)) / 2, (size.height() - ZoomedLength(493, z)) / 2);
+        const QPoint offset((size.width() - ZoomedLength(770, z)) / 2,
+                            (size.height() - ZoomedLength(493, z)) / 2);
         return QPoint(ZoomedLength(base.x(), z), ZoomedLength(base.y(), z)) + offset;
     }
-    void ClickAt(QPoint base) {
-        QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, At(base));
-    }
+    void ClickAt(QPoint base) { QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, At(base)); }
 };
 
 // The controls a player can press, on show now.
@@ -86,15 +85,17 @@ TEST_F(ZoomedTable, EveryControlAtEveryStepWhereItIsDrawn) {
                 for (QWidget* w : Pressable(*window)) {
                     const std::string name = w->objectName().toStdString() + " at " + std::to_string(step);
                     const QRect was = base[w->objectName()];
-                    EXPECT_EQ(w->size(), QSize(ZoomedLength(was.x() + was.width(), step) - ZoomedLength(was.x(), step),
-                                               ZoomedLength(was.y() + was.height(), step) - ZoomedLength(was.y(), step)))
+                    EXPECT_EQ(w->size(),
+                              QSize(ZoomedLength(was.x() + was.width(), step) - ZoomedLength(was.x(), step),
+                                    ZoomedLength(was.y() + was.height(), step) - ZoomedLength(was.y(), step)))
                         << name;
                     const QPoint centre = w->mapTo(window.get(), w->rect().center());
                     catcher.reached = nullptr;
                     QTest::mousePress(window->windowHandle(), Qt::LeftButton, {}, centre);
                     QTest::mouseRelease(window->windowHandle(), Qt::LeftButton, {}, centre);
-                    EXPECT_EQ(catcher.reached, w) << name << " reached "
-                                                  << (catcher.reached ? catcher.reached->objectName().toStdString() : "");
+                    EXPECT_EQ(catcher.reached, w)
+                        << name << " reached "
+                        << (catcher.reached ? catcher.reached->objectName().toStdString() : "");
                     QAccessibleInterface* read = QAccessible::queryAccessibleInterface(w);
                     ASSERT_NE(read, nullptr) << name;
                     EXPECT_EQ(read->rect(), QRect(w->mapToGlobal(QPoint(0, 0)), w->size())) << name;
@@ -120,7 +121,8 @@ TEST_F(ZoomedTable, WholeGameByTheMouseAtOneAndAHalf) {
     lines.start();
     const auto press = [this](const char* name) {
         QWidget* w = Find(name);
-        QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, w->mapTo(window.get(), w->rect().center()));
+        QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {},
+                          w->mapTo(window.get(), w->rect().center()));
     };
     press("cmd_Start(0)");
     ASSERT_TRUE(Visible("frm_Navi(0)"));

@@ -31,14 +31,14 @@ TEST(ZoomSteps, FirstStartFitsTheScreen) {
         int available;
         double zoom;
     } cases[] = {
-        {0, 1.0},     // no screen known
-        {728, 1.0},   // 1366x768 with a panel
-        {1050, 1.0},  // 1920x1080: 47 % at 1x
-        {1232, 1.0},  // just at 40 %
-        {1240, 1.5},  // just under 40 %: 1.5 takes 60 %
-        {1400, 1.5},  // 2560x1440: 35 % at 1x; 1.75 would take 62 %
-        {2120, 2.5},  // 3840x2160 at scale 1
-        {4320, 3.0},  // larger than any step needs
+        {0, 1.0},    // no screen known
+        {728, 1.0},  // 1366x768 with a panel
+        {1050, 1.0}, // 1920x1080: 47 % at 1x
+        {1232, 1.0}, // just at 40 %
+        {1240, 1.5}, // just under 40 %: 1.5 takes 60 %
+        {1400, 1.5}, // 2560x1440: 35 % at 1x; 1.75 would take 62 %
+        {2120, 2.5}, // 3840x2160 at scale 1
+        {4320, 3.0}, // larger than any step needs
     };
     for (const auto& c : cases)
         EXPECT_EQ(FirstZoom(493, c.available), c.zoom) << c.available;
