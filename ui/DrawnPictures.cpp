@@ -102,4 +102,11 @@ void WaitForDrawnPictures() {
     All().workers.waitForDone();
 }
 
+void ForgetDrawnPictures() {
+    Drawings& all = All();
+    all.workers.waitForDone();
+    const std::lock_guard guard(all.lock);
+    all.kept.clear();
+}
+
 } // namespace varnok

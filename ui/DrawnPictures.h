@@ -28,7 +28,8 @@ bool FilesServe(double pixelScale);
 // is gone. Null at once, and nothing started, when no drawer draws `file`.
 QImage DrawnPicture(const QString& file, double pixelScale, QObject* receiver, std::function<void()> ready);
 
-// Waits until every drawing started has finished (tests and benchmarks).
+// Waits until every drawing started has finished; forgets every drawing kept (tests and benchmarks).
 void WaitForDrawnPictures();
+void ForgetDrawnPictures();
 
 } // namespace varnok
