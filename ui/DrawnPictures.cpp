@@ -86,10 +86,10 @@ QImage DrawnPicture(const QString& file, double pixelScale, QObject* receiver, s
         }
         if (drawn.isNull())
             return;
-        for (auto& [who, call] : told) // asked on the screens' thread whether the receiver is still there
+        for (auto& waiter : told) // asked on the screens' thread whether the receiver is still there
             QMetaObject::invokeMethod(
                 QCoreApplication::instance(),
-                [who, call = std::move(call)] {
+                [who = waiter.first, call = std::move(waiter.second)] {
                     if (who)
                         call();
                 },
