@@ -61,6 +61,10 @@ const std::map<QString, Place>& Places() {
          Place::NotShown},
         {QStringLiteral("言語の設定ファイル %1 に書けませんでした（%2）。選んだ言語のまま続けます。"),
          Place::NotShown},
+        // The display settings' messages, on standard error.
+        {QStringLiteral("表示の設定ファイル %1 を読めませんでした（%2）。"), Place::NotShown},
+        {QStringLiteral("表示の設定ファイル %1 の内容は使えません。"), Place::NotShown},
+        {QStringLiteral("表示の設定ファイル %1 に書けませんでした（%2）。"), Place::NotShown},
     };
     return places;
 }
