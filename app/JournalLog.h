@@ -1,8 +1,8 @@
 #pragma once
 // The table's game log written to the journal: the flow reports, the journal keeps.
 
-#include "history/Journal.h"
 #include "flow/GameLog.h"
+#include "history/Journal.h"
 
 namespace varnok::history {
 

@@ -17,31 +17,6 @@ void Warn(const QString& message) {
 
 } // namespace
 
-LanguageOption ParseLanguageOption(const QStringList& arguments) {
-    const QString flag = QStringLiteral("--language");
-    LanguageOption option;
-    for (qsizetype i = 0; i < arguments.size(); ++i) {
-        QString value;
-        if (arguments[i] == flag) {
-            if (i + 1 >= arguments.size()) {
-                option.error = QStringLiteral("varnok: --language needs a language: en or ja");
-                return option;
-            }
-            value = arguments[++i];
-        } else if (arguments[i].startsWith(flag + QLatin1Char('='))) {
-            value = arguments[i].mid(flag.size() + 1);
-        } else {
-            continue;
-        }
-        option.language = LanguageNamed(value.toStdString());
-        if (!option.language) {
-            option.error = QStringLiteral("varnok: unknown language \"%1\": en or ja").arg(value);
-            return option;
-        }
-    }
-    return option;
-}
-
 std::string LanguagePreferencePath() {
     return LanguagePreferencePath(ConfigFolder().value_or(std::string()));
 }

@@ -12,15 +12,10 @@
 
 namespace varnok {
 
-// What the command line asks for. `error` is set (and the run must end with exit code 2) when
-// --language names no language of the game or names none at all.
+// What the command line asks for (see CommandLine.h).
 struct LanguageOption {
     std::optional<Language> language;
-    QString error;
 };
-// Arguments after the program's name; those that are not --language are left to others.
-LanguageOption ParseLanguageOption(const QStringList& arguments);
-inline constexpr char kLanguageUsage[] = "Usage: varnok [--language en|ja]";
 
 // Where the choice is kept for the user's configuration folder ($XDG_CONFIG_HOME/Vk/language).
 std::string LanguagePreferencePath();

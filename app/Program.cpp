@@ -58,8 +58,8 @@ void Program::RememberWindowsIn(const std::string& configFolder) {
     if (windows_.zoom) {
         zoom = *windows_.zoom;
     } else if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        // Not kept: nothing is written before the game's files are found; a zoom key keeps one.
         zoom = FirstZoom(kTableSize.height(), screen->availableGeometry().height());
-        KeepZoom(configFolder, zoom); // a first start happens once
     }
     Zoom::Instance().Set(zoom);
     connect(&Zoom::Instance(), &Zoom::changed, this, [this](double step) {
@@ -128,6 +128,8 @@ void Program::ShowTitle(bool fromTable) {
     });
     connect(title_, &TitleWindow::opponentChosen, this, &Program::OpenTable);
     connect(title_, &TitleWindow::menuChosen, this, [this](int item) {
+        if (item == 0)
+            store_.NewGameStarted();
         if (journal_)
             journal_->AddMoment(item == 0 ? history::MomentKind::New : history::MomentKind::Load, -1,
                                 game_.state.Money);

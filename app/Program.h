@@ -42,7 +42,7 @@ public:
     void RememberLanguageIn(const std::string& path) { languagePath_ = path; }
     // Opens the windows as the player left them (the zoom, the table maximised or full screen, and its
     // place on X11), kept in `configFolder` (bytes), and keeps every change there. Call before Start.
-    // Without a kept zoom, the first start picks one for the primary screen, and keeps it.
+    // Without a kept zoom, the start picks one for the primary screen (kept once a zoom key is pressed).
     void RememberWindowsIn(const std::string& configFolder);
     history::Journal* journal() const { return journal_.get(); }
     history::HistoryWindow* historyWindow() const { return history_; }

@@ -1,5 +1,8 @@
 // Varnok: five-card draw poker against one of three opponents.
+#include "app/CommandLine.h"
 #include "app/Desktop.h"
+#include "app/DisplayCheck.h"
+#include "app/FontCheck.h"
 #include "app/FontHeadStart.h"
 #include "app/LanguageChoice.h"
 #include "app/Program.h"
@@ -19,13 +22,31 @@ int main(int argc, char* argv[]) {
     // Before anything can write: under a file-size limit, a warning to a full standard error file
     // must fail quietly rather than end the game (a SAVE refused so says so itself).
     std::signal(SIGXFSZ, SIG_IGN);
+    // The command line before any window system: --help and --version work with no display.
     QStringList arguments;
-    for (int i = 1; i < argc; ++i)
+    for (int i = 0; i < argc; ++i)
         arguments += QString::fromLocal8Bit(argv[i]);
-    const varnok::LanguageOption language = varnok::ParseLanguageOption(arguments);
-    if (!language.error.isEmpty()) {
-        std::fprintf(stderr, "%s\n%s\n", qUtf8Printable(language.error), varnok::kLanguageUsage);
+    const varnok::CommandLine line = varnok::ReadCommandLine(arguments);
+    switch (line.action) {
+    case varnok::CommandLine::Action::Help:
+    case varnok::CommandLine::Action::Version:
+        std::fputs(qUtf8Printable(line.text), stdout);
+        return 0;
+    case varnok::CommandLine::Action::Refuse:
+        std::fputs(qUtf8Printable(line.text), stderr);
         return 2;
+    case varnok::CommandLine::Action::Play:
+        break;
+    }
+    // The command line chooses for this run alone; otherwise the player's last choice, or Japanese.
+    const std::string languageFile = varnok::LanguagePreferencePath();
+    varnok::LanguageOption languageOption;
+    languageOption.language = line.language;
+    const varnok::Language language = varnok::StartLanguage(languageOption, languageFile);
+    // Qt would end the program with SIGABRT: say in one line what is missing instead.
+    if (!varnok::DisplayReachable(line)) {
+        std::fprintf(stderr, "%s\n", qUtf8Printable(varnok::NoDisplayText(language)));
+        return 1;
     }
     const varnok::FontHeadStart fonts;
     varnok::PrepareDesktopPlatform();
@@ -34,23 +55,25 @@ int main(int argc, char* argv[]) {
     varnok::NameApplication();
     varnok::InstallJapaneseFont();
     QApplication::setFont(varnok::ScreenFont(9, false)); // message boxes and dialogs too: one Japanese font
-    // The command line chooses for this run alone; otherwise the player's last choice, or Japanese.
-    const std::string languageFile = varnok::LanguagePreferencePath();
-    varnok::UseLanguage(varnok::StartLanguage(language, languageFile));
+    varnok::UseLanguage(language);
 
     const varnok::GameFolder data = varnok::FindGameFolder(varnok::ProgramFolder());
     const QString& folder = data.folder;
     varnok::Program program(folder, varnok::SettingsStore());
     program.RememberLanguageIn(languageFile);
     program.RememberWindowsIn(varnok::ConfigFolder().value_or(std::string()));
-    if (const auto journalFolder = varnok::DataFolder()) // the journal of play, beside the record
-        program.KeepJournal(varnok::history::JournalPath(*journalFolder));
     // Without its pictures the game would stand with no cards and no faces: say what is missing.
     // Reading the 56 files waits until the title screen is on show; no table opens before it is done.
+    // Nothing is written before they are found: the journal of play is opened only then.
     program.Start([&] {
+        if (!varnok::JapaneseFontFound())
+            varnok::TellOfMissingJapaneseFont(program.title());
         const QStringList missing = varnok::MissingGameFiles(folder);
-        if (missing.isEmpty())
+        if (missing.isEmpty()) {
+            if (const auto journalFolder = varnok::DataFolder()) // beside the record
+                program.KeepJournal(varnok::history::JournalPath(*journalFolder));
             return true;
+        }
         QString list = missing.mid(0, 8).join(QLatin1Char('\n'));
         if (missing.size() > 8)
             list += QCoreApplication::translate("Program", "\n…ほか %1 個").arg(missing.size() - 8);

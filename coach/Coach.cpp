@@ -310,8 +310,9 @@ private:
         const bool raised = (path.turn & 8) != 0;
         const Amount h = raised ? path.raise[j] : 0;
         const double s = static_cast<double>(st.stake) + h;
-        const Amount more = LargestRaise(static_cast<Amount>(
-            std::max<std::int64_t>(std::int64_t{st.money} - h, std::numeric_limits<Amount>::min())));
+        const Amount more = LargestRaise(static_cast<Amount>(std::max<std::int64_t>(
+                                             std::int64_t{st.money} - h, std::numeric_limits<Amount>::min())),
+                                         Room(seen_) - (std::int64_t{st.stake} - seen_.stake) - h);
         const double call = (a + s) * e.winLessLose - a * e.draw;
         const double raise = more > 0 ? (a + s + more) * e.winLessLose - a * e.draw : -1e300;
         const double fold = raised ? -(a + st.stake) : -1e300;
@@ -351,8 +352,8 @@ void AdviseDraw(const Seen& seen, std::uint64_t seed, const Precision& precision
                 const std::atomic<bool>* cancel, Advice& advice) {
     DrawEngine engine(seen, seed, precision, cancel);
     if (seen.phase == Phase::Bet) {
-        const Amount low = MinimumStake(seen.money) * 10;
-        const Amount high = LargestRaise(seen.money);
+        const Amount high = LargestRaise(seen.money, Room(seen));
+        const Amount low = std::min(MinimumStake(seen.money) * 10, high);
         engine.AddStakes({low, seen.money - low});
         if (high > low)
             engine.AddStakes({high, seen.money - high});
@@ -483,6 +484,15 @@ Amount LargestRaise(Amount money) {
     return money < 10 ? 0 : money / 10 * 10;
 }
 
+Amount LargestRaise(Amount money, std::int64_t room) {
+    return static_cast<Amount>(std::min<std::int64_t>(LargestRaise(money), room < 10 ? 0 : room / 10 * 10));
+}
+
+std::int64_t Room(const Seen& seen) {
+    return std::int64_t{std::numeric_limits<Amount>::max()} - seen.money -
+           2 * (std::int64_t{seen.ante} + seen.stake);
+}
+
 Decision Decide(const Seen& seen, const Advice& advice) {
     switch (seen.phase) {
     case Phase::Bet:
@@ -490,7 +500,7 @@ Decision Decide(const Seen& seen, const Advice& advice) {
     case Phase::Draw:
         return {Act::Exchange, 0, advice.bestExchange};
     default: {
-        const Amount more = LargestRaise(seen.money);
+        const Amount more = LargestRaise(seen.money, Room(seen));
         Decision decision{Act::Call, 0, 0};
         double best = advice.call.yen;
         if (more > 0 && advice.RaiseYen(more) > best) {

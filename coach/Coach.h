@@ -76,5 +76,10 @@ Decision Decide(const Seen& seen, const Advice& advice);
 
 // The largest raise the player can make now (whole 10 yen, all the money).
 Amount LargestRaise(Amount money);
+// The same within what the player may still pay in this deal, so that a win fits the money's range:
+// `room` is that headroom (see flow's Headroom).
+Amount LargestRaise(Amount money, std::int64_t room);
+// The headroom of the deal as the table shows it.
+std::int64_t Room(const Seen& seen);
 
 } // namespace varnok::coach

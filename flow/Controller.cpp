@@ -8,6 +8,7 @@
 #include "opponents/RaisePlan.h"
 #include "opponents/Roster.h"
 
+#include <algorithm>
 #include <cassert>
 #include <cmath>
 #include <limits>
@@ -69,6 +70,11 @@ constexpr Decided kPlayerWins{YakuColour::Yellow,
 Amount MinimumStake(Amount money) {
     const std::int64_t units = WholeHundreds(money);
     return units < 1 ? 1 : static_cast<Amount>(units);
+}
+
+std::int64_t Headroom(const GameState& s) {
+    const std::int64_t room = kMaxAmount - s.Money - s.TableMoney;
+    return room < 0 ? 0 : room;
 }
 
 // Named, so that a controller can tell its own hook from one that a later table hung on the game;
@@ -147,6 +153,11 @@ template <class View> void BasicController<View>::Start() {
         LeaveShort(LineId::AnteShortage, s_.Money, ante);
         return;
     }
+    // Near the top of the money's range a win could not be paid: the opponent declines the deal.
+    if (std::int64_t{ante} + 10 > Headroom(s_)) {
+        LeaveShort(LineId::AnteDeclined, s_.Money, ante);
+        return;
+    }
     SetMoney(MoneyBox::Money, std::int64_t{s_.Money} - ante);
     assert(ante >= 0 && s_.Money >= 0);
     SetMoney(MoneyBox::Table, 2 * std::int64_t{ante}); // replaces: the table is empty between games
@@ -192,18 +203,25 @@ template <class View> void BasicController<View>::ShowNavi(Panel panel) {
     switch (panel) {
     case Panel::Bet: {
         const Amount units = MinimumStake(s_.Money);
-        WriteStake(Panel::Bet, units);
         const std::int64_t yen = std::int64_t{units} * 10;
         if (yen > s_.Money) {
+            WriteStake(Panel::Bet, units);
             LeaveShort(LineId::StakeShortage, played_.before, static_cast<Amount>(yen));
             return;
         }
-        hint.number = static_cast<Amount>(yen);
+        const Amount preset = LowestStake();
+        WriteStake(Panel::Bet, preset);
+        if (preset < units)
+            hint = CapHint(panel); // the minimum itself would not fit: the hint says why
+        else
+            hint.number = static_cast<Amount>(yen);
         break;
     }
     case Panel::SecondBet:
     case Panel::AnswerRaise:
-        WriteStake(panel, MinimumStake(s_.Money));
+        WriteStake(panel, LowestStake());
+        if (LowestStake() < MinimumStake(s_.Money))
+            hint = CapHint(panel);
         break;
     case Panel::Ready:
         screen_.SetSaveLoadEnabled(true);
@@ -229,7 +247,7 @@ template <class View> void BasicController<View>::LeaveShort(LineId line, Amount
         log_->Shortage(who, before, s_.Money);
     constexpr Face kAnteFaces[] = {{4, 4}, {2, 4}, {1, 4}};
     constexpr Face kStakeFaces[] = {{3, 2}, {4, 4}, {1, 4}};
-    screen_.ShowFace(who, line == LineId::AnteShortage ? kAnteFaces[who] : kStakeFaces[who]);
+    screen_.ShowFace(who, line == LineId::StakeShortage ? kStakeFaces[who] : kAnteFaces[who]);
     if (!Say({line, static_cast<Flag>(who), 0, false, yen}, false))
         return;
     screen_.ShowFace(who, {1, 3});
@@ -239,10 +257,26 @@ template <class View> void BasicController<View>::LeaveShort(LineId line, Amount
 
 // ---- Stakes -------------------------------------------------------------------------------------
 
+template <class View> Amount BasicController<View>::HighestStake() const {
+    const std::int64_t money = s_.Money;
+    const std::int64_t byMoney = money >= 0 ? money / 10 : -((-money + 9) / 10);
+    return static_cast<Amount>(std::min(byMoney, Headroom(s_) / 10));
+}
+
+template <class View> Amount BasicController<View>::LowestStake() const {
+    return std::min(MinimumStake(s_.Money), std::max<Amount>(HighestStake(), 0));
+}
+
+template <class View> Line BasicController<View>::CapHint(Panel panel) const {
+    return {LineId::StakeCap, s_.Opponent, static_cast<Flag>(Index(panel)), false,
+            static_cast<Amount>(std::int64_t{HighestStake()} * 10)};
+}
+
 template <class View> bool BasicController<View>::StakeAllowed(double units) const {
     const double yen = units * 10;
-    // A negative stake would pay the player; one beyond the 32-bit range would wrap an amount.
-    if (!(yen >= 0) || yen > s_.Money)
+    // A negative stake would pay the player; one beyond the 32-bit range would wrap an amount; one
+    // beyond the headroom would make a win pass the top of the money's range.
+    if (!(yen >= 0) || yen > s_.Money || yen > static_cast<double>(Headroom(s_)))
         return false;
     const std::int64_t p = PaidStake(units);
     return FitsAmount(s_.Money - p) && FitsAmount(2 * p + s_.TableMoney) && FitsAmount(p + s_.BetMoney);
@@ -281,7 +315,7 @@ template <class View> void BasicController<View>::Minus(Panel panel) {
     if (!units)
         return; // nothing sound to step from: the box stays as it is
     WriteStake(panel, *units - 1);
-    const Amount minimum = MinimumStake(s_.Money);
+    const Amount minimum = LowestStake();
     if (!(*units - 1 > minimum - 1))
         WriteStake(panel, minimum);
 }
@@ -294,8 +328,11 @@ template <class View> void BasicController<View>::Plus(Panel panel) {
         return;
     WriteStake(panel, *units + 1);
     if ((*units + 1) * 10 > s_.Money) {
-        const std::int64_t money = s_.Money;
-        WriteStake(panel, static_cast<double>(money >= 0 ? money / 10 : -((-money + 9) / 10)));
+        WriteStake(panel, HighestStake());
+    } else if ((*units + 1) * 10 > static_cast<double>(Headroom(s_))) {
+        // Stopped by the top of the money's range, not by the money: the hint says why.
+        WriteStake(panel, HighestStake());
+        screen_.ShowPanel(panel, CapHint(panel));
     }
 }
 
@@ -404,14 +441,20 @@ template <class View> void BasicController<View>::OpponentTurn() {
 template <class View> void BasicController<View>::SetRaise() {
     const int who = s_.Opponent;
     const RaisePlan plan = PlanRaise(game_);
+    // A raise the player could not be paid back for at the top of the money's range is cut to fit;
+    // with no room at all the opponent hands the turn back.
+    const std::int64_t h = std::min<std::int64_t>(plan.amount, Headroom(s_) / 10 * 10);
+    if (h <= 0) {
+        ShowNavi(Panel::SecondBet);
+        return;
+    }
     screen_.ShowFace(who, plan.face);
-    const std::int64_t h = plan.amount;
     SetMoney(MoneyBox::Money, s_.Money - h); // taken at once, without asking whether the player has it
     SetMoney(MoneyBox::Table, s_.TableMoney + 2 * h);
     SetMoney(MoneyBox::Stake, s_.BetMoney + h);
-    raiseMoney_ = plan.amount;
-    played_.raise = plan.amount;
-    if (!Say({LineId::Raise, static_cast<Flag>(who), 0, false, plan.amount}, true))
+    raiseMoney_ = static_cast<Amount>(h);
+    played_.raise = raiseMoney_;
+    if (!Say({LineId::Raise, static_cast<Flag>(who), 0, false, raiseMoney_}, true))
         return;
     screen_.ShowFace(who, {1, 1});
     screen_.HideMsg();

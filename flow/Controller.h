@@ -75,6 +75,11 @@ private:
     void ReportGame(Ending ending, bool shown);
     void Validate(Panel panel, std::optional<double> units);
     bool StakeAllowed(double units) const;
+    // The stake box's bounds in 10-yen units: the money, and the headroom below the top of the money's
+    // range that a win must still fit in; the lowest is the minimum stake, or the highest below it.
+    Amount HighestStake() const;
+    Amount LowestStake() const;
+    Line CapHint(Panel panel) const; // the hint of a stake box stopped by the headroom
     Line HintLine(Panel panel, Amount number = 0) const;
 
     Game& game_;
@@ -101,5 +106,8 @@ using HeadlessController = BasicController<HeadlessScreen>;
 
 // Whole 10-yen units of the smallest stake: a tenth of the money, at least 1.
 Amount MinimumStake(Amount money);
+// What the player may still pay in this game (2,147,483,647 - money - table money, at least 0), so
+// that a win, which returns the whole table, still fits the money's 32-bit range.
+std::int64_t Headroom(const GameState& s);
 
 } // namespace varnok

@@ -35,6 +35,13 @@ constexpr Three kStakeShortage = {
         "所持金が掛け金の最低額以下だ\r\nミルハちゃんかタイガと対戦するか、最初からやりなおすしかないぜ"),
 };
 
+// Near the top of the money's range, where a win could no longer be paid out.
+constexpr Three kAnteDeclined = {
+    TRANSLATABLE("Lines", "お金持ちすぎて、もう勝っても払えないよぉ！\r\n今日はここまでにしようね"),
+    TRANSLATABLE("Lines", "そんだけ持っとったら、勝ってももう財布に入らへんで！\r\n今日はここまでにしとこか"),
+    TRANSLATABLE("Lines", "その所持金じゃ、勝っても受け取れないぜ\r\n勝負はここまでだな"),
+};
+
 constexpr Three kTurn = {TRANSLATABLE("Lines", "じゃあ、私の番ね！えーっと・・・"),
                          TRANSLATABLE("Lines", "オレの番やな！んー、どないしよ・・・"),
                          TRANSLATABLE("Lines", "次は俺の番だな・・・")};
@@ -87,6 +94,9 @@ constexpr std::array<std::string_view, 5> kHints = {
     TRANSLATABLE("Hints", "RAISEする場合は、上乗せする掛け金を設定してください"),
     TRANSLATABLE("Hints", "ゲームを始めますか？"),
 };
+// The stake box stopped below the money: a win must still fit the money's range.
+constexpr std::string_view kStakeCap = TRANSLATABLE(
+    "Hints", "掛けられるのは%1円までです\r\n勝ったときに所持金が上限の2147483647円を超えないためです");
 
 // The text with its %1, if it has one, replaced by the number.
 std::string Filled(std::string_view text, Amount number) {
@@ -127,6 +137,10 @@ LineTemplate TemplateOf(const Line& line) {
         return {kLinesContext, Pick(kFoldClaim, who)};
     case LineId::FoldRelief:
         return {kLinesContext, Pick(kFoldRelief, who)};
+    case LineId::AnteDeclined:
+        return {kLinesContext, Pick(kAnteDeclined, who)};
+    case LineId::StakeCap:
+        return {kHintsContext, kStakeCap};
     case LineId::Hint:
         return {kHintsContext, line.variant >= 0 && line.variant < 5
                                    ? kHints[static_cast<std::size_t>(line.variant)]

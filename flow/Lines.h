@@ -23,6 +23,8 @@ enum class LineId : std::uint8_t {
     FoldClaim,     // the player folded; the opponent claims the win
     FoldRelief,    // the player folded with the better hand
     Hint,          // variant: the panel 0..4; number: the minimum stake in yen (panel 0)
+    AnteDeclined,  // number: the ante; a win would pass the top of the money's range
+    StakeCap,      // a hint; variant: the panel; number: the highest stake the headroom allows, in yen
 };
 
 struct Line {

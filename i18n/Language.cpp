@@ -51,4 +51,15 @@ QString Translate(const char* context, std::string_view japanese) {
     return QCoreApplication::translate(context, source.constData());
 }
 
+QString TranslateTo(Language language, const char* context, std::string_view japanese) {
+    const QByteArray source(japanese.data(), static_cast<qsizetype>(japanese.size()));
+    if (language == Language::English &&
+        (!English().isEmpty() || English().load(QStringLiteral(":/i18n/varnok_en.qm")))) {
+        QString translated = English().translate(context, source.constData());
+        if (!translated.isEmpty())
+            return translated;
+    }
+    return QString::fromUtf8(source);
+}
+
 } // namespace varnok

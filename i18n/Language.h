@@ -25,5 +25,8 @@ std::optional<Language> LanguageNamed(std::string_view code);
 // The translation of a text marked TRANSLATABLE(context, text) in code without Qt; the text itself
 // when the screens speak Japanese.
 QString Translate(const char* context, std::string_view japanese);
+// The same in `language`, whatever the screens speak and before any application exists: for what is
+// said before the first window.
+QString TranslateTo(Language language, const char* context, std::string_view japanese);
 
 } // namespace varnok

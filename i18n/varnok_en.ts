@@ -157,6 +157,12 @@ In steps of 10 yen, at least %1 yen.</translation>
         <source>ゲームを始めますか？</source>
         <translation>Start a game?</translation>
     </message>
+    <message>
+        <source>掛けられるのは%1円までです<byte value="xd"/>
+勝ったときに所持金が上限の2147483647円を超えないためです</source>
+        <translation>You can stake at most %1 yen.<byte value="xd"/>
+More, and a win would take you past the 2147483647 yen limit.</translation>
+    </message>
 </context>
 <context>
     <name>History</name>
@@ -653,6 +659,24 @@ I&apos;m adding %1 yen!</translation>
         <source>あぶねー</source>
         <translation>Close one.</translation>
     </message>
+    <message>
+        <source>お金持ちすぎて、もう勝っても払えないよぉ！<byte value="xd"/>
+今日はここまでにしようね</source>
+        <translation>You&apos;re so rich I couldn&apos;t pay you if you won!<byte value="xd"/>
+Let&apos;s stop here for today.</translation>
+    </message>
+    <message>
+        <source>そんだけ持っとったら、勝ってももう財布に入らへんで！<byte value="xd"/>
+今日はここまでにしとこか</source>
+        <translation>With all that, a win won&apos;t even fit in your wallet!<byte value="xd"/>
+Let&apos;s call it a day.</translation>
+    </message>
+    <message>
+        <source>その所持金じゃ、勝っても受け取れないぜ<byte value="xd"/>
+勝負はここまでだな</source>
+        <translation>With money like that, you couldn&apos;t take a win.<byte value="xd"/>
+We&apos;re done here.</translation>
+    </message>
 </context>
 <context>
     <name>Preferences</name>
@@ -816,6 +840,13 @@ Folders searched: %1
     <message>
         <source>リオン</source>
         <translation>Rion</translation>
+    </message>
+</context>
+<context>
+    <name>Start</name>
+    <message>
+        <source>画面（ディスプレイ）が見つかりません。デスクトップの中から起動するか、DISPLAY または WAYLAND_DISPLAY を設定してから起動してください。</source>
+        <translation>No display was found. Start the game from within a desktop session, or set DISPLAY or WAYLAND_DISPLAY first.</translation>
     </message>
 </context>
 <context>
@@ -1049,6 +1080,38 @@ The record there: money %1 yen, %2 games
     <message>
         <source>キャンセル</source>
         <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>フォルダの作成</source>
+        <translation>Creating the folder</translation>
+    </message>
+    <message>
+        <source>
+元のファイルはそのまま残してあります。次に保存するときに、
+そのままの内容の控え（Vk.ini.bak）を作ってから置き換えます。
+</source>
+        <translation>
+The original file is left as it is. The next save first keeps
+an unchanged copy of it (Vk.ini.bak), then replaces it.
+</translation>
+    </message>
+    <message>
+        <source>保存データのファイルが大きくなりすぎるため、所持金と成績の項目だけを書きました。
+元のファイルは、そのままの内容で次の名前で残してあります。
+%1</source>
+        <translation>The saved game would have grown too large, so only your money and record were written.
+The original file is kept, unchanged, under this name:
+%1</translation>
+    </message>
+    <message>
+        <source>置き換えた前の記録を、次の名前で残しました。
+%1
+
+前の記録に戻す方法は、ヘルプの「セーブとロード」にあります。</source>
+        <translation>The record this save replaced is kept under this name:
+%1
+
+How to bring it back is in Help, under &quot;Saving and loading&quot;.</translation>
     </message>
 </context>
 <context>

@@ -1,5 +1,7 @@
 #include "screens/StoreMessages.h"
 
+#include "store/UserFolders.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QMessageBox>
@@ -19,6 +21,11 @@ QString Text(const char* japanese) {
 
 void Warn(QWidget* parent, const QString& text) {
     QMessageBox box(QMessageBox::Warning, QStringLiteral("Varnok"), text, QMessageBox::Ok, parent);
+    box.exec();
+}
+
+void Inform(QWidget* parent, const QString& text) {
+    QMessageBox box(QMessageBox::Information, QStringLiteral("Varnok"), text, QMessageBox::Ok, parent);
     box.exec();
 }
 
@@ -45,6 +52,8 @@ QString StepText(FileStep step) {
         return Text(QT_TRANSLATE_NOOP("StoreMessages", "フォルダの書き出し"));
     case FileStep::Lock:
         return Text(QT_TRANSLATE_NOOP("StoreMessages", "保存の順番待ち（ロック）"));
+    case FileStep::MakeFolder:
+        return Text(QT_TRANSLATE_NOOP("StoreMessages", "フォルダの作成"));
     }
     return {};
 }
@@ -110,8 +119,10 @@ QString FailureText(const FileFailure& failure) {
     if (failure.kind != 0)
         return Text(QT_TRANSLATE_NOOP("StoreMessages", "通常のファイルではありません（%1）"))
             .arg(KindText(failure.kind));
-    return Text(QT_TRANSLATE_NOOP("StoreMessages", "%1に失敗しました（%2）"))
-        .arg(StepText(failure.step), ReasonText(failure.error, failure.step));
+    const QString text = Text(QT_TRANSLATE_NOOP("StoreMessages", "%1に失敗しました（%2）"))
+                             .arg(StepText(failure.step), ReasonText(failure.error, failure.step));
+    // A lock file, a folder, a copy: named, since the record's own name would point elsewhere.
+    return failure.path.empty() ? text : text + QStringLiteral("\n") + Path(DisplayPath(failure.path));
 }
 
 QString DamagedText(const StoreNotice& notice) {
@@ -124,6 +135,12 @@ QString DamagedText(const StoreNotice& notice) {
     if (!notice.unusableKeys.isEmpty())
         text += Text(QT_TRANSLATE_NOOP("StoreMessages", "読めなかった項目：%1\n"))
                     .arg(notice.unusableKeys.join(QStringLiteral(", ")));
+    if (notice.keptOnSave)
+        return text +
+               Text(QT_TRANSLATE_NOOP("StoreMessages",
+                                      "\n元のファイルはそのまま残してあります。次に保存するときに、\n"
+                                      "そのままの内容の控え（Vk.ini.bak）を作ってから置き換えます。\n")) +
+               Path(notice.storeFile);
     if (!notice.keptAs.isEmpty())
         return text +
                Text(QT_TRANSLATE_NOOP("StoreMessages",
@@ -163,6 +180,21 @@ QString NotSavedText(const StoreNotice& notice) {
            Text(QT_TRANSLATE_NOOP("StoreMessages", "\n\n保存先：%1")).arg(Path(notice.storeFile));
 }
 
+QString TrimmedText(const StoreNotice& notice) {
+    return Text(QT_TRANSLATE_NOOP(
+                    "StoreMessages",
+                    "保存データのファイルが大きくなりすぎるため、所持金と成績の項目だけを書きました。\n"
+                    "元のファイルは、そのままの内容で次の名前で残してあります。\n%1"))
+        .arg(Path(notice.keptAs));
+}
+
+QString KeptPreviousText(const StoreNotice& notice) {
+    return Text(QT_TRANSLATE_NOOP("StoreMessages",
+                                  "置き換えた前の記録を、次の名前で残しました。\n%1\n\n"
+                                  "前の記録に戻す方法は、ヘルプの「セーブとロード」にあります。"))
+        .arg(Path(notice.keptPrevious));
+}
+
 QString MiscasedText(const StoreNotice& notice) {
     return Text(QT_TRANSLATE_NOOP("StoreMessages",
                                   "保存データのファイルに、大文字と小文字だけが違う項目名がありました。\n"
@@ -188,7 +220,8 @@ QString ChangedElsewhereText(const StoreNotice& notice) {
 
 StoreNotice WriteAndTell(QWidget* parent, const std::function<StoreNotice(WriteMode)>& write) {
     StoreNotice notice = write(WriteMode::AskIfChanged);
-    if (notice.changedElsewhere) {
+    // Asked again whenever the record changed once more while the question was open.
+    while (notice.changedElsewhere) {
         QMessageBox box(QMessageBox::Question, QStringLiteral("Varnok"), ChangedElsewhereText(notice),
                         QMessageBox::NoButton, parent);
         QPushButton* replace =
@@ -222,6 +255,10 @@ void ShowStoreNotice(QWidget* parent, const StoreNotice& notice) {
     const bool explained = notice.unreadable || (notice.damaged && notice.keptAs.isEmpty());
     if (notice.notSaved && (!explained || notice.clearing))
         Warn(parent, NotSavedText(notice));
+    if (notice.Saved() && notice.trimmed)
+        Inform(parent, TrimmedText(notice));
+    if (notice.Saved() && !notice.keptPrevious.isEmpty())
+        Inform(parent, KeptPreviousText(notice));
 }
 
 } // namespace varnok

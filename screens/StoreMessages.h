@@ -25,6 +25,8 @@ QString UnreadableText(const StoreNotice& notice);
 QString NotSavedText(const StoreNotice& notice);
 QString MiscasedText(const StoreNotice& notice);
 QString ChangedElsewhereText(const StoreNotice& notice);
+QString TrimmedText(const StoreNotice& notice);
+QString KeptPreviousText(const StoreNotice& notice);
 // What failed, in words: the step and the system's reason.
 QString FailureText(const FileFailure& failure);
 

@@ -33,6 +33,33 @@ struct GameRecord {
     Amount raise;       // the opponent's raise in yen, 0 if none
     Amount stake;       // the player's first bet in yen
     Amount playerRaise; // the player's raise in yen, 0 if none
+    Amount ante;        // what the player paid as the ante, 0 if none
 };
+
+// Whether the game moved exactly the money its payments say: the player gets back the whole table
+// on a win, the stake on a draw, the opponent's raise on a fold, and nothing else. A game whose win
+// was cut at the top of the money's range fails this.
+inline bool Conserved(const GameRecord& r) {
+    const std::int64_t paid = std::int64_t{r.ante} + r.stake + r.raise + r.playerRaise;
+    std::int64_t expected = r.moneyBefore;
+    switch (r.outcome) {
+    case Outcome::Shortage:
+        expected -= r.ante;
+        break;
+    case Outcome::Fold:
+        expected -= std::int64_t{r.ante} + r.stake;
+        break;
+    case Outcome::Draw:
+        expected -= r.ante;
+        break;
+    case Outcome::OpponentWon:
+        expected -= paid;
+        break;
+    case Outcome::PlayerWon:
+        expected += paid;
+        break;
+    }
+    return expected == r.moneyAfter;
+}
 
 } // namespace varnok::sim

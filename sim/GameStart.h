@@ -38,6 +38,7 @@ template <class Flow> bool StartGame(Flow& flow, GameState& s, Amount money, Gam
     s.Money = money;
 
     flow.Start();
+    record.ante = static_cast<Amount>(std::int64_t{money} - s.Money);
     if (flow.Finished()) {
         record.outcome = Outcome::Shortage;
         record.dealt = s.Money != money;

@@ -15,6 +15,7 @@ void Tally::Add(const GameRecord& record) {
         for (int side = 0; side < 2; ++side)
             ++showdownHands[static_cast<std::size_t>(side)][static_cast<std::size_t>(record.code[side])];
     raises += record.raise != 0;
+    unconserved += !Conserved(record);
     const std::int64_t delta = std::int64_t{record.moneyAfter} - record.moneyBefore;
     sum += delta;
     const auto magnitude = static_cast<std::uint64_t>(delta < 0 ? -delta : delta);
@@ -29,6 +30,7 @@ void Tally::Merge(const Tally& other) {
     folds += other.folds;
     shortages += other.shortages;
     raises += other.raises;
+    unconserved += other.unconserved;
     sum += other.sum;
     sumOfSquares += other.sumOfSquares;
     for (std::size_t side = 0; side < 2; ++side)

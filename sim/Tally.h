@@ -16,8 +16,9 @@ struct Tally {
     std::uint64_t draws = 0;
     std::uint64_t folds = 0;
     std::uint64_t shortages = 0;
-    std::uint64_t raises = 0; // games in which the opponent raised
-    __int128 sum = 0;         // of money_after - money_before
+    std::uint64_t raises = 0;      // games in which the opponent raised
+    std::uint64_t unconserved = 0; // games that made or lost money beyond their payments
+    __int128 sum = 0;              // of money_after - money_before
     unsigned __int128 sumOfSquares = 0;
     std::array<std::array<std::uint64_t, 10>, 2> showdownHands{}; // [side][hand code]
 

@@ -113,6 +113,15 @@ int RunTool(std::span<const std::string_view> args, std::FILE* out, std::FILE* e
         std::fprintf(err, "varnok-sim: could not write the trace to %s\n", options.tracePath.c_str());
         return 1;
     }
+    // Every game must move exactly what it was played for.
+    std::uint64_t unconserved = 0;
+    for (const Tally& t : tallies)
+        unconserved += t.unconserved;
+    if (unconserved > 0) {
+        std::fprintf(err, "varnok-sim: %" PRIu64 " games made or lost money beyond their payments\n",
+                     unconserved);
+        return 3;
+    }
     return 0;
 }
 

@@ -2,7 +2,9 @@
 
 #include <cstdio>
 #include <fcntl.h>
-#include <stdio.h> // renameat2
+#include <linux/fs.h> // FICLONE
+#include <stdio.h>    // renameat2
+#include <sys/ioctl.h>
 #include <unistd.h>
 
 namespace varnok {
@@ -53,6 +55,10 @@ int FileSystem::ChangeOwner(int fd, uid_t owner, gid_t group) {
 
 int FileSystem::RenameNoReplace(const char* from, const char* to) {
     return ::renameat2(AT_FDCWD, from, AT_FDCWD, to, RENAME_NOREPLACE);
+}
+
+int FileSystem::CloneFile(int to, int from) {
+    return ::ioctl(to, FICLONE, from);
 }
 
 FileSystem& FileSystem::Real() {

@@ -29,6 +29,9 @@ public:
     virtual int ChangeOwner(int fd, uid_t owner, gid_t group);
     // rename(2) that fails with EEXIST rather than replace a file under `to`.
     virtual int RenameNoReplace(const char* from, const char* to);
+    // Makes the file `to` share the blocks of `from` (a reflink, FICLONE): a copy of its own that
+    // costs no space until one of them changes. EOPNOTSUPP or EXDEV where the file system cannot.
+    virtual int CloneFile(int to, int from);
 
     // The real one, shared by every store that is given no other.
     static FileSystem& Real();

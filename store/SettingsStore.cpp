@@ -1,6 +1,7 @@
 #include "store/SettingsStore.h"
 
 #include "store/DecimalText.h"
+#include "store/KeptRecords.h"
 #include "store/StoreFile.h"
 #include "store/UserFolders.h"
 
@@ -8,8 +9,8 @@
 
 #include <cstdio>
 #include <cstring>
-#include <ctime>
 #include <filesystem>
+#include <functional>
 
 namespace varnok {
 namespace {
@@ -59,21 +60,9 @@ bool LowersACounter(const StoredValues& values, const StoredTexts& texts) {
     return false;
 }
 
-// Vk.ini.prev-20261213-071502, then -2, -3, ... within the same second.
-std::string PreviousName(const std::string& base, const std::string& stamp, int n) {
-    std::string name = base + ".prev-" + stamp;
-    if (n > 1)
-        name.append(1, '-').append(std::to_string(n)); // appended, not added: GCC 12 warns falsely
-    return name;
-}
-
-std::string Stamp() {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &local);
-    return text;
+// The kind of fingerprint that tells one oversize file from another without keeping its MiB.
+std::size_t Fingerprint(const FileContent& content) {
+    return std::hash<std::string_view>()(content.bytes) ^ static_cast<std::size_t>(content.size);
 }
 
 } // namespace
@@ -84,6 +73,10 @@ struct SettingsStore::Seen {
     std::string bytes;
     off_t size = 0;
     QStringList toldMiscased;
+    std::optional<std::size_t> toldOversize; // the oversize file told of at a load
+    bool afterNew = false;                   // NEW was chosen and nothing saved since
+    // The record the player was asked about: "Replace" replaces that one and no other.
+    std::optional<std::pair<std::string, off_t>> named;
 
     void Remember(const FileContent& content) {
         known = content.state != FileContent::State::Failed;
@@ -118,8 +111,13 @@ QString SettingsStore::DefaultConfigFolder() {
     return DisplayPath(ConfigFolder().value_or(std::string()));
 }
 
+void SettingsStore::NewGameStarted() const {
+    seen_->afterNew = true;
+}
+
 StoreNotice SettingsStore::LoadData(GameState& state) const {
     StoreNotice notice(file_);
+    seen_->afterNew = false;
     FileContent content;
     if (path_.empty()) { // no home to keep it in
         content.state = FileContent::State::Failed;
@@ -155,22 +153,33 @@ StoreNotice SettingsStore::SaveStatistics(const GameState& state, WriteMode mode
 }
 
 // The damaged content is copied before anything can replace it, and told once: a copy holding the
-// same bytes means it has been told already. A file beyond the cap is set aside whole, by its name.
+// same bytes means it has been told. A file beyond the cap is read and told of at a load, and copied
+// whole only by the write that is about to replace it: a load never touches the record.
 void SettingsStore::KeepDamaged(const FileContent& content, const StoredValues& values, StoreNotice& notice,
-                                bool locked) const {
+                                bool writing) const {
     if (!values.Damaged() && !content.oversize)
         return;
     const std::string target = FollowLinks(path_);
     if (IsKept(*fs_, target, content.bytes, content.oversize))
         return;
+    if (content.oversize && !writing) {
+        const std::size_t fingerprint = Fingerprint(content);
+        if (seen_->toldOversize == fingerprint)
+            return;
+        seen_->toldOversize = fingerprint;
+    }
     notice.damaged = true;
     notice.oversize = content.oversize;
     for (const std::string& key : values.unusableKeys)
         notice.unusableKeys.append(QString::fromStdString(key));
+    if (content.oversize && !writing) {
+        notice.keptOnSave = true;
+        return;
+    }
     // Under the lock, so that a SAVE of another game does not take the copy's temporary file for a
     // stale one; a lock not to be had leaves that risk rather than the damage untold.
     FileFailure ignored;
-    const std::optional<StoreLock> lock = locked ? std::nullopt : StoreLock::Take(target, ignored);
+    const std::optional<StoreLock> lock = writing ? std::nullopt : StoreLock::Take(target, ignored);
     const FileKept kept = content.oversize ? KeepWholeFile(*fs_, target)
                                            : KeepCopy(*fs_, target, content.bytes, &content.owner);
     notice.keptAs = DisplayPath(kept.name);
@@ -179,18 +188,25 @@ void SettingsStore::KeepDamaged(const FileContent& content, const StoredValues& 
 
 // Keeps the record about to be replaced in the folder of earlier records; false when it could not.
 bool SettingsStore::KeepPrevious(const FileContent& content, StoreNotice& notice) const {
-    std::error_code ignored; // a folder that cannot be made shows when the copy cannot be created
-    std::filesystem::create_directories(previousFolder_, ignored);
     const std::string base = JoinPath(previousFolder_, "Vk.ini");
-    const std::string stamp = Stamp();
-    const FileKept kept = KeepCopy(*fs_, base, content.bytes, &content.owner,
-                                   [&](int n) { return PreviousName(base, stamp, n); });
-    if (kept.failure) {
+    std::optional<FileFailure> failure = MakeFolders(previousFolder_);
+    FileKept kept;
+    if (!failure) {
+        const std::string stamp = PreviousStamp();
+        kept = KeepCopy(*fs_, base, content.bytes, &content.owner,
+                        [&](int n) { return PreviousName(base, stamp, n); });
+        failure = kept.failure;
+        if (failure && failure->path.empty())
+            failure->path = previousFolder_;
+    }
+    if (failure) {
         notice.previousNotKept = true;
-        notice.failure = kept.failure;
+        notice.failure = failure;
         return false;
     }
     notice.keptPrevious = DisplayPath(kept.name);
+    // Only now that the new copy is in place and verified do older ones go.
+    PruneKept(*fs_, previousFolder_, "Vk.ini");
     return true;
 }
 
@@ -204,8 +220,11 @@ StoreNotice SettingsStore::Write(const StoredTexts& texts, bool clearing, WriteM
     }
     // Through a symbolic link to the file it names: the link stays, and points at the new record.
     const std::string target = FollowLinks(path_);
-    std::error_code ignored; // a folder that cannot be made shows when the file cannot be created
-    std::filesystem::create_directories(Folder(target), ignored);
+    if (std::optional<FileFailure> folderFailure = MakeFolders(Folder(target))) {
+        notice.notSaved = true;
+        notice.failure = std::move(folderFailure);
+        return notice;
+    }
     FileFailure lockFailure;
     const std::optional<StoreLock> lock = StoreLock::Take(target, lockFailure);
     if (!lock) {
@@ -215,6 +234,7 @@ StoreNotice SettingsStore::Write(const StoredTexts& texts, bool clearing, WriteM
     }
     // No other game writes while the lock is held: every temporary file is one a kill left behind.
     RemoveTemporaries(*fs_, target);
+    RemoveTemporaries(*fs_, JoinPath(previousFolder_, "Vk.ini")); // of a copy of a replaced record
     // The file as it is now, not as it was loaded: whatever else it holds is kept.
     const FileContent content = ReadWholeFile(*fs_, path_);
     if (content.state == FileContent::State::Failed) {
@@ -225,7 +245,14 @@ StoreNotice SettingsStore::Write(const StoredTexts& texts, bool clearing, WriteM
     }
     if (content.state == FileContent::State::Read) {
         const StoredValues values = ReadStoredValues(std::string_view(content.bytes));
-        if (mode == WriteMode::AskIfChanged && seen_->IsOther(content)) {
+        // Asked about one record, the player replaces that one: a record changed again is asked about
+        // again.
+        const bool changed = mode == WriteMode::AskIfChanged
+                                 ? seen_->IsOther(content)
+                                 : seen_->named && (seen_->named->first != content.bytes ||
+                                                    seen_->named->second != content.size);
+        if (changed) {
+            seen_->named.emplace(content.bytes, content.size);
             notice.notSaved = notice.changedElsewhere = true;
             notice.otherMoney = values.money;
             for (std::size_t k = 1; k <= 9; ++k)
@@ -237,14 +264,29 @@ StoreNotice SettingsStore::Write(const StoredTexts& texts, bool clearing, WriteM
             notice.notSaved = true; // the damaged file is the only copy of what it holds
             return notice;
         }
-        // A career is never lost to one keypress: a record whose counters would go down is kept.
-        if (!content.oversize && LowersACounter(values, texts) && !KeepPrevious(content, notice)) {
+        // A career is never lost to one keypress: a record whose counters would go down is kept, and
+        // so is a richer record that the first SAVE after NEW replaces.
+        const bool poorer = seen_->afterNew && texts[0] && ParseMoney(*texts[0]).value_or(0) < values.money;
+        if (!content.oversize && (LowersACounter(values, texts) || poorer) &&
+            !KeepPrevious(content, notice)) {
             notice.notSaved = true;
             return notice;
         }
     }
     // An oversize file is damage through and through, and is kept whole: the new record starts afresh.
-    const std::string bytes = RewriteStoreText(content.oversize ? std::string() : content.bytes, texts);
+    std::string bytes = RewriteStoreText(content.oversize ? std::string() : content.bytes, texts);
+    // What is written must load back whole: lines that would pass the cap go, kept in a copy first.
+    if (bytes.size() > kStoreFileCap) {
+        const FileKept kept = KeepCopy(*fs_, target, content.bytes, &content.owner);
+        if (kept.failure) {
+            notice.notSaved = true;
+            notice.failure = kept.failure;
+            return notice;
+        }
+        notice.trimmed = true;
+        notice.keptAs = DisplayPath(kept.name);
+        bytes = RewriteStoreText(std::string(), texts);
+    }
     const FileWritten written = ReplaceFile(
         *fs_, target, bytes, content.state == FileContent::State::Read ? &content.owner : nullptr);
     if (!written.inPlace) {
@@ -261,6 +303,8 @@ StoreNotice SettingsStore::Write(const StoredTexts& texts, bool clearing, WriteM
     now.bytes = bytes;
     now.size = static_cast<off_t>(bytes.size());
     seen_->Remember(now);
+    seen_->named.reset();
+    seen_->afterNew = false;
     return notice;
 }
 

@@ -39,7 +39,8 @@ public:
 
     // Money and counters 1..3 (wins, losses, draws) and 1..9 (hands); index 0 is left alone. Usable
     // values load; a missing or unusable one loads as 0. Damage is copied to Vk.ini.bak (.bak2, ...)
-    // and told, once for the same content; Vk.ini itself stays until a SAVE succeeds. A file that
+    // and told, once for the same content; a file beyond the cap is only told of, and copied whole by
+    // the SAVE or CLEAR that replaces it. Loading never moves, renames or rewrites Vk.ini. A file that
     // cannot be read, or is not a regular file, loads as zeros.
     StoreNotice LoadData(GameState& state) const;
     // All 19 keys. Either the complete new file is in place and verified, or the file is byte for
@@ -47,13 +48,16 @@ public:
     StoreNotice SaveData(const GameState& state, WriteMode mode = WriteMode::AskIfChanged) const;
     // CLEAR: the 18 statistics keys only; the stored Money stays as it stands in the file.
     StoreNotice SaveStatistics(const GameState& state, WriteMode mode = WriteMode::AskIfChanged) const;
+    // NEW on the title screen: until the next load or write, a SAVE over a record with more money
+    // keeps that record as a replaced one.
+    void NewGameStarted() const;
 
 private:
     struct Seen;
     StoreNotice Write(const StoredTexts& texts, bool clearing, WriteMode mode) const;
-    // `locked`: the caller holds the store's lock already.
+    // `writing`: a SAVE or CLEAR about to replace the file, holding the store's lock already.
     void KeepDamaged(const FileContent& content, const StoredValues& values, StoreNotice& notice,
-                     bool locked) const;
+                     bool writing) const;
     bool KeepPrevious(const FileContent& content, StoreNotice& notice) const;
 
     QString file_;

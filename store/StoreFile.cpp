@@ -179,6 +179,55 @@ std::string TakeFreeName(FileSystem& fs, const std::string& from, const KeptName
     return {};
 }
 
+// Copies the whole file `from` to the new file `to`: a reflink where the file system has one, else
+// a copy a chunk at a time; then synced, closed and compared with `from`. `to` is gone after a
+// failure.
+std::optional<FileFailure> CopyChecked(FileSystem& fs, const std::string& from, const std::string& to) {
+    const int source = fs.Open(from.c_str(), O_RDONLY | O_NONBLOCK);
+    if (source < 0)
+        return Failed(FileStep::Read);
+    struct stat status {};
+    if (fs.Stat(source, &status) != 0 || !S_ISREG(status.st_mode)) {
+        const FileFailure failure = Failed(FileStep::Read);
+        fs.Close(source);
+        return failure;
+    }
+    const int fd = fs.Open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0666);
+    if (fd < 0) {
+        const FileFailure failure = Failed(FileStep::Create);
+        fs.Close(source);
+        return failure;
+    }
+    const FileOwner owner{status.st_mode & 07777, status.st_uid, status.st_gid};
+    TakeOwner(fs, fd, &owner);
+    std::optional<FileFailure> failure;
+    if (fs.CloneFile(fd, source) != 0) {
+        std::string chunk;
+        while (!failure) {
+            chunk.clear();
+            if (!ReadUpTo(fs, source, chunk, kChunk))
+                failure = Failed(FileStep::Read);
+            else if (chunk.empty())
+                break;
+            else if (!WriteAll(fs, fd, chunk))
+                failure = Failed(FileStep::Write);
+        }
+    }
+    if (!failure && fs.Sync(fd) != 0)
+        failure = Failed(FileStep::Sync);
+    if (fs.Close(fd) != 0 && !failure)
+        failure = Failed(FileStep::Close);
+    fs.Close(source);
+    if (!failure && !SameContent(fs, from, to))
+        failure = FileFailure{FileStep::Compare, 0};
+    if (failure) {
+        const int error = errno;
+        fs.Unlink(to.c_str());
+        errno = error;
+    }
+    return failure;
+}
+
 // The copy is in place: a folder that cannot be synced only leaves its entry off the disk a while.
 void SyncKept(FileSystem& fs, const std::string& path) {
     const int error = errno;
@@ -311,12 +360,21 @@ FileKept KeepCopy(FileSystem& fs, const std::string& path, std::string_view byte
 
 FileKept KeepWholeFile(FileSystem& fs, const std::string& path) {
     FileKept kept;
+    const std::string temporary = TemporaryName(path);
+    fs.Unlink(temporary.c_str());
+    kept.failure = CopyChecked(fs, path, temporary);
+    if (kept.failure)
+        return kept;
     bool moved = false;
     kept.name = TakeFreeName(
-        fs, path, [&](int n) { return BackupName(path, n); }, moved);
+        fs, temporary, [&](int n) { return BackupName(path, n); }, moved);
     if (kept.name.empty())
         kept.failure = Failed(FileStep::Keep);
-    else
+    const int error = errno;
+    if (!moved)
+        fs.Unlink(temporary.c_str());
+    errno = error;
+    if (!kept.failure)
         SyncKept(fs, path);
     return kept;
 }
@@ -335,7 +393,8 @@ bool IsKept(FileSystem& fs, const std::string& path, std::string_view bytes, boo
         if (entry.file_size(sizeError) != size || sizeError)
             continue;
         if (wholeFile) {
-            if (std::filesystem::equivalent(entry.path(), path, sizeError) ||
+            // A hard link of the record is emptied with it: only a file of its own is a copy.
+            if (!std::filesystem::equivalent(entry.path(), path, sizeError) && !sizeError &&
                 SameContent(fs, entry.path().string(), path))
                 return true;
             continue;
@@ -356,6 +415,28 @@ void RemoveTemporaries(FileSystem& fs, const std::string& path) {
     }
 }
 
+std::optional<FileFailure> MakeFolders(const std::string& folder) {
+    std::string made;
+    std::size_t from = 0;
+    while (from <= folder.size()) {
+        std::size_t slash = folder.find('/', from);
+        if (slash == std::string::npos)
+            slash = folder.size();
+        made = folder.substr(0, slash);
+        from = slash + 1;
+        if (made.empty() || made.back() == '/')
+            continue;
+        if (::mkdir(made.c_str(), 0777) == 0)
+            continue;
+        const int error = errno;
+        struct stat status {};
+        if (error == EEXIST && ::stat(made.c_str(), &status) == 0 && S_ISDIR(status.st_mode))
+            continue;
+        return FileFailure{FileStep::MakeFolder, error == EEXIST ? ENOTDIR : error, 0, made};
+    }
+    return std::nullopt;
+}
+
 std::optional<StoreLock> StoreLock::Take(const std::string& path, FileFailure& failure) {
     const std::string name = path + ".lock";
     constexpr int kWaits = 2500; // of 2 ms each: a write takes milliseconds
@@ -363,6 +444,7 @@ std::optional<StoreLock> StoreLock::Take(const std::string& path, FileFailure& f
         const int fd = ::open(name.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
         if (fd < 0) {
             failure = Failed(FileStep::Lock);
+            failure.path = name;
             return std::nullopt;
         }
         if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
@@ -382,7 +464,7 @@ std::optional<StoreLock> StoreLock::Take(const std::string& path, FileFailure& f
             return StoreLock(name, fd);
         ::close(fd);
     }
-    failure = {FileStep::Lock, EWOULDBLOCK};
+    failure = {FileStep::Lock, EWOULDBLOCK, 0, name};
     return std::nullopt;
 }
 

@@ -12,12 +12,26 @@
 
 namespace varnok {
 
-enum class FileStep { Read, Create, Write, Sync, Close, ReadBack, Compare, Rename, Keep, SyncFolder, Lock };
+enum class FileStep {
+    Read,
+    Create,
+    Write,
+    Sync,
+    Close,
+    ReadBack,
+    Compare,
+    Rename,
+    Keep,
+    SyncFolder,
+    Lock,
+    MakeFolder
+};
 
 struct FileFailure {
     FileStep step = FileStep::Read;
-    int error = 0;   // errno; 0 when read-back found other bytes than were written, or with `kind`
-    mode_t kind = 0; // the file type (S_IFIFO, S_IFCHR, ...) of a file that is not a regular one
+    int error = 0;         // errno; 0 when read-back found other bytes than were written, or with `kind`
+    mode_t kind = 0;       // the file type (S_IFIFO, S_IFCHR, ...) of a file that is not a regular one
+    std::string path = {}; // the file or folder at fault (bytes) when it is not the record itself
 };
 
 // The most read of a store file: far beyond any record, and the bound of the memory a load takes.
@@ -74,16 +88,22 @@ FileKept KeepCopy(FileSystem& fs, const std::string& path, std::string_view byte
                   const FileOwner* owner = nullptr, const KeptNames& names = {});
 // path.bak, path.bak2, ...
 std::string BackupName(const std::string& path, int n);
-// The whole file at `path`, too large to copy from memory, set aside under the backup names by a
-// hard link, or where links are refused, by moving the file itself.
+// The whole file at `path`, too large to copy from memory, copied under the backup names: a new file
+// of its own (a reflink where the file system shares blocks, else a copy read back and compared),
+// so that nothing done to the record later reaches the copy. The record itself is never moved.
+// Only a write that is about to replace the record makes it, under the store's lock.
 FileKept KeepWholeFile(FileSystem& fs, const std::string& path);
 
-// Whether one of the backups of `path` holds exactly `bytes` (or, for an oversize file, exactly the
-// file at `path`).
+// Whether one of the backups of `path` holds exactly `bytes` (or, for an oversize file, exactly what
+// the file at `path` holds). A backup that is the record's own inode (a hard link) is no copy.
 bool IsKept(FileSystem& fs, const std::string& path, std::string_view bytes, bool wholeFile = false);
 
 // Temporary files beside `path`: under the store's lock, every one is left by a killed write.
 void RemoveTemporaries(FileSystem& fs, const std::string& path);
+
+// Makes `folder` and the folders above it that are missing; the failure names the one that could
+// not be made.
+std::optional<FileFailure> MakeFolders(const std::string& folder);
 
 // The store's advisory lock: flock on path.lock for the whole of one write, so that two games never
 // write at once. Another game's write takes milliseconds; one that holds the lock for seconds (a

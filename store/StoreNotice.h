@@ -22,6 +22,7 @@ struct StoreNotice {
     bool oversize = false;    // ... the file is larger than any record: only its first part loaded ...
     QStringList unusableKeys; // ... these keys among them ...
     QString keptAs;           // ... and the file was copied here (empty: it could not be, see failure)
+    bool keptOnSave = false;  // ... or, beyond the cap, will be copied whole by the next SAVE or CLEAR
     // The file could not be read at all: it loaded as zeros, and no write may replace it.
     bool unreadable = false;
     // A SAVE or CLEAR put nothing in place: the file is as it was.
@@ -38,9 +39,15 @@ struct StoreNotice {
     // A write that lowers a counter keeps the record it replaces; here, or why it could not.
     QString keptPrevious;
     bool previousNotKept = false;
+    // A SAVE whose kept lines would have passed the cap: the old file was copied to keptAs and the
+    // new one holds [setting] with our keys alone.
+    bool trimmed = false;
 
     bool Saved() const { return !notSaved; }
-    bool IsEmpty() const { return !damaged && !unreadable && !notSaved && miscasedKeys.isEmpty(); }
+    bool IsEmpty() const {
+        return !damaged && !unreadable && !notSaved && miscasedKeys.isEmpty() && keptPrevious.isEmpty() &&
+               !trimmed;
+    }
 };
 
 } // namespace varnok

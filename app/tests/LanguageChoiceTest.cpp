@@ -56,36 +56,6 @@ struct ConfigFolder {
     }
 };
 
-// Guards the command line: both spellings, the last one counting, other arguments left alone, and an
-// unknown or missing language refused.
-TEST(LanguageChoice, CommandLine) {
-    const struct {
-        QStringList arguments;
-        std::optional<Language> language;
-        bool refused;
-    } cases[] = {
-        {{}, std::nullopt, false},
-        {{QStringLiteral("-platform"), QStringLiteral("offscreen")}, std::nullopt, false},
-        {{QStringLiteral("--language"), QStringLiteral("en")}, Language::English, false},
-        {{QStringLiteral("--language=ja")}, Language::Japanese, false},
-        {{QStringLiteral("--language=en"), QStringLiteral("--language"), QStringLiteral("ja")},
-         Language::Japanese,
-         false},
-        {{QStringLiteral("--language"), QStringLiteral("fr")}, std::nullopt, true},
-        {{QStringLiteral("--language=EN")}, std::nullopt, true},
-        {{QStringLiteral("--language=")}, std::nullopt, true},
-        {{QStringLiteral("--language")}, std::nullopt, true},
-    };
-    for (const auto& c : cases) {
-        const LanguageOption option = ParseLanguageOption(c.arguments);
-        const std::string shown = c.arguments.join(QLatin1Char(' ')).toStdString();
-        EXPECT_EQ(!option.error.isEmpty(), c.refused) << shown;
-        if (!c.refused) {
-            EXPECT_EQ(option.language, c.language) << shown;
-        }
-    }
-}
-
 // Guards the order and the fall-backs: the command line beats the file (which it does not even read),
 // the file beats Japanese, and a file that holds no language is Japanese with one message; the file
 // and the record beside it stay byte for byte.
@@ -157,23 +127,6 @@ TEST(LanguageChoice, KeptForTheNextRunOrToldWhyNot) {
     EXPECT_EQ(folder.Get("Vk.ini"), "[Setting]\r\nMoney=5\r\n");
     EXPECT_EQ(QDir(folder.dir.path() + QStringLiteral("/Vk")).entryList(QDir::Files | QDir::Hidden).size(), 2)
         << "no temporary file left";
-}
-
-// Guards the program itself refusing a language it does not speak: usage on standard error, exit
-// code 2, before any window opens.
-TEST(LanguageChoice, TheProgramRefusesAnUnknownLanguage) {
-    for (const QStringList& arguments : {QStringList{QStringLiteral("--language"), QStringLiteral("de")},
-                                         QStringList{QStringLiteral("--language")}}) {
-        QProcess program;
-        program.setProcessChannelMode(QProcess::SeparateChannels);
-        program.start(QStringLiteral(VARNOK_BIN_DIR "/varnok"), arguments);
-        ASSERT_TRUE(program.waitForFinished(60000));
-        EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
-        EXPECT_EQ(program.exitCode(), 2);
-        const QString error = QString::fromUtf8(program.readAllStandardError());
-        EXPECT_TRUE(error.contains(QLatin1String(kLanguageUsage))) << error.toStdString();
-        EXPECT_TRUE(program.readAllStandardOutput().isEmpty());
-    }
 }
 
 } // namespace

@@ -136,7 +136,7 @@ TEST(ZoomedWindows, KeptAcrossRuns) {
         Program program(QStringLiteral(VARNOK_BIN_DIR), store.Store());
         program.RememberWindowsIn(folder);
         EXPECT_EQ(Zoom::Instance().Value(), 1.0) << "the offscreen screen is small: 1x";
-        EXPECT_EQ(Read(config.Path(QStringLiteral("Vk/zoom"))), "1\n");
+        EXPECT_EQ(Read(config.Path(QStringLiteral("Vk/zoom"))), "(none)") << "nothing written before a choice";
         program.Start();
         QWidget* title = program.title();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(title));

@@ -505,7 +505,7 @@ TEST_F(Table, CardMarksAndTheRow) {
 }
 
 // Guards stake arithmetic: BET and RAISE move the stake and its match, rounding halves to even;
-// stakes that would wrap an amount are refused and a payout stops at the largest amount.
+// stakes whose win would pass the largest amount are refused, so that a payout is never cut.
 TEST_F(Table, StakeMoneyAndTheEndsOfTheRange) {
     Seat(0, 505);
     StartWith(kNothing, kPairOfAces);
@@ -531,19 +531,26 @@ TEST_F(Table, StakeMoneyAndTheEndsOfTheRange) {
     EXPECT_EQ((Calls{screen.calls.begin() + 1, screen.calls.begin() + 4}),
               (Calls{"money 0 420", "money 1 170", "money 2 80"}));
 
-    Seat(0, std::numeric_limits<Amount>::max());
+    // Near it, the stake stops where a win still fits, and the win is paid to the yen.
+    Seat(0, 2000000000);
     StartWith(kNothing, kPairOfAces);
-    EXPECT_EQ(s.Money, 2126008811);
-    flow->StakeChanged(Panel::Bet, "212600881"); // all of it: the table would pass the largest amount
+    EXPECT_EQ(s.Money, 1980000000);
+    flow->StakeChanged(Panel::Bet, "12748365"); // a win would pass the largest amount by 3 yen
     EXPECT_FALSE(flow->ActionEnabled(Panel::Bet));
-    flow->StakeChanged(Panel::Bet, "100000000");
+    flow->StakeChanged(Panel::Bet, "12748364");
     EXPECT_TRUE(flow->ActionEnabled(Panel::Bet));
     flow->Bet();
     OpponentKeeps(2);
     flow->Call(Panel::Draw);
     random.OneOf(2, 1);
     flow->Call(Panel::SecondBet);
-    EXPECT_EQ(s.Money, std::numeric_limits<Amount>::max()) << "the payout stops at the largest amount";
+    EXPECT_EQ(s.Money, 2000000000 + 20000000 + 127483640) << "the payout is the whole table";
+
+    // At the top of the range a win could not be paid: the deal is declined and nothing moves.
+    Seat(0, std::numeric_limits<Amount>::max());
+    flow->Start();
+    EXPECT_TRUE(flow->Finished());
+    EXPECT_EQ(s.Money, std::numeric_limits<Amount>::max());
 
     EXPECT_EQ(random.left(), 0u);
 }

@@ -50,6 +50,12 @@ TEST(LineText, TemplatesKeepTheWholeSentence) {
          "Hints",
          "掛け金を設定してください\r\n10円単位で最低%1円を掛ける必要があります"},
         {{LineId::Hint, 0, 4}, "Hints", "ゲームを始めますか？"},
+        {{LineId::StakeCap, 0, 2, false, 120},
+         "Hints",
+         "掛けられるのは%1円までです\r\n勝ったときに所持金が上限の2147483647円を超えないためです"},
+        {{LineId::AnteDeclined, 1},
+         "Lines",
+         "そんだけ持っとったら、勝ってももう財布に入らへんで！\r\n今日はここまでにしとこか"},
         {{LineId::Turn, 3}, "Lines", ""},
         {{LineId::Hint, 0, 5}, "Hints", ""},
     };

@@ -1,4 +1,5 @@
 #include "flow/Controller.h"
+#include "flow/Lines.h"
 #include "flow/StakeNumber.h"
 
 #include "opponents/Roster.h"
@@ -8,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -194,6 +196,64 @@ TEST(StakeBox, BetPaysWhatTheBoxShows) {
     flow.Bet();
     EXPECT_EQ(game.state.BetMoney, 16);
     EXPECT_EQ(game.state.Money, 150 - 16);
+}
+
+// Guards money lost at the top of its range (a win clamped at 2,147,483,647 took 181-522 million
+// yen): the stake box stops where a win still fits and says why; RAISE beyond it is disabled; an
+// opponent whose ante alone would not fit declines the deal in its own words, taking nothing.
+TEST(StakeBox, StopsWhereAWinStillFits) {
+    struct Case {
+        const char* name;
+        int opponent;
+        Amount money;
+        bool declined;
+    };
+    for (const Case& c : {Case{"ミルハ at 2,100,000,000", 0, 2100000000, false},
+                          Case{"リオン at 2,100,000,000", 2, 2100000000, true},
+                          Case{"ミルハ with room for 10 yen after the ante", 0, 2126221423, false},
+                          Case{"ミルハ one yen short of that", 0, 2126221424, true}}) {
+        SCOPED_TRACE(c.name);
+        testing::ScriptedRandom random;
+        Game game(random);
+        testing::RecordingScreen screen(game.state);
+        Controller flow(game, screen);
+        game.state.Opponent = static_cast<Flag>(c.opponent);
+        game.state.Money = c.money;
+        flow.Load();
+        for (int i = 0; i < 10; ++i)
+            random.OneOf(13, i + 1).OneOf(4, 3);
+        screen.calls.clear();
+        flow.Start();
+        if (c.declined) {
+            EXPECT_TRUE(flow.Finished());
+            EXPECT_EQ(game.state.Money, c.money) << "the ante was taken";
+            EXPECT_NE(std::find(screen.calls.begin(), screen.calls.end(),
+                                "msg " + LineText({LineId::AnteDeclined, static_cast<Flag>(c.opponent)})),
+                      screen.calls.end());
+            continue;
+        }
+        ASSERT_EQ(flow.VisiblePanel(), Panel::Bet);
+        const std::int64_t room = Headroom(game.state);
+        const Amount highest = static_cast<Amount>(room / 10);
+        EXPECT_EQ(flow.StakeText(Panel::Bet), std::to_string(highest)) << "the minimum itself does not fit";
+        const std::string capHint = "panel 0 " + LineText({LineId::StakeCap, 0, 0, false, highest * 10});
+        EXPECT_NE(std::find(screen.calls.begin(), screen.calls.end(), capHint), screen.calls.end());
+        screen.calls.clear();
+        flow.Plus(Panel::Bet);
+        EXPECT_EQ(screen.calls,
+                  (std::vector<std::string>{"stake 0 " + std::to_string(highest + 1), "enabled 0 0",
+                                            "stake 0 " + std::to_string(highest), "enabled 0 1", capHint}));
+        flow.StakeChanged(Panel::Bet, std::to_string(highest + 1));
+        EXPECT_FALSE(flow.ActionEnabled(Panel::Bet));
+        flow.StakeChanged(Panel::Bet, std::to_string(highest));
+        ASSERT_TRUE(flow.ActionEnabled(Panel::Bet));
+        const Amount before = c.money;
+        flow.Bet();
+        // What the player has put in, and would get back twice over: never past the top.
+        EXPECT_LE(std::int64_t{game.state.Money} + game.state.TableMoney,
+                  std::int64_t{std::numeric_limits<Amount>::max()});
+        EXPECT_EQ(std::int64_t{before} - game.state.Money, game.state.TableMoney / 2);
+    }
 }
 
 } // namespace

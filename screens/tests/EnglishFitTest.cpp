@@ -172,12 +172,16 @@ QStringList AllNoticeTexts() {
     const QString file = QStringLiteral("/home/player/.config/Vk/Vk.ini");
     QStringList texts;
     std::vector<varnok::FileFailure> failures;
-    for (const auto step : {varnok::FileStep::Read, varnok::FileStep::Create, varnok::FileStep::Write,
-                            varnok::FileStep::Sync, varnok::FileStep::Close, varnok::FileStep::ReadBack,
-                            varnok::FileStep::Compare, varnok::FileStep::Rename, varnok::FileStep::Keep,
-                            varnok::FileStep::SyncFolder, varnok::FileStep::Lock})
-        for (const int error : {0, ENOSPC, EFBIG, EACCES, EROFS, EIO, EISDIR, ENOENT, EWOULDBLOCK})
+    for (const auto step :
+         {varnok::FileStep::Read, varnok::FileStep::Create, varnok::FileStep::Write, varnok::FileStep::Sync,
+          varnok::FileStep::Close, varnok::FileStep::ReadBack, varnok::FileStep::Compare,
+          varnok::FileStep::Rename, varnok::FileStep::Keep, varnok::FileStep::SyncFolder,
+          varnok::FileStep::Lock, varnok::FileStep::MakeFolder})
+        for (const int error : {0, ENOSPC, EFBIG, EACCES, EROFS, EIO, EISDIR, ENOENT, EWOULDBLOCK}) {
             failures.push_back({step, error});
+            // A file or folder at fault other than the record is named, a long one here.
+            failures.push_back({step, error, 0, "/home/player/.local/share/varnok/Vk.ini.lock"});
+        }
     for (const mode_t kind : {S_IFIFO, S_IFCHR, S_IFSOCK, S_IFLNK}) {
         varnok::FileFailure odd{varnok::FileStep::Read, 0};
         odd.kind = kind;
@@ -202,6 +206,11 @@ QStringList AllNoticeTexts() {
                     n.failure = failures[f];
                     texts << varnok::DamagedText(n) << varnok::UnreadableText(n) << varnok::NotSavedText(n);
                 }
+                n.keptOnSave = !keptAs;
+                n.keptPrevious =
+                    QStringLiteral("/home/player/.local/share/varnok/Vk.ini.prev-20261231-235959-999");
+                texts << varnok::DamagedText(n) << varnok::TrimmedText(n) << varnok::KeptPreviousText(n);
+                n.keptOnSave = false;
                 texts << varnok::MiscasedText(n) << varnok::ChangedElsewhereText(n);
             }
     texts.removeDuplicates();

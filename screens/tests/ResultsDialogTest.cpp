@@ -236,7 +236,10 @@ TEST(ResultsDialog, ClearZeroesAndStoresTheStatisticsButNotMoney) {
     const BoxWatcher watcher;
     QTest::mouseClick(Find(data, "Command2"), Qt::LeftButton);
 
-    EXPECT_TRUE(watcher.Seen().empty());
+    // The one word a successful CLEAR says: where the record it replaced is kept.
+    ASSERT_EQ(watcher.Seen().size(), 1u);
+    EXPECT_TRUE(watcher.Seen()[0].text.contains(QStringLiteral("Vk.ini.prev-")))
+        << watcher.Seen()[0].text.toStdString();
     for (const CountLabel& c : AllCountLabels()) {
         EXPECT_EQ(Find<QLabel>(data, c.name)->text(), QStringLiteral("0")) << c.name.toStdString();
         EXPECT_EQ(CounterOf(s, c.name, c.index), 0u) << c.name.toStdString();
@@ -451,8 +454,9 @@ TEST(ResultsDialog, ClearOverAnotherGamesRecordAsksFirst) {
             EXPECT_TRUE(texts[1].contains(QStringLiteral("何も保存されていません")));
             EXPECT_EQ(folder.ReadIni(), theirs);
         } else {
-            EXPECT_EQ(texts.size(), 1)
-                << "a successful CLEAR tells nothing more: " << texts.join("|").toStdString();
+            ASSERT_EQ(texts.size(), 2)
+                << "a successful CLEAR tells only of the kept record: " << texts.join("|").toStdString();
+            EXPECT_TRUE(texts[1].contains(QStringLiteral("Vk.ini.prev-"))) << texts[1].toStdString();
             EXPECT_TRUE(folder.ReadIni().contains("\nMoney=5000\nWin_1=0\n"));
             const QStringList kept = QDir(folder.Path(QStringLiteral("varnok"))).entryList(QDir::Files);
             ASSERT_EQ(kept.size(), 1);

@@ -70,7 +70,10 @@ TEST_P(NoticeBoxes, TellEachFailureOnceWithItsFile) {
     for (std::size_t k = 0; k < c.expectedTexts.size(); ++k) {
         const SeenBox& box = watcher.Seen()[k];
         EXPECT_EQ(box.title, QStringLiteral("Varnok"));
-        EXPECT_EQ(box.icon, QMessageBox::Warning);
+        // A kept record or a trimmed file is news, not a fault.
+        const StoreNotice& n = c.notice;
+        const bool news = !n.damaged && !n.unreadable && !n.notSaved && n.miscasedKeys.isEmpty();
+        EXPECT_EQ(box.icon, news ? QMessageBox::Information : QMessageBox::Warning);
         EXPECT_EQ(box.buttons.size(), 1);
         for (const QString& piece : c.expectedTexts[k])
             EXPECT_TRUE(box.text.contains(piece))
@@ -113,41 +116,76 @@ StoreNotice With(const Says& says, const std::function<void(StoreNotice&)>& chan
 // game holds, a kept record that could not be made, keys in the wrong case, a file beyond the cap.
 INSTANTIATE_TEST_SUITE_P(
     StoreRecordSeams, NoticeBoxes,
-    testing::Values(NoticeCase{"Fifo",
-                               With({.unreadable = true},
-                                    [](StoreNotice& n) {
-                                        n.failure = varnok::FileFailure{varnok::FileStep::Read, 0, S_IFIFO};
-                                    }),
-                               {{kUnread, QStringLiteral("通常のファイルではありません（名前付きパイプ）"),
-                                 kRefused, kFile}}},
-                    NoticeCase{"LinkToNowhere",
-                               With({.unreadable = true},
-                                    [](StoreNotice& n) {
-                                        n.failure = varnok::FileFailure{varnok::FileStep::Read, ENOENT};
-                                    }),
-                               {{kUnread, QStringLiteral("リンク先のファイルがありません"), kFile}}},
-                    NoticeCase{"LockHeld",
-                               With({.notSaved = true},
-                                    [](StoreNotice& n) {
-                                        n.failure = varnok::FileFailure{varnok::FileStep::Lock, EWOULDBLOCK};
-                                    }),
-                               {{kNothing, QStringLiteral("別のゲームが保存を終えません"), kFile}}},
-                    NoticeCase{"PreviousNotKept",
-                               With({.notSaved = true, .clearing = true},
-                                    [](StoreNotice& n) {
-                                        n.previousNotKept = true;
-                                        n.failure = varnok::FileFailure{varnok::FileStep::Keep, EROFS};
-                                    }),
-                               {{kOldCounters, QStringLiteral("控えを作れませんでした"),
-                                 QStringLiteral("読み取り専用")}}},
-                    NoticeCase{"Miscased",
-                               With({},
-                                    [](StoreNotice& n) {
-                                        n.miscasedKeys = {QStringLiteral("money"), QStringLiteral("WIN_1")};
-                                    }),
-                               {{QStringLiteral("大文字と小文字"), QStringLiteral("money, WIN_1"), kFile}}},
-                    NoticeCase{
-                        "Oversize",
-                        With({.damaged = true, .keptAs = kKept}, [](StoreNotice& n) { n.oversize = true; }),
-                        {{kDamaged, QStringLiteral("1 MiB"), kKept}}}),
+    testing::Values(
+        NoticeCase{
+            "Fifo",
+            With({.unreadable = true},
+                 [](StoreNotice& n) {
+                     n.failure = varnok::FileFailure{varnok::FileStep::Read, 0, S_IFIFO};
+                 }),
+            {{kUnread, QStringLiteral("通常のファイルではありません（名前付きパイプ）"), kRefused, kFile}}},
+        NoticeCase{"LinkToNowhere",
+                   With({.unreadable = true},
+                        [](StoreNotice& n) {
+                            n.failure = varnok::FileFailure{varnok::FileStep::Read, ENOENT};
+                        }),
+                   {{kUnread, QStringLiteral("リンク先のファイルがありません"), kFile}}},
+        NoticeCase{"LockHeld",
+                   With({.notSaved = true},
+                        [](StoreNotice& n) {
+                            n.failure = varnok::FileFailure{varnok::FileStep::Lock, EWOULDBLOCK};
+                        }),
+                   {{kNothing, QStringLiteral("別のゲームが保存を終えません"), kFile}}},
+        NoticeCase{
+            "PreviousNotKept",
+            With({.notSaved = true, .clearing = true},
+                 [](StoreNotice& n) {
+                     n.previousNotKept = true;
+                     n.failure = varnok::FileFailure{varnok::FileStep::Keep, EROFS};
+                 }),
+            {{kOldCounters, QStringLiteral("控えを作れませんでした"), QStringLiteral("読み取り専用")}}},
+        NoticeCase{"Miscased",
+                   With({},
+                        [](StoreNotice& n) {
+                            n.miscasedKeys = {QStringLiteral("money"), QStringLiteral("WIN_1")};
+                        }),
+                   {{QStringLiteral("大文字と小文字"), QStringLiteral("money, WIN_1"), kFile}}},
+        NoticeCase{"Oversize",
+                   With({.damaged = true, .keptAs = kKept}, [](StoreNotice& n) { n.oversize = true; }),
+                   {{kDamaged, QStringLiteral("1 MiB"), kKept}}},
+        NoticeCase{"OversizeAtLoad",
+                   With({.damaged = true},
+                        [](StoreNotice& n) {
+                            n.oversize = true;
+                            n.keptOnSave = true;
+                            n.failure.reset();
+                        }),
+                   {{kDamaged, QStringLiteral("次に保存するとき"), QStringLiteral("Vk.ini.bak"), kFile}}},
+        NoticeCase{"LockIsAFolder",
+                   With({.notSaved = true},
+                        [](StoreNotice& n) {
+                            n.failure = varnok::FileFailure{varnok::FileStep::Lock, EISDIR, 0,
+                                                            "/home/p/.config/Vk/Vk.ini.lock"};
+                        }),
+                   {{kNothing, QStringLiteral("同じ名前のフォルダがあります"),
+                     QStringLiteral("/home/p/.config/Vk/Vk.ini.lock")}}},
+        NoticeCase{"FolderNotMade",
+                   With({.notSaved = true},
+                        [](StoreNotice& n) {
+                            n.failure = varnok::FileFailure{varnok::FileStep::MakeFolder, EACCES, 0,
+                                                            "/home/p/.config/Vk"};
+                        }),
+                   {{kNothing, QStringLiteral("フォルダの作成に失敗しました（アクセスが許可されていません）"),
+                     QStringLiteral("\n/home/p/.config/Vk\n")}}},
+        NoticeCase{"PreviousKept",
+                   With({},
+                        [](StoreNotice& n) {
+                            n.keptPrevious =
+                                QStringLiteral("/home/p/.local/share/varnok/Vk.ini.prev-20261213-071502-001");
+                        }),
+                   {{QStringLiteral("前の記録"), QStringLiteral("Vk.ini.prev-20261213-071502-001"),
+                     QStringLiteral("ヘルプの「セーブとロード」")}}},
+        NoticeCase{"Trimmed",
+                   With({.keptAs = kKept}, [](StoreNotice& n) { n.trimmed = true; }),
+                   {{QStringLiteral("所持金と成績の項目だけ"), kKept}}}),
     [](const testing::TestParamInfo<NoticeCase>& test) { return test.param.name; });

@@ -223,7 +223,8 @@ TEST_P(DamagedStore, LoadsWhatIsUsableKeepsACopyAndTellsOnce) {
 
     EXPECT_TRUE(folder.Store().LoadData(loaded).IsEmpty()) << "told a second time";
     const StoreNotice saved = folder.Store().SaveData(DistinctState());
-    EXPECT_TRUE(saved.IsEmpty()) << "copied or told again by SAVE";
+    EXPECT_TRUE(saved.Saved());
+    EXPECT_FALSE(saved.damaged) << "copied or told again by SAVE";
     EXPECT_EQ(folder.Entries(), QStringList({QStringLiteral("Vk.ini"), QStringLiteral("Vk.ini.bak")}));
     EXPECT_EQ(folder.Read(QStringLiteral("Vk/Vk.ini.bak")), c.bytes);
     GameState reloaded;
@@ -338,7 +339,7 @@ TEST(SettingsStore, FailedWritesDoNotPoisonLaterLoads) {
         EXPECT_EQ(loaded.WinCount[1], 0u);
     }
     EXPECT_EQ(folder.Entries(), QStringList{QStringLiteral("Vk.ini")});
-    ASSERT_TRUE(folder.Store().SaveStatistics(GameState{}).IsEmpty());
+    ASSERT_TRUE(folder.Store().SaveStatistics(GameState{}).Saved()); // and tells of the kept record
     GameState loaded;
     folder.Store().LoadData(loaded);
     EXPECT_EQ(loaded.Money, 500);
@@ -439,7 +440,7 @@ TEST(SettingsStore, FailedWriteLeavesTheStoredValuesEverywhere) {
     EXPECT_TRUE(folder.Store().LoadData(loaded).IsEmpty());
     ExpectStoredFieldsEqual(loaded, stored);
 
-    ASSERT_TRUE(folder.Store().SaveStatistics(GameState{}).IsEmpty());
+    ASSERT_TRUE(folder.Store().SaveStatistics(GameState{}).Saved()); // and tells of the kept record
     EXPECT_TRUE(folder.ReadIni().contains("\nMoney=500\n"));
 }
 
@@ -453,7 +454,7 @@ TEST(SettingsStore, SaveStatisticsWritesTheEighteenCountersOnly) {
     GameState cleared;
     cleared.Money = 5;
     MarkIndexZero(cleared, 4);
-    ASSERT_TRUE(folder.Store().SaveStatistics(cleared).IsEmpty());
+    ASSERT_TRUE(folder.Store().SaveStatistics(cleared).Saved()); // and tells of the kept record
     GameState loaded;
     folder.Store().LoadData(loaded);
     EXPECT_EQ(loaded.Money, 777);

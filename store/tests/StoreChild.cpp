@@ -7,8 +7,10 @@
 //                                                            exit 0 when every one was saved
 //   store_child game <config folder> <n>                     a game: loads, says "ready", waits for
 //       a line, saves n; when the record is another game's, says "changed <money> <games>" and
-//       saves only if the next line is "replace". Exit 0 saved, 1 not saved, 3 not replaced.
+//       saves only if the next line is "replace", and asks again while the record keeps changing.
+//       Exit 0 saved, 1 not saved, 3 not replaced.
 //   store_child load <config folder>                         exit 0 unless damage went uncopied
+//                                                            (or, beyond the cap, uncopied and untold)
 //   store_child link <from> <to>                             the errno of link(2), 0 if it worked
 #include "NumberedRecord.h"
 
@@ -75,20 +77,22 @@ int main(int argc, char* argv[]) {
         if (std::fgets(line, sizeof line, stdin) == nullptr)
             return 2;
         const GameState mine = NumberedRecord(std::atoi(argv[3]));
-        const varnok::StoreNotice notice = store.SaveData(mine);
-        if (!notice.changedElsewhere)
-            return notice.Saved() ? 0 : 1;
-        std::printf("changed %d %llu\n", notice.otherMoney,
-                    static_cast<unsigned long long>(notice.otherGames));
-        std::fflush(stdout);
-        if (std::fgets(line, sizeof line, stdin) == nullptr || std::string(line) != "replace\n")
-            return 3;
-        return store.SaveData(mine, varnok::WriteMode::Replace).Saved() ? 0 : 1;
+        varnok::StoreNotice notice = store.SaveData(mine);
+        // Asked again for as long as the record changes while the question is open.
+        while (notice.changedElsewhere) {
+            std::printf("changed %d %llu\n", notice.otherMoney,
+                        static_cast<unsigned long long>(notice.otherGames));
+            std::fflush(stdout);
+            if (std::fgets(line, sizeof line, stdin) == nullptr || std::string(line) != "replace\n")
+                return 3;
+            notice = store.SaveData(mine, varnok::WriteMode::Replace);
+        }
+        return notice.Saved() ? 0 : 1;
     }
     if (action == "load") {
         GameState loaded;
         const varnok::StoreNotice notice = store.LoadData(loaded);
-        return notice.damaged && notice.keptAs.isEmpty() ? 1 : 0;
+        return notice.damaged && notice.keptAs.isEmpty() && !notice.keptOnSave ? 1 : 0;
     }
     if (action == "link" && argc >= 4)
         return ::link(argv[2], argv[3]) == 0 ? 0 : errno;

@@ -320,3 +320,65 @@ TEST(StoreProcess, CopiesAreMadeWhereHardLinksAreRefused) {
     ASSERT_EQ(previous.size(), 1);
     EXPECT_EQ(folder.Read(QStringLiteral("varnok/") + previous[0]), record2);
 }
+
+// Guards against "Replace" overwriting a record the player was never shown: while game B's question
+// about game A's record is open, a third game saves; B's "Replace" then asks about that record
+// instead of overwriting it, and only a second "Replace" writes.
+TEST(StoreProcess, ReplaceAsksAgainWhenAThirdGameSaved) {
+    const StoreFolder folder;
+    ASSERT_EQ(RunCommand(Child({"save", Folder(folder), "1"})), 0);
+    Game b(Child({"game", Folder(folder), "2"}));
+    ASSERT_EQ(b.Line(), "ready\n");
+    ASSERT_EQ(RunCommand(Child({"save", Folder(folder), "40"})), 0); // game A
+    b.Say("save\n");
+    EXPECT_EQ(b.Line(), "changed 40 " + Games(40) + "\n");
+    ASSERT_EQ(RunCommand(Child({"save", Folder(folder), "900"})), 0); // game C, while B asks
+    b.Say("replace\n");
+    EXPECT_EQ(b.Line(), "changed 900 " + Games(900) + "\n") << "replaced a record never shown";
+    GameState loaded;
+    folder.Store().LoadData(loaded);
+    EXPECT_EQ(loaded.Money, 900);
+    b.Say("replace\n");
+    EXPECT_EQ(b.Wait(), 0);
+    folder.Store().LoadData(loaded);
+    EXPECT_EQ(loaded.Money, 2);
+}
+
+// Guards against a record beyond the cap being moved away by a load where hard links are refused
+// (the next title showed 0 yen), and against a SAVE replacing it when its copy cannot be made (under
+// a file-size limit): loads leave it where it is, a refused SAVE leaves it whole, and the SAVE that
+// can copy it makes a copy of its own. The links are refused by the preloaded library.
+TEST(StoreProcess, OversizeRecordStaysUntilASaveHasCopiedIt) {
+    std::string sanitizer = "ASAN_OPTIONS=verify_asan_link_order=0";
+    if (const char* options = std::getenv("ASAN_OPTIONS"))
+        sanitizer += std::string(":") + options;
+    const std::vector<std::string> environment = {"LD_PRELOAD=" LINK_REFUSED, sanitizer};
+    const auto run = [&](const std::vector<std::string>& args) {
+        Game child(Child(args), environment);
+        return child.Wait();
+    };
+    const StoreFolder folder;
+    QByteArray bytes = "[setting]\nMoney=4321\nWin_1=8\n";
+    bytes.append(qsizetype{2} * 1024 * 1024, ';');
+    folder.WriteIni(bytes);
+    for (int k = 0; k < 2; ++k) {
+        EXPECT_EQ(run({"load", Folder(folder)}), 0);
+        EXPECT_EQ(folder.Entries(), QStringList{QStringLiteral("Vk.ini")}) << "a load moved or copied";
+    }
+    GameState loaded;
+    folder.Store().LoadData(loaded);
+    EXPECT_EQ(loaded.Money, 4321) << "the next title shows 0 yen";
+
+    EXPECT_EQ(run({"save", Folder(folder), "2", std::to_string(1024 * 1024)}), 1)
+        << "saved without a copy of the record";
+    EXPECT_EQ(folder.ReadIni(), bytes);
+    EXPECT_EQ(folder.Entries(), QStringList{QStringLiteral("Vk.ini")});
+
+    EXPECT_EQ(run({"save", Folder(folder), "2"}), 0);
+    EXPECT_EQ(folder.Read(QStringLiteral("Vk/Vk.ini.bak")), bytes);
+    folder.Store().LoadData(loaded);
+    EXPECT_EQ(loaded.Money, 2);
+    // The copy is a file of its own: emptying the record's name leaves it whole.
+    folder.WriteIni("");
+    EXPECT_EQ(folder.Read(QStringLiteral("Vk/Vk.ini.bak")), bytes);
+}

@@ -1,6 +1,7 @@
 // The store against what lies around the record: the folders named by the environment (in any
 // encoding), names that are not regular files, links, permissions, another game's saves, and
 // counters that would go down.
+#include "FailingFileSystem.h"
 #include "tests/support/StoreFolder.h"
 
 #include "store/SettingsStore.h"
@@ -8,6 +9,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
@@ -21,6 +24,7 @@
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
@@ -270,30 +274,118 @@ TEST(SettingsStore, LoadingRemovesNoTemporaryFile) {
                                              QStringLiteral("Vk.ini.tmp-4242")}));
 }
 
-// Guards against a file far larger than any record being read whole (10 MB of newlines took 1.3 GB):
-// it is damage, set aside whole and byte for byte; the usable values of its first part load, a line
-// cut at the cap does not, and a SAVE writes a record of normal size.
-TEST(SettingsStore, OversizeFileIsDamageSetAsideWhole) {
+// Guards against a file far larger than any record being read whole (10 MB of newlines took 1.3 GB),
+// against a load moving it away (the next title showed 0 yen), and against its copy being a hard
+// link that `> Vk.ini` empties too: the usable values of its first part load, a line cut at the cap
+// does not, the load tells once and leaves the file alone, and the SAVE that replaces it first
+// copies it whole into a file of its own.
+TEST(SettingsStore, OversizeFileIsToldAtLoadAndCopiedWholeBySave) {
     const StoreFolder folder;
     std::string bytes = "[setting]\nMoney=4321\nWin_1=8\n";
     bytes.append(varnok::kStoreFileCap - bytes.size() - 6, '\n');
     bytes += "Win_2=123456789\n"; // crosses the cap: must not load as 1 or 12
     bytes.append(3 * varnok::kStoreFileCap, '\n');
     folder.WriteIni(QByteArray::fromStdString(bytes));
+    const std::string record = Bytes(folder, "/Vk/Vk.ini");
+    struct stat before {};
+    ASSERT_EQ(::stat(record.c_str(), &before), 0);
+    const SettingsStore store = folder.Store();
     GameState loaded = Career();
-    const StoreNotice notice = folder.Store().LoadData(loaded);
+    const StoreNotice notice = store.LoadData(loaded);
     EXPECT_TRUE(notice.damaged);
     EXPECT_TRUE(notice.oversize);
+    EXPECT_TRUE(notice.keptOnSave);
+    EXPECT_TRUE(notice.keptAs.isEmpty());
     EXPECT_EQ(loaded.Money, 4321);
     EXPECT_EQ(loaded.WinCount[1], 8u);
     EXPECT_EQ(loaded.WinCount[2], 0u);
-    EXPECT_EQ(notice.keptAs, folder.IniFile() + QStringLiteral(".bak"));
-    EXPECT_EQ(ReadBytes(Bytes(folder, "/Vk/Vk.ini.bak")), bytes);
-    EXPECT_TRUE(folder.Store().LoadData(loaded).IsEmpty()) << "told a second time";
-    ASSERT_TRUE(folder.Store().SaveData(loaded).IsEmpty());
+    EXPECT_TRUE(store.LoadData(loaded).IsEmpty()) << "told a second time";
+    EXPECT_EQ(folder.Entries(), QStringList{QStringLiteral("Vk.ini")}) << "a load made or moved a file";
+    struct stat after {};
+    ASSERT_EQ(::stat(record.c_str(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino);
+    EXPECT_EQ(after.st_nlink, 1u);
+
+    const StoreNotice saved = store.SaveData(loaded);
+    ASSERT_TRUE(saved.Saved());
+    EXPECT_TRUE(saved.damaged) << "the SAVE names the copy it made";
+    EXPECT_EQ(saved.keptAs, folder.IniFile() + QStringLiteral(".bak"));
+    const std::string copy = Bytes(folder, "/Vk/Vk.ini.bak");
+    struct stat copied {};
+    ASSERT_EQ(::stat(copy.c_str(), &copied), 0);
+    EXPECT_EQ(copied.st_nlink, 1u) << "the copy is a link of another name";
+    EXPECT_NE(copied.st_ino, before.st_ino);
+    EXPECT_EQ(ReadBytes(copy), bytes);
     EXPECT_LT(folder.ReadIni().size(), 1000);
-    EXPECT_EQ(ReadBytes(Bytes(folder, "/Vk/Vk.ini.bak")), bytes);
+    EXPECT_TRUE(folder.Store().LoadData(loaded).IsEmpty());
+    EXPECT_EQ(loaded.Money, 4321);
 }
+
+// Guards against an oversize record replaced with no copy when the copy fails: the SAVE refuses and
+// the record stays as it was, with nothing left beside it.
+TEST(SettingsStore, OversizeFileNotCopiedIsNotReplaced) {
+    const StoreFolder folder;
+    std::string bytes = "[setting]\nMoney=4321\n";
+    bytes.append(2 * varnok::kStoreFileCap, ';');
+    folder.WriteIni(QByteArray::fromStdString(bytes));
+    FailingFileSystem full(FileCall::Write, 1, ENOSPC, true);
+    const StoreNotice refused = folder.Store(full).SaveData(Career());
+    EXPECT_TRUE(full.Fired());
+    EXPECT_TRUE(refused.notSaved);
+    EXPECT_TRUE(refused.keptAs.isEmpty());
+    ASSERT_TRUE(refused.failure);
+    EXPECT_EQ(refused.failure->error, ENOSPC);
+    EXPECT_EQ(ReadBytes(Bytes(folder, "/Vk/Vk.ini")), bytes);
+    EXPECT_EQ(folder.Entries(), QStringList{QStringLiteral("Vk.ini")});
+}
+
+struct TrimCase {
+    const char* name;
+    std::size_t size; // of the record, padded with a comment
+    bool trimmed;
+};
+
+void PrintTo(const TrimCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class SaveNearTheCap : public testing::TestWithParam<TrimCase> {};
+
+// Guards against a SAVE writing a file the next load calls too big (1,048,575 bytes in, 1,048,759
+// out, then set aside as damage): what a SAVE writes always loads back whole; when the lines it
+// keeps would pass the cap, the old file is copied first and the new one holds our keys alone.
+TEST_P(SaveNearTheCap, WritesWhatLoadsBack) {
+    const TrimCase& c = GetParam();
+    const StoreFolder folder;
+    std::string bytes = "[setting]\nMoney=5\n; ";
+    bytes.append(c.size - bytes.size() - 1, 'x');
+    bytes += '\n';
+    ASSERT_EQ(bytes.size(), c.size);
+    folder.WriteIni(QByteArray::fromStdString(bytes));
+    const SettingsStore store = folder.Store();
+    GameState state;
+    ASSERT_TRUE(store.LoadData(state).IsEmpty());
+    const StoreNotice notice = store.SaveData(Career());
+    ASSERT_TRUE(notice.Saved());
+    EXPECT_EQ(notice.trimmed, c.trimmed);
+    const QByteArray written = folder.ReadIni();
+    EXPECT_LE(static_cast<std::size_t>(written.size()), varnok::kStoreFileCap);
+    if (c.trimmed) {
+        EXPECT_EQ(notice.keptAs, folder.IniFile() + QStringLiteral(".bak"));
+        EXPECT_EQ(ReadBytes(Bytes(folder, "/Vk/Vk.ini.bak")), bytes);
+        EXPECT_TRUE(written.startsWith("[setting]\nMoney=987654\n"));
+        EXPECT_EQ(written.count('\n'), 20);
+    }
+    GameState loaded;
+    EXPECT_TRUE(folder.Store().LoadData(loaded).IsEmpty()) << "the saved file loads as damage";
+    EXPECT_EQ(loaded.Money, 987654);
+    EXPECT_EQ(loaded.YakuCount[9], 70u);
+}
+
+INSTANTIATE_TEST_SUITE_P(SettingsStore, SaveNearTheCap,
+                         testing::Values(TrimCase{"OneByteUnderTheCap", varnok::kStoreFileCap - 1, true},
+                                         TrimCase{"RoomToSpare", varnok::kStoreFileCap - 4096, false}),
+                         [](const testing::TestParamInfo<TrimCase>& test) { return test.param.name; });
 
 // Guards against a symlinked record (dotfile managers) being replaced by a plain file while the
 // link's target keeps the old values, and against a link to nowhere counting as a new player.
@@ -371,12 +463,15 @@ TEST(SettingsStore, WriteThatLowersACounterKeepsTheReplacedRecord) {
     better.WinCount[1] += 1;
     ASSERT_TRUE(folder.Store().SaveData(better).IsEmpty());
     EXPECT_TRUE(Previous(folder).isEmpty());
-    ASSERT_TRUE(folder.Store().SaveData(Career()).IsEmpty());
+    const StoreNotice lowered = folder.Store().SaveData(Career());
+    ASSERT_TRUE(lowered.Saved());
     ASSERT_EQ(Previous(folder).size(), 1) << "Win_1 went down by one";
+    EXPECT_EQ(lowered.keptPrevious, folder.Path(QStringLiteral("varnok/") + Previous(folder)[0]))
+        << "the player is not told of the copy";
     const QByteArray replacedFirst = folder.Read(QStringLiteral("varnok/") + Previous(folder)[0]);
 
     const StoreNotice newGame = folder.Store().SaveData(NewGame());
-    ASSERT_TRUE(newGame.IsEmpty()) << "SAVE tells nothing when it succeeds";
+    ASSERT_TRUE(newGame.Saved());
     const StoreNotice cleared = folder.Store().SaveStatistics(GameState{});
     ASSERT_TRUE(cleared.IsEmpty());
     const QStringList kept = Previous(folder);
@@ -483,3 +578,233 @@ INSTANTIATE_TEST_SUITE_P(
                     MiscasedCase{"OtherSection", "[Setting]\nmoney=5\n[setting]\nMoney=2\n", 2, {}},
                     MiscasedCase{"NotOurs", "[setting]\nMoneys=5\nMoney=3\n", 3, {}}),
     [](const testing::TestParamInfo<MiscasedCase>& test) { return test.param.name; });
+
+namespace {
+
+GameState Cleared() { // what CLEAR leaves of a career: its money, every counter 0
+    GameState s;
+    s.Money = 987654;
+    return s;
+}
+
+GameState Money(varnok::Amount money) {
+    GameState s;
+    s.Money = money;
+    return s;
+}
+
+} // namespace
+
+// Guards against a career of 987,654 yen with its counters cleared being replaced by NEW's 100 yen
+// with no copy: the first SAVE after NEW over a richer record keeps it; a SAVE that only loses money
+// in play, or comes after a load, keeps nothing.
+TEST(SettingsStore, FirstSaveAfterNewKeepsARicherRecord) {
+    struct Case {
+        const char* name;
+        GameState record;
+        bool newGame; // NEW was chosen after the load
+        bool reload;  // LOAD on the table after NEW
+        GameState save;
+        bool kept;
+    };
+    for (const Case& c : {Case{"cleared career, NEW", Cleared(), true, false, NewGame(), true},
+                          Case{"cleared career, played on", Cleared(), false, false, Money(500), false},
+                          Case{"poorer record, NEW", Money(50), true, false, NewGame(), false},
+                          Case{"NEW, then LOAD", Cleared(), true, true, Money(500), false}}) {
+        SCOPED_TRACE(c.name);
+        const StoreFolder folder;
+        ASSERT_TRUE(folder.Store().SaveData(c.record).Saved());
+        const QByteArray record = folder.ReadIni();
+        const SettingsStore store = folder.Store();
+        GameState state;
+        store.LoadData(state);
+        if (c.newGame)
+            store.NewGameStarted();
+        if (c.reload)
+            store.LoadData(state);
+        const StoreNotice notice = store.SaveData(c.save);
+        ASSERT_TRUE(notice.Saved());
+        ASSERT_EQ(Previous(folder).size(), c.kept ? 1 : 0);
+        EXPECT_EQ(notice.keptPrevious.isEmpty(), !c.kept);
+        if (c.kept) {
+            EXPECT_EQ(folder.Read(QStringLiteral("varnok/") + Previous(folder)[0]), record);
+            // The second SAVE of the new game keeps nothing more.
+            ASSERT_TRUE(store.SaveData(Money(90)).IsEmpty());
+            EXPECT_EQ(Previous(folder).size(), 1);
+        }
+    }
+}
+
+// Guards against kept records piling up without bound and "-10" sorting before "-2": after a new
+// copy is verified, the newest 20 stay, with the richest and the longest record however old; a name
+// not exactly of the pattern, or not a regular file, is never removed; and when the copy fails,
+// nothing is.
+TEST(SettingsStore, KeptRecordsArePrunedToTheNewestAndTheBest) {
+    for (const bool copyFails : {false, true}) {
+        SCOPED_TRACE(copyFails ? "copy fails" : "copy made");
+        const StoreFolder folder;
+        const QString kept = QStringLiteral("varnok/Vk.ini.prev-");
+        const QByteArray plain = "[setting]\nMoney=10\nWin_1=1\n";
+        folder.Write(kept + QStringLiteral("20261130-000000"), "[setting]\nMoney=5000000\n");    // richest
+        folder.Write(kept + QStringLiteral("20261130-000001-001"), "[setting]\nWin_3=100000\n"); // longest
+        for (const char* n : {"", "-2", "-10"})
+            folder.Write(kept + QStringLiteral("20261201-090000") + QLatin1String(n), plain);
+        for (int i = 0; i < 18; ++i)
+            folder.Write(kept + QStringLiteral("20261201-1000%1").arg(i, 2, 10, QLatin1Char('0')), plain);
+        const QStringList strangers = {QStringLiteral("Vk.ini.prev-20261101-000000.txt"),
+                                       QStringLiteral("Vk.ini.prev-latest"), QStringLiteral("notes"),
+                                       QStringLiteral("Vk.ini.prev-20261101-000000-1234567")};
+        for (const QString& name : strangers)
+            folder.Write(QStringLiteral("varnok/") + name, plain);
+        const std::string link = Bytes(folder, "/varnok/Vk.ini.prev-20261101-000001");
+        ASSERT_EQ(::symlink("notes", link.c_str()), 0);
+        const QStringList before = Previous(folder);
+
+        ASSERT_TRUE(folder.Store().SaveData(Career()).Saved());
+        FailingFileSystem refused(FileCall::Open, 2, EROFS); // the copy's file, after the record's read
+        const StoreNotice notice =
+            copyFails ? folder.Store(refused).SaveData(NewGame()) : folder.Store().SaveData(NewGame());
+        EXPECT_EQ(notice.Saved(), !copyFails);
+        const QStringList after = Previous(folder);
+        if (copyFails) {
+            EXPECT_EQ(after, before);
+            continue;
+        }
+        QStringList expected = before;
+        expected.removeOne(QStringLiteral("Vk.ini.prev-20261201-090000"));
+        expected.removeOne(QStringLiteral("Vk.ini.prev-20261201-090000-2"));
+        expected.append(QFileInfo(notice.keptPrevious).fileName());
+        expected.sort();
+        EXPECT_EQ(after, expected);
+        EXPECT_TRUE(QFileInfo(notice.keptPrevious)
+                        .fileName()
+                        .contains(QRegularExpression(QStringLiteral("^Vk\\.ini\\.prev-\\d{8}-\\d{6}-001$"))));
+        EXPECT_TRUE(Exists(link));
+    }
+}
+
+// Guards against "Replace" overwriting a record the player was never shown: a third game that saves
+// while the question is open is asked about in turn.
+TEST(SettingsStore, ReplaceReplacesOnlyTheRecordNamed) {
+    const StoreFolder folder;
+    ASSERT_TRUE(folder.Store().SaveData(Money(10)).Saved());
+    const SettingsStore mine = folder.Store();
+    GameState state;
+    mine.LoadData(state);
+    ASSERT_TRUE(folder.Store().SaveData(Money(40)).Saved()); // a second game
+    const StoreNotice asked = mine.SaveData(Money(70));
+    ASSERT_TRUE(asked.changedElsewhere);
+    EXPECT_EQ(asked.otherMoney, 40);
+    ASSERT_TRUE(folder.Store().SaveData(Money(900)).Saved()); // a third game, while the box is open
+    const StoreNotice again = mine.SaveData(Money(70), WriteMode::Replace);
+    EXPECT_TRUE(again.changedElsewhere);
+    EXPECT_TRUE(again.notSaved);
+    EXPECT_EQ(again.otherMoney, 900);
+    folder.Store().LoadData(state);
+    EXPECT_EQ(state.Money, 900);
+    ASSERT_TRUE(mine.SaveData(Money(70), WriteMode::Replace).Saved());
+    folder.Store().LoadData(state);
+    EXPECT_EQ(state.Money, 70);
+}
+
+// Guards against a temporary file of a killed copy of a replaced record staying in the data folder
+// for good: a SAVE cleans it under the lock; a load does not.
+TEST(SettingsStore, SaveRemovesATemporaryFileOfAKeptRecordsCopy) {
+    const StoreFolder folder;
+    folder.WriteIni("[setting]\nMoney=5\n");
+    folder.Write(QStringLiteral("varnok/Vk.ini.tmp-4242"), "half a copy");
+    GameState state;
+    folder.Store().LoadData(state);
+    EXPECT_EQ(Previous(folder), QStringList{QStringLiteral("Vk.ini.tmp-4242")});
+    ASSERT_TRUE(folder.Store().SaveData(Money(6)).Saved());
+    EXPECT_TRUE(Previous(folder).isEmpty());
+}
+
+struct PlaceCase {
+    const char* name;
+    std::function<void(const std::string& config)> make; // config: the configuration folder
+    varnok::FileStep step;
+    int error;
+    const char* path; // the file or folder the failure names, under the configuration folder
+};
+
+void PrintTo(const PlaceCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class LockAndFolderFaults : public testing::TestWithParam<PlaceCase> {};
+
+// Guards against a lock file that is a folder, a lock owned by root, or a folder that cannot be made
+// being told as a fault of Vk.ini or "no folder": the failure names the file or folder at fault and
+// its errno. The SAVE runs as nobody, where root would pass every permission.
+TEST_P(LockAndFolderFaults, NameTheFileAtFault) {
+    const PlaceCase& c = GetParam();
+    const StoreFolder folder;
+    const std::string config = Bytes(folder);
+    ASSERT_EQ(::chmod(config.c_str(), 0755), 0);
+    c.make(config);
+    if (IsSkipped())
+        return;
+    int pipeFds[2];
+    ASSERT_EQ(::pipe(pipeFds), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0))
+            ::_exit(90);
+        const StoreNotice notice = SettingsStore(config, config + "/data").SaveData(Career());
+        std::string report = notice.failure
+                                 ? std::to_string(static_cast<int>(notice.failure->step)) + " " +
+                                       std::to_string(notice.failure->error) + " " + notice.failure->path
+                                 : std::string("saved");
+        (void)!::write(pipeFds[1], report.data(), report.size());
+        ::_exit(0);
+    }
+    ::close(pipeFds[1]);
+    std::string report(4096, '\0');
+    const ssize_t n = ::read(pipeFds[0], report.data(), report.size());
+    report.resize(static_cast<std::size_t>(std::max<ssize_t>(n, 0)));
+    ::close(pipeFds[0]);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    ASSERT_EQ(WEXITSTATUS(status), 0) << "could not give up root";
+    EXPECT_EQ(report, std::to_string(static_cast<int>(c.step)) + " " + std::to_string(c.error) + " " +
+                          config + c.path);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SettingsStore, LockAndFolderFaults,
+    testing::Values(PlaceCase{"LockIsAFolder",
+                              [](const std::string& config) {
+                                  ASSERT_EQ(::mkdir((config + "/Vk").c_str(), 0777), 0);
+                                  ASSERT_EQ(::chmod((config + "/Vk").c_str(), 0777), 0);
+                                  ASSERT_EQ(::mkdir((config + "/Vk/Vk.ini.lock").c_str(), 0755), 0);
+                              },
+                              varnok::FileStep::Lock, EISDIR, "/Vk/Vk.ini.lock"},
+                    PlaceCase{"LockOwnedByRoot",
+                              [](const std::string& config) {
+                                  ASSERT_EQ(::mkdir((config + "/Vk").c_str(), 0777), 0);
+                                  ASSERT_EQ(::chmod((config + "/Vk").c_str(), 0777), 0);
+                                  const int fd =
+                                      ::open((config + "/Vk/Vk.ini.lock").c_str(), O_CREAT | O_WRONLY, 0600);
+                                  ASSERT_GE(fd, 0);
+                                  ::close(fd);
+                                  if (::geteuid() != 0)
+                                      GTEST_SKIP() << "needs root to make a lock nobody may open";
+                              },
+                              varnok::FileStep::Lock, EACCES, "/Vk/Vk.ini.lock"},
+                    PlaceCase{"FolderNotAllowed",
+                              [](const std::string&) {
+                                  if (::geteuid() != 0)
+                                      GTEST_SKIP() << "needs root to give the folder away";
+                              },
+                              varnok::FileStep::MakeFolder, EACCES, "/Vk"},
+                    PlaceCase{"FileWhereTheFolderGoes",
+                              [](const std::string& config) {
+                                  const int fd = ::open((config + "/Vk").c_str(), O_CREAT | O_WRONLY, 0644);
+                                  ASSERT_GE(fd, 0);
+                                  ::close(fd);
+                              },
+                              varnok::FileStep::MakeFolder, ENOTDIR, "/Vk"}),
+    [](const testing::TestParamInfo<PlaceCase>& test) { return test.param.name; });

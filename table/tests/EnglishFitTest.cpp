@@ -111,7 +111,7 @@ struct FitWalk : TableScreen {
         // The balloon: every line of every opponent, with the widest number.
         for (const LineId id : {LineId::Ante, LineId::AnteShortage, LineId::StakeShortage, LineId::Turn,
                                 LineId::Raise, LineId::ShowdownDraw, LineId::OpponentWins, LineId::PlayerWins,
-                                LineId::FoldClaim, LineId::FoldRelief})
+                                LineId::FoldClaim, LineId::FoldRelief, LineId::AnteDeclined})
             for (Flag who = 0; who < kOpponentCount; ++who)
                 for (const Flag variant : {Flag{1}, Flag{2}})
                     for (const bool again : {false, true})
@@ -119,6 +119,8 @@ struct FitWalk : TableScreen {
         // The hint of every panel, with the widest minimum stake.
         for (Flag panel = 0; panel < 5; ++panel)
             InLabel("lbl_Navi", LineShown({LineId::Hint, 0, panel, false, kWidest}));
+        // A stake box stopped by the top of the money's range says why.
+        InLabel("lbl_Navi", LineShown({LineId::StakeCap, 0, 0, false, kWidest}));
         // The hand names, on either row.
         for (int code = 1; code <= 9; ++code)
             for (const char* row : {"lbl_Yaku(0)", "lbl_Yaku(1)"})

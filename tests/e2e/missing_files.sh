@@ -29,6 +29,10 @@ run() {
     local status=0
     wait "$pid" || status=$?
     [ "$status" = 1 ] || fail "exit status $status, not 1"
+    # Nothing is written when the game cannot start: no journal of play, no record.
+    local written
+    written=$(find "$folder" -path "$folder/games" -prune -o -type f ! -name err -print)
+    [ -z "$written" ] || fail "written before the files were checked: $written"
 }
 
 # One picture missing beside the program: that folder and that file are named.
