@@ -14,10 +14,11 @@ struct GameOption {
     const char* valueName; // nullptr for a flag
     const char* help;
 };
-const std::array<GameOption, 3> kGameOptions = {{
+const std::array<GameOption, 4> kGameOptions = {{
     {{QStringLiteral("language")},
      "en|ja",
      "Speak English or Japanese for this run (the choice is not kept)."},
+    {{QStringLiteral("mute")}, nullptr, "Play silent for this run (the choice is not kept)."},
     {{QStringLiteral("h"), QStringLiteral("help")}, nullptr, "Print this help and exit."},
     {{QStringLiteral("version")}, nullptr, "Print the version and exit."},
 }};
@@ -114,6 +115,7 @@ CommandLine ReadCommandLine(const QStringList& arguments) {
             return Refused(
                 QStringLiteral("unknown language \"%1\": en or ja").arg(EscapedForTerminal(value)));
     }
+    line.mute = parser.isSet(QStringLiteral("mute"));
     if (parser.isSet(QStringLiteral("platform")))
         line.platform = parser.values(QStringLiteral("platform")).constLast();
     line.display = parser.isSet(QStringLiteral("display"));

@@ -16,6 +16,7 @@ namespace varnok {
 struct CommandLine {
     enum class Action { Play, Help, Version, Refuse } action = Action::Play;
     std::optional<Language> language; // --language, for this run alone
+    bool mute = false;                // --mute: silent for this run alone
     QString platform;                 // -platform, when given: the window system Qt is to use
     bool display = false;             // -display was given
     // Help, Version: what goes to standard output (exit 0). Refuse: the reason and the usage for

@@ -31,9 +31,12 @@ Language StoredLanguage(const std::string& path) {
     case PreferenceRead::State::Missing:
         return Language::Japanese;
     case PreferenceRead::State::Failed:
-        Warn(QCoreApplication::translate("Preferences",
-                                         "言語の設定ファイル %1 を読めませんでした（%2）。日本語で始めます。")
-                 .arg(DisplayPath(path), FailureText(read.failure)));
+        // Which language the player reads is what could not be read: both say it.
+        Warn(InBothLanguages([&] {
+            return QCoreApplication::translate(
+                       "Preferences", "言語の設定ファイル %1 を読めませんでした（%2）。日本語で始めます。")
+                .arg(DisplayPath(path), FailureText(read.failure));
+        }));
         return Language::Japanese;
     case PreferenceRead::State::Damaged:
         break;
@@ -42,9 +45,12 @@ Language StoredLanguage(const std::string& path) {
             return *language;
         break;
     }
-    Warn(QCoreApplication::translate(
-             "Preferences", "言語の設定ファイル %1 の内容が en でも ja でもありません。日本語で始めます。")
-             .arg(DisplayPath(path)));
+    Warn(InBothLanguages([&] {
+        return QCoreApplication::translate(
+                   "Preferences",
+                   "言語の設定ファイル %1 の内容が en でも ja でもありません。日本語で始めます。")
+            .arg(DisplayPath(path));
+    }));
     return Language::Japanese;
 }
 

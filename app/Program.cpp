@@ -1,6 +1,7 @@
 #include "app/Program.h"
 
 #include "app/LanguageChoice.h"
+#include "history_window/HistoryTexts.h"
 #include "screens/About.h"
 #include "screens/Help.h"
 #include "screens/ResultsDialog.h"
@@ -9,11 +10,16 @@
 #include "title/RankTitle.h"
 #include "title/TitleWindow.h"
 #include "ui/DisplayText.h"
+#include "ui/HeldKeys.h"
+#include "ui/KeyTable.h"
 #include "ui/WindowScale.h"
 #include "ui/ZoomSteps.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMessageBox>
 #include <QScreen>
 
 #include <utility>
@@ -24,6 +30,10 @@ Program::Program(const QString& programFolder, const SettingsStore& store)
     : folder_(programFolder), store_(store), helpOwner_(std::make_unique<QWidget>()) {}
 
 Program::~Program() {
+    if (qApp)
+        qApp->removeEventFilter(this);
+    // The sound's thread stops before the windows it plays for go.
+    sound_.reset();
     // The journal's writer thread stops first: it posts to this object.
     journalLog_.reset();
     journal_.reset();
@@ -36,8 +46,8 @@ Program::~Program() {
 void Program::Start(std::function<bool()> filesCheck) {
     filesCheck_ = std::move(filesCheck);
     ShowTitle(false);
-    if (filesCheck_)
-        title_->installEventFilter(this);
+    title_->installEventFilter(this);
+    qApp->installEventFilter(this); // M, on every screen
 }
 
 namespace {
@@ -69,7 +79,8 @@ void Program::RememberWindowsIn(const std::string& configFolder) {
 }
 
 bool Program::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == table_ && table_) {
+    // The table's own changes of state and place are kept once it has been shown as it was left.
+    if (watched == watchedTable_ && watchedTable_) {
         if (event->type() == QEvent::WindowStateChange)
             TableStateChanged();
         else if (event->type() == QEvent::Move && PlacesWindows() &&
@@ -77,14 +88,83 @@ bool Program::eventFilter(QObject* watched, QEvent* event) {
             windows_.tablePlace = table_->pos();
         else if (event->type() == QEvent::Hide && windowsFolder_ && PlacesWindows() && windows_.tablePlace)
             KeepTablePlace(*windowsFolder_, *windows_.tablePlace);
-        return QObject::eventFilter(watched, event);
     }
-    // The first paint of the title screen goes out first; the check of the files follows at once.
+    // The first paint of the title screen goes out first; the check of the files and the sound's
+    // start follow at once.
     if (event->type() == QEvent::Paint && watched == title_) {
         title_->removeEventFilter(this);
         QMetaObject::invokeMethod(this, "CheckFiles", Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, "StartSound", Qt::QueuedConnection);
+    }
+    if (event->type() == QEvent::KeyPress) {
+        const auto& key = *static_cast<QKeyEvent*>(event);
+        const QWidget* window = QApplication::activeWindow();
+        // The title, the table and the results screen (the table's modal child) take M.
+        const bool ours = window && (window == title_ || window == table_ ||
+                                     (table_ && window->parentWidget() == table_ &&
+                                      window->objectName() == QLatin1String("form_Data")));
+        if (ours && key.key() == Qt::Key_M && ListsKey(KeyPlace::Title, key)) {
+            if (!HeldKeys::IsRepeat(key))
+                ToggleSound();
+            return true;
+        }
     }
     return QObject::eventFilter(watched, event);
+}
+
+void Program::UseSound(std::unique_ptr<PulseSound> output, SoundChoice choice, bool mutedForRun,
+                       std::string soundPath, std::string volumePath) {
+    sound_ = std::move(output);
+    soundChoice_ = choice;
+    soundOn_ = choice.on && !mutedForRun;
+    soundPath_ = std::move(soundPath);
+    volumePath_ = std::move(volumePath);
+    ShowSoundState();
+}
+
+void Program::StartSound() {
+    if (sound_)
+        sound_->Start();
+}
+
+sound::SoundState Program::soundState() const {
+    if (!sound_ || !soundAvailable_)
+        return sound::SoundState::Unavailable;
+    return soundOn_ ? sound::SoundState::On : sound::SoundState::Off;
+}
+
+void Program::ToggleSound() {
+    soundOn_ = !soundOn_;
+    soundChoice_.on = soundOn_;
+    if (!soundPath_.empty())
+        StoreSoundOn(soundPath_, soundOn_);
+    ShowSoundState();
+}
+
+void Program::SetVolume(int volume) {
+    soundChoice_.volume = volume;
+    if (!volumePath_.empty())
+        StoreVolume(volumePath_, volume);
+    ShowSoundState();
+}
+
+void Program::SoundAvailability(bool available, const QString& reason) {
+    soundAvailable_ = available;
+    // One line for each time sound goes: the game plays on silent, and says so on no screen but the mark.
+    if (!available)
+        qWarning("%s", qUtf8Printable(
+                           QCoreApplication::translate("Program", "音が出せません（%1）。音なしで続けます。")
+                               .arg(reason)));
+    ShowSoundState();
+}
+
+void Program::ShowSoundState() {
+    if (sound_) {
+        sound_->SetMuted(!soundOn_);
+        sound_->SetVolume(soundChoice_.volume);
+    }
+    if (title_)
+        title_->ShowSound(soundState(), soundChoice_.volume);
 }
 
 bool Program::CheckFiles() {
@@ -93,9 +173,10 @@ bool Program::CheckFiles() {
     return !filesMissing_;
 }
 
-void Program::KeepJournal(const std::string& path) {
+void Program::KeepJournal(const std::string& path, std::vector<std::string> waitingFolders) {
     journalPath_ = path;
     history::JournalOptions options;
+    options.waitingFolders = std::move(waitingFolders);
     options.changed = [this] { QMetaObject::invokeMethod(this, "JournalChanged", Qt::QueuedConnection); };
     journal_ = std::make_unique<history::Journal>(path, std::move(options));
     journalLog_ = std::make_unique<history::JournalLog>(*journal_);
@@ -104,6 +185,27 @@ void Program::KeepJournal(const std::string& path) {
 void Program::JournalChanged() {
     if (history_ && history_->isVisible())
         history_->Refresh();
+    if (!journal_)
+        return;
+    // The table tells once, quietly, and again only when what it tells changes.
+    history::TableNotice notice = history::NoticeFor(journal_->Status());
+    if (notice.mark != journalNotice_.mark || notice.full != journalNotice_.full) {
+        journalNotice_ = std::move(notice);
+        if (table_)
+            table_->ShowJournalMark(journalNotice_.mark, journalNotice_.full);
+    }
+}
+
+QString Program::FinishJournal(bool tell) {
+    if (!journal_)
+        return {};
+    QString lost = history::LostNotice(journal_->Finish());
+    if (!lost.isEmpty()) {
+        qWarning("%s", qUtf8Printable(lost));
+        if (tell)
+            QMessageBox::warning(nullptr, history::texts::LostTitle(), lost);
+    }
+    return lost;
 }
 
 void Program::OpenHistory() {
@@ -138,6 +240,9 @@ void Program::ShowTitle(bool fromTable) {
         if (languagePath_)
             StoreLanguage(*languagePath_, language);
     });
+    connect(title_, &TitleWindow::soundToggled, this, &Program::ToggleSound);
+    connect(title_, &TitleWindow::volumeChanged, this, &Program::SetVolume);
+    title_->ShowSound(soundState(), soundChoice_.volume);
     // Back from the table the stored money replaced what was played: the unsaved games are gone.
     if (fromTable && journal_)
         journal_->MarkDiscarded(history::MomentKind::Title, game_.state.Money);
@@ -162,6 +267,9 @@ void Program::OpenTable() {
     connect(table_, &TableWindow::historyRequested, this, &Program::OpenHistory);
     if (journalLog_)
         table_->SetGameLog(journalLog_.get());
+    if (!journalNotice_.mark.isEmpty())
+        table_->ShowJournalMark(journalNotice_.mark, journalNotice_.full);
+    table_->SetSoundOutput(sound_.get());
     ShowTable();
     table_->activateWindow();
     table_->Open();
@@ -181,7 +289,7 @@ void Program::ShowTable() {
         table_->showMaximized();
     else
         table_->show();
-    table_->installEventFilter(this); // from here on, what the player does with the window is kept
+    watchedTable_ = table_; // from here on, what the player does with the window is kept
 }
 
 void Program::TableStateChanged() {

@@ -3,10 +3,13 @@
 // owns the game, its chance and the settings store, and answers the table's side buttons.
 
 #include "app/JournalLog.h"
+#include "app/PulseSound.h"
+#include "app/SoundChoice.h"
 #include "app/WindowChoices.h"
 #include "core/Game.h"
 #include "history/Journal.h"
 #include "history_window/HistoryWindow.h"
+#include "history_window/JournalNotice.h"
 #include "store/SettingsStore.h"
 #include "table/TableWindow.h"
 #include "title/TitleWindow.h"
@@ -35,7 +38,13 @@ public:
 
     // Keeps the journal of play at `path` (bytes): every game that ends, the moments that move the
     // money, and what SAVE kept. Without it nothing is journalled and the history window says so.
-    void KeepJournal(const std::string& path);
+    // Rows still waiting at the end go to a waiting file in the journal's folder, else in the first of
+    // `waitingFolders` that can be written.
+    void KeepJournal(const std::string& path, std::vector<std::string> waitingFolders = {});
+    // At the end of the program: the journal writes what it can and keeps the rest for a later run;
+    // games it could do neither with are told to the player (a message box) before the program ends.
+    // The text told, or empty.
+    QString FinishJournal(bool tell = true);
     // Ctrl+H on the table and HISTORY on the results: the history window, opened once and raised.
     void OpenHistory();
     // Keeps the player's choice of language on the title screen in the file at `path` (bytes).
@@ -44,6 +53,17 @@ public:
     // place on X11), kept in `configFolder` (bytes), and keeps every change there. Call before Start.
     // Without a kept zoom, the start picks one for the primary screen (kept once a zoom key is pressed).
     void RememberWindowsIn(const std::string& configFolder);
+    // The game's sounds through `output` (none: silent), as the player chose them, kept in the files
+    // at `soundPath` and `volumePath` (bytes; empty: kept nowhere) when the player changes them.
+    // `mutedForRun`: silent until the player turns the sound on. The client starts once the title
+    // screen is on show.
+    void UseSound(std::unique_ptr<PulseSound> output, SoundChoice choice, bool mutedForRun,
+                  std::string soundPath, std::string volumePath);
+    // M, and the title's sound mark: sound on or off, kept for the next run.
+    void ToggleSound();
+    sound::SoundState soundState() const;
+    // The client reached the server or lost it (queued from the client's thread).
+    Q_INVOKABLE void SoundAvailability(bool available, const QString& reason);
     history::Journal* journal() const { return journal_.get(); }
     history::HistoryWindow* historyWindow() const { return history_; }
 
@@ -59,6 +79,9 @@ private:
     Q_INVOKABLE bool CheckFiles();
     // The journal wrote rows or changed its state: the history window reads it again.
     Q_INVOKABLE void JournalChanged();
+    Q_INVOKABLE void StartSound();
+    void SetVolume(int volume);
+    void ShowSoundState();
     void ShowTitle(bool fromTable);
     void OpenTable();
     void Save();
@@ -84,7 +107,15 @@ private:
     std::optional<std::string> languagePath_;
     std::optional<std::string> windowsFolder_;
     WindowChoices windows_;
+    QPointer<QWidget> watchedTable_; // the table whose state and place are kept
+    history::TableNotice journalNotice_; // as the table last showed it
     bool filesMissing_ = false;
+    std::unique_ptr<PulseSound> sound_;
+    SoundChoice soundChoice_;
+    bool soundOn_ = true;        // this run's: the choice, or off for --mute until M
+    bool soundAvailable_ = true; // until the client says otherwise
+    std::string soundPath_;
+    std::string volumePath_;
 };
 
 } // namespace varnok

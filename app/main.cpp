@@ -6,7 +6,9 @@
 #include "app/FontHeadStart.h"
 #include "app/LanguageChoice.h"
 #include "app/Program.h"
+#include "app/PulseSound.h"
 #include "app/ScreenReaderHeadStart.h"
+#include "app/SoundChoice.h"
 #include "history/Journal.h"
 #include "store/UserFolders.h"
 #include "table/GameFiles.h"
@@ -61,7 +63,19 @@ int main(int argc, char* argv[]) {
     const QString& folder = data.folder;
     varnok::Program program(folder, varnok::SettingsStore());
     program.RememberLanguageIn(languageFile);
-    program.RememberWindowsIn(varnok::ConfigFolder().value_or(std::string()));
+    // The sounds lie beside the pictures; the client reports from its own thread, heard on this one.
+    const std::string configFolder = varnok::ConfigFolder().value_or(std::string());
+    const std::string soundFile = varnok::SoundPreferencePath(configFolder);
+    const std::string volumeFile = varnok::VolumePreferencePath(configFolder);
+    auto sound = std::make_unique<varnok::PulseSound>(
+        (folder + QStringLiteral("/Dat")).toStdString(),
+        [&program](bool available, const std::string& reason) {
+            QMetaObject::invokeMethod(&program, "SoundAvailability", Qt::QueuedConnection,
+                                      Q_ARG(bool, available), Q_ARG(QString, QString::fromStdString(reason)));
+        });
+    program.UseSound(std::move(sound), varnok::StoredSoundChoice(soundFile, volumeFile), line.mute, soundFile,
+                     volumeFile);
+    program.RememberWindowsIn(configFolder);
     // Without its pictures the game would stand with no cards and no faces: say what is missing.
     // Reading the 56 files waits until the title screen is on show; no table opens before it is done.
     // Nothing is written before they are found: the journal of play is opened only then.
@@ -70,8 +84,13 @@ int main(int argc, char* argv[]) {
             varnok::TellOfMissingJapaneseFont(program.title());
         const QStringList missing = varnok::MissingGameFiles(folder);
         if (missing.isEmpty()) {
-            if (const auto journalFolder = varnok::DataFolder()) // beside the record
-                program.KeepJournal(varnok::history::JournalPath(*journalFolder));
+            if (const auto journalFolder = varnok::DataFolder()) { // beside the record
+                std::vector<std::string> waiting; // where games that cannot be written wait for later
+                for (const auto& base : {varnok::StateFolder(), varnok::CacheFolder()})
+                    if (base)
+                        waiting.push_back(varnok::JoinPath(*base, "varnok"));
+                program.KeepJournal(varnok::history::JournalPath(*journalFolder), std::move(waiting));
+            }
             return true;
         }
         QString list = missing.mid(0, 8).join(QLatin1Char('\n'));
@@ -86,5 +105,7 @@ int main(int argc, char* argv[]) {
         QCoreApplication::exit(1);
         return false;
     });
-    return app.exec();
+    const int status = app.exec();
+    program.FinishJournal(); // games neither written nor kept for later are told before the end
+    return status;
 }

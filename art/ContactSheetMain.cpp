@@ -5,6 +5,7 @@
 //   varnok-art-sheet sheet.png
 
 #include "art/Felt.h"
+#include "art/PortraitLooks.h"
 #include "art/ToolArgument.h"
 #include "opponents/Roster.h"
 #include "portrait/PortraitCompositor.h"
@@ -77,7 +78,7 @@ int main(int argc, char* argv[]) {
     if (!sheetPath)
         return 2;
     const QDir dat(QCoreApplication::applicationDirPath() + QStringLiteral("/Dat"));
-    using varnok::kRoster;
+    using varnok::kPortraits;
 
     const int faceW = varnok::kPortraitWidth, faceH = varnok::kPortraitHeight;
     const int cardsW = 14 * (kCardW + kGap) + kGap;
@@ -101,7 +102,7 @@ int main(int argc, char* argv[]) {
     // Faces: for each opponent all 16 eye and mouth pairs, as ComposePortrait builds them.
     int y = cardsH + kGap;
     for (int who = 0; who < varnok::kOpponentCount; ++who) {
-        const auto& profile = kRoster[who];
+        const auto& profile = kPortraits[static_cast<std::size_t>(who)];
         const QString file =
             QString::fromUtf8(profile.portraitFile.data(), qsizetype(profile.portraitFile.size()));
         const QImage portrait = Load(QCoreApplication::applicationDirPath() + QLatin1Char('/') + file);
@@ -136,7 +137,7 @@ int main(int argc, char* argv[]) {
     y += title.height() + kGap;
     // The portrait files themselves, figure and mask.
     for (int who = 0; who < varnok::kOpponentCount; ++who) {
-        const auto& profile = kRoster[who];
+        const auto& profile = kPortraits[static_cast<std::size_t>(who)];
         const QString file =
             QString::fromUtf8(profile.portraitFile.data(), qsizetype(profile.portraitFile.size()));
         p.drawImage(kGap + who * (500 + kGap), y,

@@ -1,7 +1,7 @@
 #include "art/PortraitArt.h"
 
 #include "art/CharacterArt.h"
-#include "opponents/Roster.h"
+#include "art/PortraitLooks.h"
 
 #include <QPainter>
 
@@ -61,7 +61,7 @@ QString SeamOutside(const QImage& base, const QImage& variant, const QRect& allo
 
 // The figure drawn on its background colour, as the game composes it with no frame pasted.
 QImage FigureOnBackground(const QImage& character, int who) {
-    const Rgb bg = kRoster[who].background;
+    const Rgb bg = kPortraits[static_cast<std::size_t>(who)].background;
     QImage image(character.size(), QImage::Format_RGB32);
     image.fill(QColor(bg.r, bg.g, bg.b));
     QPainter p(&image);
@@ -72,7 +72,7 @@ QImage FigureOnBackground(const QImage& character, int who) {
 } // namespace
 
 PortraitSet RenderPortraitSet(int who, int scale) {
-    const OpponentProfile& profile = kRoster[who];
+    const PortraitLook& profile = kPortraits[static_cast<std::size_t>(who)];
     const QRect eyeSpot = SpotRect(profile.eyes, scale);
     const QRect mouthSpot = SpotRect(profile.mouth, scale);
     const int margin = kFrameMargin * scale;
@@ -92,7 +92,8 @@ PortraitSet RenderPortraitSet(int who, int scale) {
             frame == 1 ? base : FigureOnBackground(RenderCharacter(who, 1, frame, scale), who);
         eyes.drawImage((frame - 1) * eyeSpot.width(), 0, withEyes.copy(eyeSpot));
         mouth.drawImage((frame - 1) * mouthSpot.width(), 0, withMouth.copy(mouthSpot));
-        const QString name = QString::fromUtf8(profile.name.data(), qsizetype(profile.name.size()));
+        const QString name =
+            QString::fromUtf8(profile.portraitFile.data(), qsizetype(profile.portraitFile.size()));
         for (const QString& seam :
              {SeamOutside(base, withEyes, eyeSpot.adjusted(margin, margin, -margin, -margin),
                           QStringLiteral("%1 eye frame %2").arg(name).arg(frame)),

@@ -3,9 +3,9 @@
 
 #include "art/CardArt.h"
 #include "art/PortraitArt.h"
+#include "art/PortraitLooks.h"
 #include "art/TitleArt.h"
 #include "art/ToolArgument.h"
-#include "opponents/Roster.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -54,12 +54,12 @@ int main(int argc, char* argv[]) {
                           QStringLiteral("Dat/%1_%2.dat").arg(rank).arg(suit), scale) &&
                      ok;
 
-        for (int who = 0; who < varnok::kOpponentCount; ++who) {
+        for (int who = 0; who < static_cast<int>(varnok::kPortraits.size()); ++who) {
             const PortraitSet set = RenderPortraitSet(who, scale);
             for (const QString& seam : set.seams)
                 QTextStream(stderr) << "varnok-art-render: at " << scale << "x, " << seam << "\n";
             ok = set.seams.isEmpty() && ok;
-            const std::string_view file = varnok::kRoster[who].portraitFile;
+            const std::string_view file = varnok::kPortraits[static_cast<std::size_t>(who)].portraitFile;
             ok = Save(set.file, out, QString::fromUtf8(file.data(), qsizetype(file.size())), scale) && ok;
             ok = Save(set.eyes, out, QStringLiteral("res/eyes%1.png").arg(who), scale) && ok;
             ok = Save(set.mouth, out, QStringLiteral("res/mouth%1.png").arg(who), scale) && ok;

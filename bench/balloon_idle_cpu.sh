@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # CPU the game uses while the opponent's first line waits, untouched, for its ten seconds.
-# Usage: bench/balloon_idle_cpu.sh   (after a release build; runs in an Xvfb of its own)
+# Usage: bench/balloon_idle_cpu.sh   (after a development build (preset dev); runs in an Xvfb of its own)
 set -euo pipefail
-bin=$(cd "$(dirname "$0")/.." && pwd)/build/release/bin
+bin=$(cd "$(dirname "$0")/.." && pwd)/build/dev/bin
 if [ -z "${DISPLAY:-}" ]; then exec "$(dirname "$0")/../scripts/with_xserver.sh" 1280x1024x24 "$0" "$@"; fi
 export XDG_CONFIG_HOME=$(mktemp -d)
 export XDG_DATA_HOME=$XDG_CONFIG_HOME/data # the journal of play, not the user's

@@ -1,115 +1,140 @@
-// HINT from the key to the advice on screen: the key H sent to the table window as the keyboard
-// would, timed until the window has put the coach's text up, in each kind of panel. The coach's sums
-// run on their worker thread as in the game; the figure is the median over the iterations.
+// HINT from the key to the advice on screen, the key sent through the X server as a keyboard would
+// (xdotool, by the XTEST extension) to the real table window on the xcb platform. The clock starts
+// when the key reaches the window and stops when the advice label has painted its text. Each game
+// opens the Bet, Draw and a later panel; in each the key comes either the moment the panel opens (the
+// whole calculation is waited for) or after a player's pause of a second (the advice was worked out
+// as the panel opened, since H was pressed before in this run). Medians of each.
+// Run: scripts/with_xserver.sh 1280x1024x24 build/release/bin/bench_coach_hint [games]
 #include "core/Game.h"
 #include "table/TableCoach.h"
 #include "table/TableWindow.h"
-
-#include <benchmark/benchmark.h>
+#include "ui/JapaneseFont.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QProcess>
 #include <QTest>
 #include <QTimer>
 
 #include <algorithm>
-#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace {
 
 using namespace varnok;
 
-// A table at the panel of `phase` (0 Bet, 1 Draw, 2 either betting panel after the opponent's turn),
-// every line of the opponent dismissed by a click on the bare table.
-struct Table {
-    explicit Table(int phase) : game(random) {
+// Notes when the key H reaches the table window and when the advice label paints.
+class Watch : public QObject {
+public:
+    QElapsedTimer clock;
+    qint64 keyAt = -1;
+    qint64 paintedAt = -1;
+    bool adviceOnShow = false;
+    QLabel* advice = nullptr;
+
+protected:
+    bool eventFilter(QObject* receiver, QEvent* event) override {
+        if (event->type() == QEvent::KeyPress && keyAt < 0 && event->spontaneous() &&
+            static_cast<QKeyEvent*>(event)->key() == Qt::Key_H)
+            keyAt = clock.nsecsElapsed();
+        if (event->type() == QEvent::Paint && receiver == advice && adviceOnShow && paintedAt < 0)
+            paintedAt = clock.nsecsElapsed();
+        return false;
+    }
+};
+
+struct Bench {
+    Bench() : game(random) {
         game.state.Money = 1000;
         window = std::make_unique<TableWindow>(game, QCoreApplication::applicationDirPath());
         window->show();
+        window->activateWindow();
+        if (!QTest::qWaitForWindowExposed(window.get()))
+            std::fprintf(stderr, "the table window was never shown\n");
         window->flow().Load();
+        watch.advice = window->findChild<QLabel*>(QStringLiteral("lbl_Coach"));
+        watch.clock.start();
+        qApp->installEventFilter(&watch);
         QObject::connect(&dismisser, &QTimer::timeout, [this] {
             if (window->findChild<QWidget*>(QStringLiteral("lbl_Msg(0)"))->isVisible())
                 QTest::mouseClick(window.get(), Qt::LeftButton, {}, QPoint(50, 160));
         });
-        dismisser.start(1);
-        window->flow().Start();
-        if (phase >= 1)
-            window->flow().Bet();
-        if (phase >= 2)
-            window->flow().Call(Panel::Draw);
-        dismisser.stop();
+        QObject::connect(&window->coach(), &TableCoach::adviceShown, [this] { watch.adviceOnShow = true; });
     }
-    void Key() {
-        QKeyEvent press(QEvent::KeyPress, Qt::Key_H, {}, QString());
-        QApplication::sendEvent(window.get(), &press);
+
+    // Sends H through the X server; the milliseconds from its arrival to the advice painted.
+    double KeyToAdvice() {
+        watch.keyAt = watch.paintedAt = -1;
+        watch.adviceOnShow = false;
+        const std::string window_id = std::to_string(window->winId());
+        QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("windowfocus"), QStringLiteral("--sync"),
+                                                      QString::fromStdString(window_id)});
+        QProcess::startDetached(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("h")});
+        QElapsedTimer limit;
+        limit.start();
+        while (watch.paintedAt < 0 && limit.elapsed() < 60000)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+        const double ms = static_cast<double>(watch.paintedAt - watch.keyAt) / 1e6;
+        window->coach().Ask(); // away again
+        return ms;
     }
 
     ClockRandom random{20261213};
     Game game;
     std::unique_ptr<TableWindow> window;
+    Watch watch;
     QTimer dismisser;
 };
 
-// One press of H, timed until the coach's text is up; the iteration's time for the benchmark.
-double TimeKeyToText(Table& table, benchmark::State& bench) {
-    TableCoach& coach = table.window->coach();
-    QEventLoop loop;
-    bool shown = false; // at the draw the answer may be there at once: worked out as the draw opened
-    const QMetaObject::Connection done = QObject::connect(&coach, &TableCoach::adviceShown, [&] {
-        shown = true;
-        loop.quit();
-    });
-    const auto start = std::chrono::steady_clock::now();
-    table.Key();
-    if (!shown)
-        loop.exec();
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    QObject::disconnect(done);
-    bench.SetIterationTime(seconds);
-    return seconds;
+double Median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0 : v[v.size() / 2];
 }
-
-void ReportMedian(benchmark::State& bench, std::vector<double>& times) {
-    std::nth_element(times.begin(), times.begin() + static_cast<std::ptrdiff_t>(times.size() / 2),
-                     times.end());
-    bench.counters["median_ms"] = times.empty() ? 0 : 1000 * times[times.size() / 2];
-}
-
-void KeyToText(benchmark::State& bench, int phase) {
-    Table table(phase);
-    std::vector<double> times;
-    for (auto _ : bench) {
-        times.push_back(TimeKeyToText(table, bench));
-        table.Key(); // the second press takes it away, ready for the next
-    }
-    ReportMedian(bench, times);
-}
-
-// H pressed the moment the Draw panel opens, while the advice the table works out for the look back
-// is still being summed: a new game for every press.
-void KeyToTextAsTheDrawOpens(benchmark::State& bench) {
-    Table table(0);
-    Controller& flow = table.window->flow();
-    std::vector<double> times;
-    for (auto _ : bench) {
-        flow.Bet();
-        times.push_back(TimeKeyToText(table, bench));
-        table.dismisser.start(1); // on to the next game's Bet panel
-        flow.Call(Panel::Draw);
-        flow.Call(*flow.VisiblePanel());
-        flow.Start();
-        table.dismisser.stop();
-    }
-    ReportMedian(bench, times);
-}
-
-BENCHMARK(KeyToTextAsTheDrawOpens)->UseManualTime()->Iterations(21)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(KeyToText, bet, 0)->UseManualTime()->Iterations(21)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(KeyToText, draw, 1)->UseManualTime()->Iterations(21)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(KeyToText, later, 2)->UseManualTime()->Iterations(21)->Unit(benchmark::kMillisecond);
 
 } // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "xcb");
+    QApplication app(argc, argv);
+    InstallJapaneseFont();
+    const int games = argc > 1 ? std::max(1, std::atoi(argv[1])) : 15;
+    Bench bench;
+    Controller& flow = bench.window->flow();
+    std::map<std::string, std::vector<double>> times;
+    auto panel = [&](const char* name, bool pause) {
+        if (pause)
+            QTest::qWait(1000);
+        times[std::string(name) + (pause ? " after a pause" : " at once")].push_back(bench.KeyToAdvice());
+    };
+    for (int g = 0; g < 2 * games; ++g) {
+        const bool pause = g % 2 == 1; // the two ways alternate, game by game
+        if (bench.game.state.Money < 100)
+            bench.game.state.Money = 1000;
+        bench.dismisser.start(1);
+        flow.Start();
+        bench.dismisser.stop();
+        panel("bet", pause);
+        flow.Bet();
+        panel("draw", pause);
+        bench.dismisser.start(1);
+        flow.Call(Panel::Draw);
+        bench.dismisser.stop();
+        panel("later", pause);
+        bench.dismisser.start(1);
+        flow.Call(*flow.VisiblePanel());
+        bench.dismisser.stop();
+    }
+    for (const auto& [name, list] : times)
+        std::printf("%-22s median %7.1f ms  (%zu presses; min %.1f, max %.1f)\n", name.c_str(), Median(list),
+                    list.size(), *std::min_element(list.begin(), list.end()),
+                    *std::max_element(list.begin(), list.end()));
+    return 0;
+}

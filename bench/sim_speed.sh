@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
 # varnok-sim timed as a whole process, one thread against two, alternating so that both see the same
 # machine: median games per second of each and the median of the per-pair ratios.
-# Usage: bench/sim_speed.sh [pairs] [games]   (from the repository, after a release build)
+# Usage: bench/sim_speed.sh [pairs] [games]   (from the repository, after a development build (preset dev))
 set -euo pipefail
 pairs=${1:-5}
 games=${2:-5000000}
-sim=$(cd "$(dirname "$0")/.." && pwd)/build/release/bin/varnok-sim
+sim=$(cd "$(dirname "$0")/.." && pwd)/build/dev/bin/varnok-sim
 
 rate() { # games per second of one whole run with $1 threads
     local start end

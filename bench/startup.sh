@@ -3,12 +3,12 @@
 # against a bare Qt window with one Japanese label, run in pairs in one X server so that both see the
 # same machine; the order within a pair alternates. bench_first_paint does the measuring (see there).
 # Usage: bench/startup.sh [pairs] [another build of varnok]
-#   (from the repository, after a release build; runs in an Xvfb of its own). Another build, e.g. the
+#   (from the repository, after a development build (preset dev); runs in an Xvfb of its own). Another build, e.g. the
 #   game before a change, runs in every round too, between the two, and gets a line of its own.
 set -euo pipefail
 pairs=${1:-15}
 other=${2:-}
-bin=$(cd "$(dirname "$0")/.." && pwd)/build/release/bin
+bin=$(cd "$(dirname "$0")/.." && pwd)/build/dev/bin
 if [ -z "${DISPLAY:-}" ]; then exec "$(dirname "$0")/../scripts/with_xserver.sh" 1280x1024x24 "$0" "$@"; fi
 export XDG_CONFIG_HOME=$(mktemp -d)
 export XDG_DATA_HOME=$XDG_CONFIG_HOME/data # the journal of play, not the user's

@@ -3,11 +3,11 @@
 # again and again, as a player who goes back and forth for an evening. Prints the resident memory
 # (VmRSS) at the title screen after the early and after the last round trip, and their difference.
 # Usage: bench/visits.sh [trips] [early] [program]
-#   (defaults 200, 20 and the release build's varnok; runs in an Xvfb of its own)
+#   (defaults 200, 20 and the development build's varnok; runs in an Xvfb of its own)
 set -euo pipefail
 trips=${1:-200}
 early=${2:-20}
-program=${3:-$(cd "$(dirname "$0")/.." && pwd)/build/release/bin/varnok}
+program=${3:-$(cd "$(dirname "$0")/.." && pwd)/build/dev/bin/varnok}
 if [ -z "${DISPLAY:-}" ]; then exec "$(dirname "$0")/../scripts/with_xserver.sh" 1280x1024x24 "$0" "$@"; fi
 export XDG_CONFIG_HOME=$(mktemp -d)
 export XDG_DATA_HOME=$XDG_CONFIG_HOME/data # the journal of play, not the user's

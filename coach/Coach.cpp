@@ -1,6 +1,7 @@
 #include "coach/Coach.h"
 
 #include "coach/CoachRandom.h"
+#include "coach/HiddenHand.h"
 #include "core/Dealing.h"
 #include "core/HandEvaluation.h"
 #include "flow/Controller.h"
@@ -12,7 +13,6 @@
 #include <bit>
 #include <cmath>
 #include <limits>
-#include <optional>
 #include <thread>
 #include <unordered_map>
 #include <vector>
@@ -22,14 +22,10 @@ namespace {
 
 enum Outcome : std::uint8_t { kLose, kWin, kDraw };
 
-std::uint64_t Bit(Flag rank, Flag suit) {
-    return std::uint64_t{1} << ((rank * 4 + suit) & 63);
-}
-
 std::uint64_t Bits(const Card (&cards)[kSlots]) {
     std::uint64_t bits = 0;
     for (const Card& card : cards)
-        bits |= Bit(card.rank, card.suit);
+        bits |= CardBit(card.rank, card.suit);
     return bits;
 }
 
@@ -59,35 +55,6 @@ struct Table {
     FaceRecorder face;
 };
 
-// Deals the opponent five cards that the player's cards do not hold, as the deal would, and says
-// whether its face after the deal would be the one the player saw. `s` holds the player's dealt cards.
-bool DealAgrees(Table& table, std::uint64_t excluded, Face seenFace) {
-    GameState& s = table.game.state;
-    std::uint64_t taken = excluded;
-    for (int slot = 0; slot < kSlots; ++slot) {
-        Flag rank, suit;
-        do {
-            rank = static_cast<Flag>(OneOf(table.game.random, 13));
-            suit = static_cast<Flag>(OneOf(table.game.random, 4));
-        } while (taken & Bit(rank, suit));
-        taken |= Bit(rank, suit);
-        s.CardRank[kOpponentSide][slot] = rank;
-        s.CardSuit[kOpponentSide][slot] = suit;
-        s.CardUp[kOpponentSide][slot] = 0;
-    }
-    EvaluateHand(s, kOpponentSide);
-    table.face.face = {1, 1}; // the resting face after the ante's line
-    UpdateExpression(table.game, table.face);
-    return table.face.face == seenFace;
-}
-
-int Marked(const GameState& s, int side) {
-    int n = 0;
-    for (int slot = 0; slot < kSlots; ++slot)
-        n += s.CardUp[side][slot] == 1;
-    return n;
-}
-
 Outcome Showdown(const GameState& s) {
     const int own = s.HandScore[kOpponentSide];
     const int player = s.HandScore[kPlayerSide];
@@ -114,7 +81,7 @@ struct Path {
     std::uint8_t exchange;
     Outcome outcome;
     Flag playerScore;
-    std::uint8_t turn; // the opponent's exchange (bits 0-2), whether it raised (bit 3)
+    std::uint8_t turn; // whether it raised (bit 3); how many cards it exchanged is never shown
     Face face;         // after its exchange, or at its raise
     Amount raise[kMaxStakes];
 };
@@ -133,7 +100,8 @@ class DrawEngine {
 public:
     DrawEngine(const Seen& seen, std::uint64_t seed, const Precision& precision,
                const std::atomic<bool>* cancel)
-        : seen_(seen), seed_(seed), precision_(precision), cancel_(cancel), excluded_(Bits(seen.dealt)) {}
+        : seen_(seen), seed_(seed), precision_(precision), cancel_(cancel),
+          hidden_(seen.opponent, Bits(seen.dealt), seen.afterDeal) {}
 
     void AddStakes(Stakes stakes) { stakes_[stakeCount_++] = stakes; }
 
@@ -157,13 +125,11 @@ public:
         return laterDone;
     }
 
-    // The odds of every exchange with each stake, the later bet following the coach's advice. An
-    // exchange that was given deals from `fresh` on is judged on those alone: the earlier ones chose
-    // it, and figures from the deals that chose it would flatter it.
-    void Evaluate(std::array<std::array<Odds, kExchanges>, kMaxStakes>& odds, int fresh) const {
+    // The odds of every exchange with each stake, the later bet following the coach's advice.
+    void Evaluate(std::array<std::array<Odds, kExchanges>, kMaxStakes>& odds) const {
         // What the player knows at the later bet, finer to coarser: its own score and everything the
-        // opponent showed (hashed); its score, the opponent's exchange and whether it raised; its
-        // score alone (both in plain tables). The coarser ones know no stake.
+        // opponent showed (hashed); its score and whether the opponent raised; its score alone (both
+        // in plain tables). The coarser ones know no stake.
         int top = 0;
         for (const Path& path : paths_)
             top = std::max<int>(top, path.playerScore);
@@ -195,18 +161,15 @@ public:
         for (int j = 0; j < stakeCount_; ++j) {
             std::array<Odds, kExchanges>& row = odds[static_cast<std::size_t>(j)];
             row = {};
-            std::array<bool, kExchanges> refined{};
-            for (const Path& path : paths_)
-                refined[path.exchange] = refined[path.exchange] || path.deal >= fresh;
             for (std::size_t p = 0; p < paths_.size(); ++p) {
                 const Path& path = paths_[p];
-                if (refined[path.exchange] && path.deal < fresh)
-                    continue;
                 Odds& o = row[path.exchange];
                 const auto [yen, showdown] = Realised(path, j, estimate(p, j));
                 o.yen += yen;
                 o.win += showdown && path.outcome == kWin;
                 o.draw += showdown && path.outcome == kDraw;
+                o.handWin += path.outcome == kWin;
+                o.handDraw += path.outcome == kDraw;
                 ++o.deals;
             }
             for (Odds& o : row)
@@ -214,6 +177,8 @@ public:
                     o.yen /= o.deals;
                     o.win /= o.deals;
                     o.draw /= o.deals;
+                    o.handWin /= o.deals;
+                    o.handDraw /= o.deals;
                 }
         }
     }
@@ -235,10 +200,10 @@ private:
             Put(dealt.game.state, kPlayerSide, seen_.dealt);
             EvaluateHand(dealt.game.state, kPlayerSide);
             dealt.game.state.Opponent = static_cast<Flag>(seen_.opponent);
-            while (!DealAgrees(dealt, excluded_, seen_.afterDeal))
-                if (++tries > allowed)
-                    return false;
-            ++tries;
+            const std::uint64_t drawn = hidden_.Draw(dealRandom, dealt.game.state);
+            tries += drawn;
+            if (drawn == 0 || tries > allowed)
+                return false;
             const std::uint64_t turnSeed = Mix(seed_ ^ Mix(2 * static_cast<std::uint64_t>(i) + 1));
             for (const unsigned exchange : exchanges)
                 paths.push_back(PlayOne(i, dealt.game.state, exchange, turnSeed));
@@ -257,12 +222,9 @@ private:
         ExchangeCards(table.game, kPlayerSide);
         table.face.face = {1, 1}; // its face after announcing its turn
         const TurnEnd end = OpponentDraw(table.game);
-        Path path{deal,
-                  static_cast<std::uint8_t>(exchange),
-                  Showdown(s),
-                  s.HandScore[kPlayerSide],
-                  static_cast<std::uint8_t>(Marked(s, kOpponentSide)),
-                  table.face.face,
+        Path path{deal,        static_cast<std::uint8_t>(exchange),
+                  Showdown(s), s.HandScore[kPlayerSide],
+                  0,           table.face.face,
                   {0, 0}};
         if (end == TurnEnd::Raise) {
             path.turn |= 8;
@@ -280,7 +242,7 @@ private:
     }
 
     // What the player knows at the later bet, finer to coarser: its own score and everything the
-    // opponent showed; its score, the opponent's exchange and whether it raised; its score alone.
+    // opponent showed (its face and raise); its score and whether it raised; its score alone.
     static std::uint64_t Key(const Path& path, int j) {
         std::uint64_t key = static_cast<std::uint16_t>(path.playerScore);
         key |= static_cast<std::uint64_t>(path.turn) << 16;
@@ -333,7 +295,7 @@ private:
     std::uint64_t seed_;
     Precision precision_;
     const std::atomic<bool>* cancel_;
-    std::uint64_t excluded_;
+    HiddenHand hidden_;
     std::array<Stakes, kMaxStakes> stakes_{};
     int stakeCount_ = 0;
     std::uint64_t tries_ = 0;
@@ -363,46 +325,27 @@ void AdviseDraw(const Seen& seen, std::uint64_t seed, const Precision& precision
     std::vector<unsigned> all(kExchanges);
     for (unsigned m = 0; m < kExchanges; ++m)
         all[m] = m;
+    // Every exchange on the same deals: the advice is the best of them on those deals, never below a
+    // figure shown beside it.
     std::array<std::array<Odds, kExchanges>, kMaxStakes> odds{};
-    bool complete = engine.Play(0, precision.samples, all);
-    engine.Evaluate(odds, precision.samples);
-
-    // Once the best two have fresh deals, the advice is the better of those two: an exchange judged on
-    // the deals that ranked it would win by flattery.
-    std::optional<std::pair<unsigned, unsigned>> refined;
-    auto bestIn = [&](const std::array<Odds, kExchanges>& row) {
-        if (!refined)
-            return BestOf(row);
-        return row[refined->second].yen > row[refined->first].yen ? refined->second : refined->first;
-    };
+    const bool complete = engine.Play(0, precision.samples, all);
+    engine.Evaluate(odds);
     auto chosenStake = [&] {
         int chosen = 0;
         for (int j = 1; j < engine.stakeCount(); ++j)
-            if (odds[j][bestIn(odds[j])].yen > odds[chosen][bestIn(odds[chosen])].yen)
+            if (odds[j][BestOf(odds[j])].yen > odds[chosen][BestOf(odds[chosen])].yen)
                 chosen = j;
         return chosen;
     };
-    if (complete && precision.refined > precision.samples) {
-        // The best two exchanges get more deals, the same for both.
-        const auto& row = odds[static_cast<std::size_t>(chosenStake())];
-        const unsigned first = BestOf(row);
-        unsigned second = first == 0 ? 1 : 0;
-        for (unsigned m = 0; m < kExchanges; ++m)
-            if (m != first && row[m].yen > row[second].yen)
-                second = m;
-        complete = engine.Play(precision.samples, precision.refined, {first, second});
-        engine.Evaluate(odds, precision.samples);
-        refined.emplace(first, second);
-    }
     advice.cancelled = !complete && Cancelled(cancel);
     const int j = chosenStake();
     advice.exchanges = odds[static_cast<std::size_t>(j)];
-    advice.bestExchange = bestIn(advice.exchanges);
+    advice.bestExchange = BestOf(advice.exchanges);
     advice.best = advice.exchanges[advice.bestExchange];
     advice.stake = engine.stakes(j).stake;
     if (engine.stakeCount() == 2) {
-        const double low = odds[0][bestIn(odds[0])].yen;
-        const double high = odds[1][bestIn(odds[1])].yen;
+        const double low = odds[0][BestOf(odds[0])].yen;
+        const double high = odds[1][BestOf(odds[1])].yen;
         advice.perYen = (high - low) / (engine.stakes(1).stake - engine.stakes(0).stake);
     }
 }
@@ -412,26 +355,27 @@ void AdviseDraw(const Seen& seen, std::uint64_t seed, const Precision& precision
 // Deals that agree with the opponent's whole turn, up to `wanted`, from a generator of their own.
 Counts AgreeingDeals(const Seen& seen, std::uint64_t seed, double wanted, std::uint64_t attempts,
                      const std::atomic<bool>* cancel) {
-    const std::uint64_t excluded = Bits(seen.dealt) | Bits(seen.cards);
+    const HiddenHand hidden(seen.opponent, Bits(seen.dealt) | Bits(seen.cards), seen.afterDeal);
     CoachRandom random(seed);
     Table table(random);
     GameState& s = table.game.state;
     s.Opponent = static_cast<Flag>(seen.opponent);
     Counts counts;
-    for (std::uint64_t tries = 0; counts.n < wanted && tries < attempts; ++tries) {
-        if ((tries & 255) == 0 && Cancelled(cancel))
+    std::uint64_t checked = 0;
+    for (std::uint64_t tries = 0; counts.n < wanted && tries < attempts; ++checked) {
+        if ((checked & 255) == 0 && Cancelled(cancel))
             break;
         Put(s, kPlayerSide, seen.dealt);
         EvaluateHand(s, kPlayerSide);
-        if (!DealAgrees(table, excluded, seen.afterDeal))
-            continue;
+        const std::uint64_t drawn = hidden.Draw(random, s);
+        if (drawn == 0)
+            break;
+        tries += drawn;
         Put(s, kPlayerSide, seen.cards);
         EvaluateHand(s, kPlayerSide);
         s.Money = seen.money + seen.raise; // as it stood when the opponent's turn began
         table.face.face = {1, 1};
         const TurnEnd end = OpponentDraw(table.game);
-        if (Marked(s, kOpponentSide) != seen.exchanged)
-            continue;
         if (seen.raise > 0) {
             if (end != TurnEnd::Raise)
                 continue;
@@ -450,7 +394,7 @@ Counts AgreeingDeals(const Seen& seen, std::uint64_t seed, double wanted, std::u
 void AdviseLater(const Seen& seen, std::uint64_t seed, const Precision& precision,
                  const std::atomic<bool>* cancel, Advice& advice) {
     // Two halves on the two cores, each from a generator of its own.
-    const double half = std::ceil(precision.refined / 2.0);
+    const double half = std::ceil(precision.later / 2.0);
     Counts other;
     Counts counts;
     {
@@ -472,6 +416,8 @@ void AdviseLater(const Seen& seen, std::uint64_t seed, const Precision& precisio
         advice.call.draw = counts.draw / n;
         advice.lose = counts.lose / n;
         advice.call.yen = total * (advice.call.win - advice.lose) - a * advice.call.draw;
+        advice.call.handWin = advice.call.win;
+        advice.call.handDraw = advice.call.draw;
     }
     advice.canFold = seen.raise > 0;
     advice.fold = -(total - seen.raise);
@@ -538,7 +484,6 @@ std::uint64_t SeedOf(const Seen& seen) {
         add(seen.cards[slot].rank * 8 + seen.cards[slot].suit);
     }
     add(seen.afterDeal.eye * 8 + seen.afterDeal.mouth);
-    add(seen.exchanged);
     add(seen.sawAfterExchange ? seen.afterExchange.eye * 8 + seen.afterExchange.mouth : -1);
     add(seen.raise);
     add(seen.raiseFace.eye * 8 + seen.raiseFace.mouth);

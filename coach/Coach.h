@@ -12,24 +12,28 @@
 
 namespace varnok::coach {
 
-// How many deals: every choice gets `samples` (4,300 hold a chance within ±1.5 points at 95 %);
-// the best two get `refined` - `samples` fresh ones, on which alone their figures rest (38,500 hold it
-// within ±0.5 points); a decision after the opponent's turn uses `refined` deals that agree with its
-// turn, or what `attempts` tries found.
+// How many deals: every exchange (and both stakes of the bet) is judged on the same `samples` deals,
+// so that the advised one is the best on them and no figure on show can beat it (16,000 hold a chance
+// within ±0.8 points at 95 %, the difference between two exchanges, which share their luck, closer);
+// a decision after the opponent's turn uses `later` deals that agree with its turn, or what `attempts`
+// tries found.
 struct Precision {
-    int samples = 4300;
-    int refined = 42800;
+    int samples = 16000;
+    int later = 42800;
     std::uint64_t attempts = 2'000'000;
 };
 
 // A cheaper sampler, for tools that ask at every decision of many games.
-inline constexpr Precision kQuickPrecision{300, 1500, 1'000'000};
+inline constexpr Precision kQuickPrecision{500, 1500, 1'000'000};
 
 struct Odds {
-    double win = 0;  // the chance to win the showdown (a fold is no win)
-    double draw = 0; // the chance of a drawn showdown
-    double yen = 0;  // the game's mean result for the player, in yen, counted from before the ante
+    double win = 0;  // the chance to win with the plan (a fold it plans is no win)
+    double draw = 0; // the chance of a drawn showdown with the plan
+    double yen = 0;  // the plan's mean result for the player, in yen, counted from before the ante
     int deals = 0;   // how many deals the figures rest on
+    // The chance that the hand wins or draws at the showdown, were every deal played to it.
+    double handWin = 0;
+    double handDraw = 0;
 };
 
 inline constexpr int kExchanges = 32; // every set of cards to exchange, one bit per slot

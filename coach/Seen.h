@@ -1,6 +1,7 @@
 #pragma once
 // What the table has shown the player, and nothing more: the coach's only input. The opponent's
-// cards and the deck stay out of it, so that advice cannot depend on them.
+// cards, the deck and how many cards the opponent exchanged (its row stays five backs until the
+// showdown) stay out of it, so that advice cannot depend on them.
 
 #include "core/GameState.h"
 #include "opponents/FaceView.h"
@@ -27,7 +28,6 @@ struct Seen {
     Card dealt[kSlots]; // the player's cards as dealt
     Card cards[kSlots]; // the player's cards now (the dealt ones before the draw)
     Face afterDeal;     // the opponent's face while the first bet was made
-    int exchanged = -1; // how many cards the opponent exchanged; -1 before its turn
     bool sawAfterExchange = false; // its face after the exchange stayed on show (no raise)
     Face afterExchange;
     Amount raise = 0; // the opponent's raise, 0 when it did not raise

@@ -35,16 +35,23 @@ void Sight::Panel(std::optional<varnok::Panel> panel, const GameState& s) {
             seen_.dealt[slot] = {s.CardRank[kPlayerSide][slot], s.CardSuit[kPlayerSide][slot]};
         seen_.afterDeal = face_;
     } else if (panel == varnok::Panel::SecondBet || panel == varnok::Panel::AnswerRaise) {
-        int exchanged = 0;
-        for (int slot = 0; slot < kSlots; ++slot)
-            exchanged += s.CardUp[kOpponentSide][slot] == 1;
-        seen_.exchanged = exchanged;
         seen_.sawAfterExchange = panel == varnok::Panel::SecondBet;
         if (panel == varnok::Panel::SecondBet) {
             seen_.afterExchange = face_;
             seen_.raise = 0;
         }
     }
+}
+
+unsigned Sight::Exchanged(const GameState& s) const {
+    unsigned exchanged = 0;
+    for (int slot = 0; slot < kSlots; ++slot) {
+        const Card& dealt = seen_.dealt[slot];
+        const bool same =
+            s.CardRank[kPlayerSide][slot] == dealt.rank && s.CardSuit[kPlayerSide][slot] == dealt.suit;
+        exchanged |= static_cast<unsigned>(!same) << slot;
+    }
+    return exchanged;
 }
 
 std::optional<Seen> Sight::Now(const GameState& s) const {

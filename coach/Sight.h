@@ -1,8 +1,11 @@
 #pragma once
 // What the player has seen of the game so far, gathered from what the table shows as it shows it:
-// the faces, the opponent's raise, the panels. The table window and the odds tool feed it the same way.
+// the faces, the opponent's raise, the panels. The table window and the odds tool feed it the same way,
+// as an observer of the flow (SightWatch).
 
 #include "coach/Seen.h"
+#include "core/GameState.h"
+#include "flow/FlowObserver.h"
 #include "flow/TableParts.h"
 
 #include <optional>
@@ -20,11 +23,33 @@ public:
 
     // What the player has seen while a game panel (Bet, Draw, Second bet, Answer raise) is shown.
     std::optional<Seen> Now(const GameState& s) const;
+    // The player's exchange of this deal, one bit per slot: the cards that are no longer the dealt
+    // ones (the marks say what was chosen, not what was done: CALL at the draw leaves them set).
+    unsigned Exchanged(const GameState& s) const;
 
 private:
     std::optional<varnok::Panel> panel_;
     coach::Face face_;
     Seen seen_;
+};
+
+// A Sight fed by what the flow shows, over the game state it is shown with.
+class SightWatch final : public FlowObserver {
+public:
+    explicit SightWatch(const GameState& state) : state_(state) {}
+
+    void Face(varnok::Face face) override { sight_.Face(face); }
+    void Said(const Line& line) override {
+        if (line.id == LineId::Raise)
+            sight_.Raise(line.number);
+    }
+    void Panel(std::optional<varnok::Panel> panel) override { sight_.Panel(panel, state_); }
+
+    const Sight& sight() const { return sight_; }
+
+private:
+    const GameState& state_;
+    Sight sight_;
 };
 
 // The phase of a panel, or none for Ready and hidden panels.

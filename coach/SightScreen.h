@@ -1,6 +1,7 @@
 #pragma once
 // A table with nobody watching but the coach: every balloon is dismissed at once, and what the
-// player would have seen goes to a Sight. Tools and tests play the real flow through it.
+// player would have seen goes to a Sight through the flow's observer. Tools and tests play the real
+// flow through it.
 
 #include "coach/Sight.h"
 #include "flow/HeadlessScreen.h"
@@ -9,20 +10,17 @@ namespace varnok::coach {
 
 class SightScreen final : public QuietScreen {
 public:
-    using QuietScreen::QuietScreen;
+    explicit SightScreen(GameState& state) : QuietScreen(state), watch_(state) {}
 
-    void ShowFace(int, Face face) override { sight_.Face(face); }
-    void ShowMsg(const Line& line) override {
-        if (line.id == LineId::Raise)
-            sight_.Raise(line.number);
-    }
-    void ShowPanel(Panel panel, const Line&) override { sight_.Panel(panel, State()); }
-    void HidePanels() override { sight_.Panel(std::nullopt, State()); }
+    void ShowFace(int, varnok::Face face) override { watch_.Face(face); }
+    void ShowMsg(const Line& line) override { watch_.Said(line); }
+    void ShowPanel(varnok::Panel panel, const Line&) override { watch_.Panel(panel); }
+    void HidePanels() override { watch_.Panel(std::nullopt); }
 
-    const Sight& sight() const { return sight_; }
+    const Sight& sight() const { return watch_.sight(); }
 
 private:
-    Sight sight_;
+    SightWatch watch_;
 };
 
 } // namespace varnok::coach

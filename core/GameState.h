@@ -31,7 +31,6 @@ inline void CountOne(Counter& counter) {
 }
 
 struct GameState {
-    Flag MsgClosed = 0;
     Amount Money = 0;
     Amount TableMoney = 0;
     Amount BetMoney = 0;

@@ -53,14 +53,14 @@ struct Decided {
 constexpr Decided kOpponentWins{YakuColour::Red,
                                 YakuColour::Yellow,
                                 &GameState::LostCount,
-                                {2, 2},
+                                kLaughing,
                                 LineId::OpponentWins,
                                 Outcome::OpponentWon,
                                 false};
 constexpr Decided kPlayerWins{YakuColour::Yellow,
                               YakuColour::Red,
                               &GameState::WinCount,
-                              {3, 4},
+                              kWary,
                               LineId::PlayerWins,
                               Outcome::PlayerWon,
                               true};
@@ -100,7 +100,7 @@ template <class View> void BasicController<View>::Load() {
     s_.LastResult = Outcome::None;
     SetMoney(MoneyBox::Table, 0);
     SetMoney(MoneyBox::Stake, 0);
-    screen_.ShowFace(s_.Opponent, {1, 1});
+    screen_.ShowFace(s_.Opponent, kResting);
     raiseMoney_ = 0;
     ShowNavi(Panel::Ready);
 }
@@ -125,7 +125,6 @@ template <class View> void BasicController<View>::SetMoney(MoneyBox which, std::
 
 template <class View> bool BasicController<View>::Say(const Line& line, bool takeFocus) {
     screen_.ShowMsg(line);
-    s_.MsgClosed = 0;
     if (screen_.WaitForBalloon(takeFocus) == BalloonEnd::WindowClosed) {
         finished_ = true; // the window was closed while it waited: touch nothing more
         return false;
@@ -141,7 +140,7 @@ template <class View> void BasicController<View>::Start() {
     const int who = s_.Opponent;
     screen_.SetSaveLoadEnabled(false);
     HideNavi();
-    screen_.ShowFace(who, {1, 2});
+    screen_.ShowFace(who, kTalking);
     const Amount ante = Ante(who, s_.Money);
     if (log_) { // the odds tool plays without a log: it pays nothing for one
         played_ = EndedGame{};
@@ -163,7 +162,7 @@ template <class View> void BasicController<View>::Start() {
     SetMoney(MoneyBox::Table, 2 * std::int64_t{ante}); // replaces: the table is empty between games
     if (!Say({LineId::Ante, static_cast<Flag>(who), 0, false, ante}, false))
         return;
-    screen_.ShowFace(who, {1, 1});
+    screen_.ShowFace(who, kResting);
     screen_.HideMsg();
     DealCards(game_);
     screen_.ShowCard(Side::Opponent, true);
@@ -245,12 +244,12 @@ template <class View> void BasicController<View>::LeaveShort(LineId line, Amount
     const int who = s_.Opponent;
     if (log_)
         log_->Shortage(who, before, s_.Money);
-    constexpr Face kAnteFaces[] = {{4, 4}, {2, 4}, {1, 4}};
-    constexpr Face kStakeFaces[] = {{3, 2}, {4, 4}, {1, 4}};
+    constexpr Face kAnteFaces[] = {kDismayed, kCooing, kAgape};
+    constexpr Face kStakeFaces[] = {kShouting, kDismayed, kAgape};
     screen_.ShowFace(who, line == LineId::StakeShortage ? kStakeFaces[who] : kAnteFaces[who]);
     if (!Say({line, static_cast<Flag>(who), 0, false, yen}, false))
         return;
-    screen_.ShowFace(who, {1, 3});
+    screen_.ShowFace(who, kUneasy);
     screen_.HideMsg();
     Leave();
 }
@@ -387,10 +386,10 @@ template <class View> void BasicController<View>::CardClick(int slot) {
     Flag& up = s_.CardUp[kPlayerSide][slot];
     if (up == 0) {
         up = 1;
-        screen_.MoveCard(slot, -16);
+        screen_.MoveCard(slot, true);
     } else {
         up = 0;
-        screen_.MoveCard(slot, 16);
+        screen_.MoveCard(slot, false);
     }
 }
 
@@ -421,11 +420,11 @@ template <class View> void BasicController<View>::Call(Panel panel) {
 
 template <class View> void BasicController<View>::OpponentTurn() {
     const int who = s_.Opponent;
-    screen_.ShowFace(who, {1, 2});
+    screen_.ShowFace(who, kTalking);
     if (!Say({LineId::Turn, static_cast<Flag>(who)}, true))
         return;
     screen_.HideMsg();
-    screen_.ShowFace(who, {1, 1});
+    screen_.ShowFace(who, kResting);
     switch (OpponentDraw(game_)) {
     case TurnEnd::Raise:
         SetRaise();
@@ -456,7 +455,7 @@ template <class View> void BasicController<View>::SetRaise() {
     played_.raise = raiseMoney_;
     if (!Say({LineId::Raise, static_cast<Flag>(who), 0, false, raiseMoney_}, true))
         return;
-    screen_.ShowFace(who, {1, 1});
+    screen_.ShowFace(who, kResting);
     screen_.HideMsg();
     ShowNavi(Panel::AnswerRaise);
 }
@@ -476,16 +475,16 @@ template <class View> void BasicController<View>::Fold() {
     ReportGame(Ending::Fold, true); // FAULT turns the opponent's cards face up too
     const bool claims = who == 0 || player == 0 || (own != 0 && own <= player);
     if (claims)
-        screen_.ShowFace(who, {2, 2});
+        screen_.ShowFace(who, kLaughing);
     else
-        screen_.ShowFace(who, {4, 4});
+        screen_.ShowFace(who, kDismayed);
     if (!Say({claims ? LineId::FoldClaim : LineId::FoldRelief, static_cast<Flag>(who)}, true))
         return;
     screen_.HideMsg();
     screen_.HideYaku();
     screen_.HideCard(Side::Opponent);
     screen_.HideCard(Side::Player);
-    screen_.ShowFace(who, {1, 1});
+    screen_.ShowFace(who, kResting);
     ShowNavi(Panel::Ready); // a fold counts nothing and leaves the last showdown's result as it was
 }
 
@@ -511,8 +510,8 @@ template <class View> void BasicController<View>::WinorLost() {
         screen_.SetYakuColour(Side::Player, YakuColour::Yellow);
         CountOne(s_.DrawCount[row]);
         line.again = s_.LastResult == Outcome::Draw;
-        constexpr Face kAgain[] = {{4, 4}, {4, 4}, {1, 4}};
-        const Face face = line.again ? kAgain[who] : Face{1, 2};
+        constexpr Face kAgain[] = {kDismayed, kDismayed, kAgape};
+        const Face face = line.again ? kAgain[who] : kTalking;
         screen_.ShowFace(who, face);
         s_.LastResult = Outcome::Draw;
         SetMoney(MoneyBox::Money,
@@ -539,7 +538,7 @@ template <class View> void BasicController<View>::WinorLost() {
 
     if (!Say(line, true))
         return;
-    screen_.ShowFace(who, {1, 1});
+    screen_.ShowFace(who, kResting);
     screen_.HideMsg();
     screen_.HideYaku();
     screen_.HideCard(Side::Opponent);

@@ -17,12 +17,11 @@ public:
     void ShowMsg(const Line&) override {}
     void HideMsg() override {}
     BalloonEnd WaitForBalloon(bool) override {
-        state_.MsgClosed = -1;
         return BalloonEnd::Clicked; // at once, as a player who clicks every line away
     }
     void ShowCard(Side, bool) override {}
     void HideCard(Side) override {}
-    void MoveCard(int, int) override {}
+    void MoveCard(int, bool) override {}
     void ResetCardRow() override {}
     void ShowYaku(int, int) override {}
     void HideYaku() override {}

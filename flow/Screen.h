@@ -32,7 +32,7 @@ public:
     virtual void ShowCard(Side side, bool faceDown) = 0;
     virtual void HideCard(Side side) = 0;
     // The player's card `slot` moves by `dy` pixels (up is negative); all five back to their row.
-    virtual void MoveCard(int slot, int dy) = 0;
+    virtual void MoveCard(int slot, bool marked) = 0;
     virtual void ResetCardRow() = 0;
 
     // The two hand names from the hand codes, and their colours (kept while hidden).

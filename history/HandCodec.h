@@ -35,7 +35,7 @@ inline std::optional<Hand> UnpackHand(std::int64_t packed) {
 }
 
 // "AS 0H 9D JC 2S": the rank letter (0 for ten) and the suit's letter (spades, hearts, diamonds,
-// clubs), as CSV and tests write a hand.
+// clubs), as CSV and tests write a hand. A card that is not one (never dealt, an edited file) is "??".
 inline std::string HandText(const Hand& hand) {
     static constexpr char kRanks[] = "A234567890JQK";
     static constexpr char kSuits[] = "SHDC";
@@ -43,8 +43,9 @@ inline std::string HandText(const Hand& hand) {
     for (const Card c : hand) {
         if (!text.empty())
             text += ' ';
-        text += kRanks[c.rank - 1];
-        text += kSuits[c.suit - 1];
+        const bool card = c.rank >= 1 && c.rank <= 13 && c.suit >= 1 && c.suit <= 4;
+        text += card ? kRanks[c.rank - 1] : '?';
+        text += card ? kSuits[c.suit - 1] : '?';
     }
     return text;
 }

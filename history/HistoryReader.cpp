@@ -8,9 +8,13 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <fcntl.h>
+#include <filesystem>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace varnok::history {
 namespace {
@@ -24,7 +28,13 @@ public:
     ~Statement() { sqlite3_finalize(st_); }
     Statement(const Statement&) = delete;
     Statement& operator=(const Statement&) = delete;
-    bool Row() { return st_ && sqlite3_step(st_) == SQLITE_ROW; }
+    bool Row() {
+        if (st_)
+            rc_ = sqlite3_step(st_);
+        return st_ && rc_ == SQLITE_ROW;
+    }
+    // After the last Row(): whether every row was read (no error ended the reading).
+    bool Finished() const { return st_ && rc_ == SQLITE_DONE; }
     void Bind(int index, std::int64_t value) {
         if (st_)
             sqlite3_bind_int64(st_, index, value);
@@ -77,6 +87,48 @@ GameRow ReadGame(const Statement& st) {
     return row;
 }
 
+// A path as an SQLite URI: every byte but the unreserved ones and '/' escaped.
+std::string FileUri(const std::string& path, const char* query) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string uri = "file:";
+    for (const char c : path) {
+        const auto byte = static_cast<unsigned char>(c);
+        const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+        if (plain || std::strchr("/._~-", c) != nullptr) {
+            uri += c;
+        } else {
+            uri += '%';
+            uri += kHex[byte >> 4];
+            uri += kHex[byte & 15];
+        }
+    }
+    return uri + query;
+}
+
+bool CopyFile(const std::string& from, const std::string& to) {
+    const int in = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
+    if (in < 0)
+        return false;
+    const int out = ::open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    bool ok = out >= 0;
+    char buffer[1 << 16];
+    for (ssize_t n; ok && (n = ::read(in, buffer, sizeof buffer)) != 0;) {
+        if (n < 0 && errno == EINTR)
+            continue;
+        ok = n > 0 && ::write(out, buffer, static_cast<std::size_t>(n)) == n;
+    }
+    ::close(in);
+    if (out >= 0 && ::close(out) != 0)
+        ok = false;
+    return ok;
+}
+
+// The hand's text, or nothing for a hand never dealt (NULL in the file, or not a hand at all).
+std::string CsvHand(const Statement& st, int column) {
+    const std::optional<Hand> hand = st.HandAt(column);
+    return hand ? HandText(*hand) : std::string();
+}
+
 std::string Iso8601(std::int64_t at) {
     const auto seconds = static_cast<std::time_t>(at);
     std::tm utc{};
@@ -92,20 +144,68 @@ HistoryReader::HistoryReader(const std::string& path) {
     struct stat st {};
     if (::stat(path.c_str(), &st) != 0)
         return; // nothing played yet: an empty history
-    if (sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
-        error_ = db_ ? sqlite3_errmsg(db_) : "out of memory";
-        sqlite3_close_v2(db_);
-        db_ = nullptr;
+    if (Open(path, SQLITE_OPEN_READONLY) || cause_ == FailureCause::Damaged)
         return;
+    // Read in place it cannot be (no -shm can be made beside it): read it aside, or say why not.
+    const std::string error = error_;
+    const FailureCause cause = cause_;
+    if (!OpenAside(path)) {
+        error_ = error;
+        cause_ = cause;
     }
-    sqlite3_busy_timeout(db_, 200);
-    if (const int version = SchemaVersion(db_); version < 0) {
-        error_ = sqlite3_errmsg(db_);
-    } else if (version < kSchemaVersion) {
-        // Not yet brought up to date by a journal (it is, at the first write): nothing to show.
-        sqlite3_close_v2(db_);
-        db_ = nullptr;
+}
+
+bool HistoryReader::Open(const std::string& uri, int flags) {
+    error_.clear();
+    cause_ = FailureCause::None;
+    int rc = sqlite3_open_v2(uri.c_str(), &db_, flags, nullptr);
+    if (rc == SQLITE_OK) {
+        sqlite3_extended_result_codes(db_, 1);
+        sqlite3_busy_timeout(db_, 200);
+        const int version = SchemaVersion(db_);
+        if (version >= 0 && version < kSchemaVersion) {
+            // Not yet brought up to date by a journal (it is, at the first write): nothing to show.
+            sqlite3_close_v2(db_);
+            db_ = nullptr;
+            return true;
+        }
+        if (version >= 0)
+            return true;
+        rc = sqlite3_extended_errcode(db_);
     }
+    Fail(rc, db_ ? sqlite3_system_errno(db_) : errno);
+    return false;
+}
+
+void HistoryReader::Fail(int rc, int systemErrno) {
+    error_ = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc);
+    if (error_.empty())
+        error_ = sqlite3_errstr(rc);
+    cause_ = CauseOf(rc, systemErrno);
+    if (cause_ == FailureCause::None)
+        cause_ = FailureCause::Other;
+    sqlite3_close_v2(db_);
+    db_ = nullptr;
+}
+
+bool HistoryReader::OpenAside(const std::string& path) {
+    struct stat wal {};
+    const bool walEmpty = ::stat((path + "-wal").c_str(), &wal) != 0 || wal.st_size == 0;
+    aside_ = true;
+    if (walEmpty) // what the file holds is all there is: read it as it is, no -shm needed
+        return Open(FileUri(path, "?immutable=1"), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
+    // Games wait in the -wal: a private copy of both, read where a -shm can be made.
+    std::string pattern = (std::filesystem::temp_directory_path() / "varnok-history-XXXXXX").string();
+    if (::mkdtemp(pattern.data()) == nullptr)
+        return false;
+    copyFolder_ = pattern;
+    const std::string copy = copyFolder_ + "/history.sqlite";
+    // The -wal first: a checkpoint meanwhile only moves its pages into the file copied after it.
+    if (!CopyFile(path + "-wal", copy + "-wal") || !CopyFile(path, copy)) {
+        error_ = std::strerror(errno);
+        return false;
+    }
+    return Open(copy, SQLITE_OPEN_READONLY);
 }
 
 void HistoryReader::Interrupt() {
@@ -115,6 +215,10 @@ void HistoryReader::Interrupt() {
 
 HistoryReader::~HistoryReader() {
     sqlite3_close_v2(db_);
+    if (!copyFolder_.empty()) {
+        std::error_code ignored;
+        std::filesystem::remove_all(copyFolder_, ignored);
+    }
 }
 
 std::int64_t HistoryReader::GameCount() {
@@ -226,6 +330,15 @@ std::pair<std::vector<Figures>, Chart> HistoryReader::CountAll(int columns) {
             AddPiece(chart, piece, width);
         }
     }
+    if (n > 0) {
+        // Few: a game waits for SAVE or the title only in the runs still open (a partial index).
+        Statement open(db_, "SELECT COUNT(*) FROM games WHERE kept = 0");
+        chart.undecided = open.Row() ? open.Int(0) : 0;
+        Statement first(db_, "SELECT at FROM games ORDER BY id LIMIT 1");
+        chart.firstAt = first.Row() ? first.Int(0) : 0;
+        Statement last(db_, "SELECT at FROM games ORDER BY id DESC LIMIT 1");
+        chart.lastAt = last.Row() ? last.Int(0) : 0;
+    }
     if (width > 0) {
         std::int64_t firstId = 0;
         {
@@ -259,33 +372,77 @@ std::vector<GameRow> HistoryReader::LastGames(int opponent, int limit) {
     return rows;
 }
 
-std::string HistoryReader::ExportCsv(const std::string& path, int opponent) {
-    std::FILE* out = std::fopen(path.c_str(), "w");
-    if (!out)
-        return std::strerror(errno);
+HistoryReader::ExportFailure HistoryReader::ExportCsv(const std::string& path, int opponent) {
+    if (!Ok())
+        return {cause_, error_};
+    const auto systemFailure = [](int error) {
+        const FailureCause cause = CauseOf(SQLITE_IOERR, error);
+        return ExportFailure{cause, std::strerror(error)};
+    };
+    // Written beside its name and renamed there only when complete: no file holds half an export.
+    std::string temporary = path + ".XXXXXX";
+    const int fd = ::mkstemp(temporary.data()); // 0600, as the journal itself
+    if (fd < 0)
+        return systemFailure(errno);
+    std::FILE* out = ::fdopen(fd, "w");
+    if (!out) {
+        const int error = errno;
+        ::close(fd);
+        ::unlink(temporary.c_str());
+        return systemFailure(error);
+    }
+    const std::string where = opponent >= 0 ? " WHERE opponent = ?1" : "";
+    // One snapshot: the rows counted are the rows written.
+    sqlite3_exec(db_, "BEGIN", nullptr, nullptr, nullptr);
+    std::int64_t expected = 0;
+    if (db_) {
+        Statement count(db_, ("SELECT COUNT(*) FROM games" + where).c_str());
+        if (opponent >= 0)
+            count.Bind(1, opponent);
+        expected = count.Row() ? count.Int(0) : -1;
+    }
     std::fputs("id,at,opponent,dealt,dealt_code,hand,code,score,shown,shown_code,ante,stake,opponent_raise,"
                "player_raise,outcome,before,after,kept\r\n",
                out);
-    const std::string sql = std::string("SELECT ") + kGameColumns + " FROM games" +
-                            (opponent >= 0 ? " WHERE opponent = ?1" : "") + " ORDER BY id";
-    Statement st(db_, sql.c_str());
-    if (opponent >= 0)
-        st.Bind(1, opponent);
-    while (st.Row()) {
-        const GameRow r = ReadGame(st);
-        const EndedGame& g = r.game;
-        std::fprintf(out, "%lld,%s,%d,%s,%d,%s,%d,%d,%s,%s,%d,%d,%d,%d,%d,%d,%d,%d\r\n",
-                     static_cast<long long>(r.id), Iso8601(r.at).c_str(), g.opponent,
-                     HandText(g.dealt).c_str(), g.dealtCode, HandText(g.hand).c_str(), g.code, g.score,
-                     g.shown ? HandText(*g.shown).c_str() : "",
-                     g.shown ? std::to_string(g.shownCode).c_str() : "", g.ante, g.stake, g.raise,
-                     g.playerRaise, static_cast<int>(g.ending), g.before, g.after, r.kept);
+    std::int64_t written = 0;
+    bool readAll = db_ == nullptr;
+    if (db_) {
+        const std::string sql =
+            std::string("SELECT ") + kGameColumns + " FROM games" + where + " ORDER BY id";
+        Statement st(db_, sql.c_str());
+        if (opponent >= 0)
+            st.Bind(1, opponent);
+        while (st.Row()) {
+            const GameRow r = ReadGame(st);
+            const EndedGame& g = r.game;
+            std::fprintf(out, "%lld,%s,%d,%s,%d,%s,%d,%d,%s,%s,%d,%d,%d,%d,%d,%d,%d,%d\r\n",
+                         static_cast<long long>(r.id), Iso8601(r.at).c_str(), g.opponent,
+                         CsvHand(st, 3).c_str(), g.dealtCode, CsvHand(st, 5).c_str(), g.code, g.score,
+                         CsvHand(st, 8).c_str(), g.shown ? std::to_string(g.shownCode).c_str() : "", g.ante,
+                         g.stake, g.raise, g.playerRaise, static_cast<int>(g.ending), g.before, g.after,
+                         r.kept);
+            ++written;
+        }
+        readAll = st.Finished();
     }
-    const bool failed = std::ferror(out) != 0;
-    const int savedErrno = errno;
-    if (std::fclose(out) != 0 || failed)
-        return std::strerror(failed ? savedErrno : errno);
-    return {};
+    ExportFailure failure;
+    if (!readAll || written != expected)
+        failure = {cause_ == FailureCause::None ? FailureCause::Other : cause_,
+                   db_ ? sqlite3_errmsg(db_) : "?"};
+    sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr);
+    const bool flushed = std::fflush(out) == 0 && std::ferror(out) == 0 && ::fsync(::fileno(out)) == 0;
+    const int flushError = errno;
+    const bool closed = std::fclose(out) == 0;
+    const int closeError = errno;
+    if (failure.cause == FailureCause::None && !flushed)
+        failure = systemFailure(flushError);
+    else if (failure.cause == FailureCause::None && !closed)
+        failure = systemFailure(closeError);
+    if (failure.cause == FailureCause::None && ::rename(temporary.c_str(), path.c_str()) != 0)
+        failure = systemFailure(errno);
+    if (failure.cause != FailureCause::None)
+        ::unlink(temporary.c_str());
+    return failure;
 }
 
 } // namespace varnok::history

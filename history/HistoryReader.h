@@ -4,6 +4,7 @@
 // read-only connection: reading never blocks the table's writes (WAL), and never changes the file.
 
 #include "core/EndedGame.h"
+#include "history/Failure.h"
 
 #include <cstdint>
 #include <optional>
@@ -44,6 +45,8 @@ struct ChartMark {
 
 struct Chart {
     std::int64_t games = 0;
+    std::int64_t undecided = 0;           // games no SAVE kept and no return let go (yet)
+    std::int64_t firstAt = 0, lastAt = 0; // when the first and the last game ended
     Amount low = 0, high = 0;
     std::vector<ChartColumn> columns;
     std::vector<ChartMark> marks;
@@ -66,6 +69,9 @@ public:
     // history, not a failure.
     bool Ok() const { return error_.empty(); }
     const std::string& Error() const { return error_; }
+    FailureCause Cause() const { return cause_; }
+    // Whether the file is read through a private copy (or as it is, with no -wal).
+    bool ReadAside() const { return aside_; }
 
     std::int64_t GameCount();
     // One row per opponent played, then the row of all together.
@@ -76,15 +82,25 @@ public:
     std::pair<std::vector<Figures>, Chart> CountAll(int columns);
     // The newest first; `opponent` -1 for all.
     std::vector<GameRow> LastGames(int opponent, int limit);
-    // Every game (of `opponent`, or all), oldest first, to `path` (bytes). Empty, or what failed.
-    std::string ExportCsv(const std::string& path, int opponent);
+    // Every game (of `opponent`, or all), oldest first, to `path` (bytes), made 0600: the whole file
+    // or, on any failure, no file (a file already there is left as it was). Empty, or what failed.
+    struct ExportFailure {
+        FailureCause cause = FailureCause::None;
+        std::string detail; // the system's or SQLite's words
+    };
+    ExportFailure ExportCsv(const std::string& path, int opponent);
     // Ends a query running on another thread at once (it returns what it had); thread-safe.
     void Interrupt();
 
 private:
-    bool Query(const char* sql);
+    bool Open(const std::string& uri, int flags);
+    bool OpenAside(const std::string& path);
+    void Fail(int rc, int systemErrno);
     sqlite3* db_ = nullptr;
     std::string error_;
+    FailureCause cause_ = FailureCause::None;
+    bool aside_ = false;
+    std::string copyFolder_; // the private copy's folder, removed with the reader
 };
 
 } // namespace varnok::history

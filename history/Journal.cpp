@@ -2,6 +2,7 @@
 
 #include "history/GameInsert.h"
 #include "history/Schema.h"
+#include "history/WaitingFile.h"
 
 #include <sqlite3.h>
 
@@ -9,8 +10,10 @@
 #include <cstdio>
 #include <cstring>
 #include <ctime>
+#include <fcntl.h>
 #include <random>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <utility>
 
 namespace varnok::history {
@@ -46,6 +49,35 @@ bool LooksLikeDatabase(const std::string& path) {
     return pageSize == 1 || (pageSize >= 512 && (pageSize & (pageSize - 1)) == 0);
 }
 
+std::string FolderOf(const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    return slash == std::string::npos ? "." : path.substr(0, slash);
+}
+
+// The file made before SQLite makes it, private to the user (SQLite would make it 0644): its -wal
+// and -shm take its mode.
+void MakePrivateFile(const std::string& path) {
+    const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd >= 0)
+        ::close(fd);
+}
+
+// A -wal or -shm made while the file was read-only keeps that mode after the file is writable again,
+// and then no connection can write. When the file itself can be written, its companions are given its
+// mode; they are never deleted, since another game may have them open.
+void MatchCompanionModes(const std::string& path) {
+    struct stat db {};
+    if (::stat(path.c_str(), &db) != 0 || ::access(path.c_str(), W_OK) != 0)
+        return;
+    for (const char* suffix : {"-wal", "-shm"}) {
+        const std::string companion = path + suffix;
+        struct stat st {};
+        if (::stat(companion.c_str(), &st) == 0 && (st.st_mode & 07777) != (db.st_mode & 07777) &&
+            st.st_uid == ::geteuid())
+            ::chmod(companion.c_str(), db.st_mode & 07777);
+    }
+}
+
 bool IsDamage(int rc) {
     rc &= 0xff;
     return rc == SQLITE_CORRUPT || rc == SQLITE_NOTADB;
@@ -71,14 +103,25 @@ public:
     bool IsOpen() const { return db_ != nullptr; }
     sqlite3* db() const { return db_; }
     bool readOnly = false;
+    int systemErrno = 0; // of the last failure
+
+    // The system's errno of the failure `rc` just returned, while the connection is still open.
+    int Note(int rc) {
+        if (rc != SQLITE_OK && db_)
+            systemErrno = sqlite3_system_errno(db_);
+        return rc;
+    }
 
     // SQLITE_OK, or the failure. The caller moves a damaged file aside and tries again.
     int Open(const std::string& path, const JournalOptions& options, JournalStatus& status) {
         Close();
         readOnly = false;
+        systemErrno = 0;
         MakeFolders(path);
         if (!LooksLikeDatabase(path))
             return SQLITE_NOTADB;
+        MakePrivateFile(path);
+        MatchCompanionModes(path);
         const char* vfs = options.vfs.empty() ? nullptr : options.vfs.c_str();
         int rc = sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, vfs);
         if (rc != SQLITE_OK)
@@ -121,7 +164,47 @@ public:
         return SQLITE_OK;
     }
 
-    int Execute(const JournalOp& op, std::int64_t session) {
+    int Execute(const JournalOp& op, std::int64_t session) { return Note(Apply(op, session, true)); }
+
+    // The rows of an earlier run kept in a waiting file, each block in one transaction with the note
+    // of its token: a block already taken in (the file outlived that) is not taken in again. The rows
+    // taken in, or -1 when the journal failed (the file stays for the next try).
+    long long TakeIn(const std::string& file) {
+        WaitingFile waiting(file);
+        if (!waiting.Found())
+            return 0;
+        long long rows = 0;
+        for (const WaitingBlock& block : waiting.Blocks()) {
+            int rc = sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+            if (Note(rc) != SQLITE_OK)
+                return -1;
+            const std::string seen = "SELECT COUNT(*) FROM moments WHERE kind = " +
+                                     std::to_string(static_cast<int>(MomentKind::TakenIn)) +
+                                     " AND session = " + std::to_string(block.token);
+            std::string count;
+            rc = Text(seen.c_str(), count);
+            const bool already = rc == SQLITE_OK && count != "0";
+            for (std::size_t k = 0; rc == SQLITE_OK && !already && k < block.ops.size(); ++k)
+                rc = Apply(block.ops[k], block.session, false);
+            if (rc == SQLITE_OK && !already) {
+                JournalOp note;
+                note.type = JournalOp::Type::Moment;
+                note.kind = MomentKind::TakenIn;
+                note.money = static_cast<Amount>(block.ops.size());
+                note.at = static_cast<std::int64_t>(std::time(nullptr));
+                rc = InsertMoment(note, static_cast<std::int64_t>(block.token));
+            }
+            if (Note(End(rc)) != SQLITE_OK)
+                return -1;
+            rows += already ? 0 : static_cast<long long>(block.ops.size());
+        }
+        waiting.Remove();
+        return rows;
+    }
+
+private:
+    // One op; `alone`: in a transaction of its own, else inside the caller's.
+    int Apply(const JournalOp& op, std::int64_t session, bool alone) {
         switch (op.type) {
         case JournalOp::Type::Open:
             return SQLITE_OK;
@@ -131,7 +214,7 @@ public:
             return InsertMoment(op, session);
         case JournalOp::Type::Kept:
         case JournalOp::Type::Discarded: {
-            int rc = sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+            int rc = alone ? sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) : SQLITE_OK;
             if (rc != SQLITE_OK)
                 return rc;
             const std::string mark =
@@ -140,24 +223,35 @@ public:
             rc = sqlite3_exec(db_, mark.c_str(), nullptr, nullptr, nullptr);
             if (rc == SQLITE_OK)
                 rc = InsertMoment(op, session);
-            return End(rc);
+            return alone ? End(rc) : rc;
         }
         case JournalOp::Type::Forget: {
-            int rc = sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+            int rc = alone ? sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) : SQLITE_OK;
             if (rc != SQLITE_OK)
                 return rc;
             rc = sqlite3_exec(db_,
                               "DELETE FROM games; DELETE FROM moments; DELETE FROM figures;"
                               " DELETE FROM chart_blocks;",
                               nullptr, nullptr, nullptr);
-            return End(rc);
+            if (!alone)
+                return rc;
+            rc = End(rc);
+            // The space goes back: the emptied pages leave the file, and the -wal that held them is
+            // cut to nothing. Neither is needed for the forgetting itself, so neither can fail it.
+            if (rc == SQLITE_OK) {
+                sqlite3_exec(db_, "VACUUM", nullptr, nullptr, nullptr);
+                sqlite3_exec(db_, "PRAGMA wal_checkpoint(TRUNCATE)", nullptr, nullptr, nullptr);
+            }
+            return rc;
         }
         }
         return SQLITE_MISUSE;
     }
 
-private:
     int Fail(int rc) {
+        Note(rc);
+        if (db_ == nullptr && systemErrno == 0)
+            systemErrno = errno;
         Close();
         return rc == SQLITE_OK ? SQLITE_ERROR : rc;
     }
@@ -260,6 +354,10 @@ std::string JournalPath(const std::string& dataFolder) {
 
 Journal::Journal(std::string path, JournalOptions options)
     : path_(std::move(path)), options_(std::move(options)) {
+    waitingFiles_.push_back(FolderOf(path_) + '/' + kWaitingName);
+    for (const std::string& folder : options_.waitingFolders)
+        if (!folder.empty())
+            waitingFiles_.push_back((folder.back() == '/' ? folder : folder + '/') + kWaitingName);
     std::random_device device;
     session_ = static_cast<std::int64_t>(device() & 0x7fffffff) + 1;
     Op open;
@@ -269,9 +367,16 @@ Journal::Journal(std::string path, JournalOptions options)
 }
 
 Journal::~Journal() {
-    writer_.request_stop();
-    wake_.notify_all();
-    writer_.join();
+    Finish();
+}
+
+JournalStatus Journal::Finish() {
+    if (writer_.joinable()) {
+        writer_.request_stop();
+        wake_.notify_all();
+        writer_.join();
+    }
+    return Status();
 }
 
 void Journal::Push(Op op) {
@@ -280,6 +385,7 @@ void Journal::Push(Op op) {
         const std::lock_guard lock(mutex_);
         if (status_.state == JournalState::NewerVersion || queue_.size() >= options_.maxWaiting) {
             ++status_.dropped;
+            status_.droppedGames += op.type == Op::Type::Game ? 1 : 0;
             return;
         }
         queue_.push_back(op);
@@ -336,6 +442,25 @@ JournalStatus Journal::Status() const {
     return status_;
 }
 
+void Journal::KeepAside() {
+    const std::size_t rows = Waiting(queue_);
+    for (const std::string& file : waitingFiles_) {
+        if (rows == 0)
+            break;
+        MakeFolders(file);
+        if (AppendWaiting(file, session_, queue_)) {
+            status_.keptAside += rows;
+            status_.waitingFile = file;
+            queue_.clear();
+            return;
+        }
+    }
+    status_.dropped += rows;
+    for (const Op& op : queue_)
+        status_.droppedGames += op.type == Op::Type::Game ? 1 : 0;
+    queue_.clear();
+}
+
 void Journal::Run(const std::stop_token& stop) {
     Connection connection;
     bool retryLater = false;
@@ -371,8 +496,21 @@ void Journal::Run(const std::stop_token& stop) {
                 if (!setAside.empty())
                     rc = connection.Open(path_, options_, opened);
             }
+            // What earlier runs could not write comes first, before this run's rows.
+            long long takenIn = 0;
+            for (std::size_t k = 0; rc == SQLITE_OK && !connection.readOnly && k < waitingFiles_.size();
+                 ++k) {
+                const long long rows = connection.TakeIn(waitingFiles_[k]);
+                if (rows < 0) {
+                    rc = SQLITE_IOERR;
+                    connection.Close();
+                } else {
+                    takenIn += rows;
+                }
+            }
             const std::lock_guard lock(mutex_);
             status_.rollbackJournal = opened.rollbackJournal;
+            status_.takenIn += static_cast<std::uint64_t>(takenIn);
             if (!setAside.empty())
                 status_.setAside = setAside;
         }
@@ -405,16 +543,19 @@ void Journal::Run(const std::stop_token& stop) {
                 queue_.pop_front();
                 status_.state = JournalState::Ready;
                 status_.errorCode = 0;
+                status_.systemErrno = 0;
                 status_.failure.clear();
+                status_.cause = FailureCause::None;
+                status_.atFault.clear();
             } else {
                 status_.state = IsLock(rc) ? JournalState::Waiting : JournalState::Unavailable;
                 status_.errorCode = rc;
+                status_.systemErrno = connection.systemErrno;
                 status_.failure = sqlite3_errstr(rc);
-                if (last) { // given up: the program is ending
-                    for (const Op& dropped : queue_)
-                        status_.dropped += dropped.type == Op::Type::Open ? 0 : 1;
-                    queue_.clear();
-                }
+                status_.cause = CauseOf(rc, connection.systemErrno);
+                status_.atFault = status_.cause == FailureCause::ReadOnly ? FileAtFault(path_) : path_;
+                if (last) // the program is ending: what waits goes to a waiting file, or is given up
+                    KeepAside();
             }
             status_.waiting = Waiting(queue_);
             busy_ = false;

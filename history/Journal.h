@@ -5,6 +5,7 @@
 // rows wait in memory until the file takes them. No fault stops play; Status says what is wrong.
 
 #include "core/EndedGame.h"
+#include "history/Failure.h"
 
 #include <chrono>
 #include <condition_variable>
@@ -14,6 +15,7 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace varnok::history {
 
@@ -26,6 +28,9 @@ enum class MomentKind : int {
     Save = 5,      // SAVE kept the money
     TableLoad = 6, // LOAD at the table: the stored money again
     Clear = 7,     // CLEAR zeroed the statistics (the money line goes on)
+    // Not a moment of play: the rows of an earlier run, kept in the waiting file, were taken in
+    // (its session is the block's token, its money the number of rows).
+    TakenIn = 8,
 };
 
 enum class JournalState {
@@ -39,11 +44,20 @@ struct JournalStatus {
     JournalState state = JournalState::Ready;
     std::size_t waiting = 0;      // rows held in memory
     std::size_t dropped = 0;      // rows given up (newer file, or too many waiting)
+    std::size_t droppedGames = 0; // of them, games
     int errorCode = 0;            // SQLite's code of the last failure
-    std::string failure;          // and its message
+    int systemErrno = 0;          // the system's errno of it
+    std::string failure;          // and SQLite's message
+    FailureCause cause = FailureCause::None;
+    std::string atFault;          // the file (or folder) that could not be written
     std::string setAside;         // a damaged file was moved here, with its -wal and -shm
     bool rollbackJournal = false; // WAL was refused: a rollback journal is used
     std::uint64_t written = 0;    // rows written by this journal
+    std::uint64_t takenIn = 0;    // rows of earlier runs taken in from a waiting file
+    // At the end (Finish): the rows that still waited, kept in this waiting file for a later run,
+    // or, when no folder could take them, counted in `dropped`.
+    std::size_t keptAside = 0;
+    std::string waitingFile;
 };
 
 struct JournalOptions {
@@ -51,6 +65,9 @@ struct JournalOptions {
     int busyMs = 200;                     // how long one write waits for another game's lock
     std::chrono::milliseconds retry{500}; // a locked or failing file is tried again after this
     std::size_t maxWaiting = 100000;
+    // Where rows still waiting at the end are kept, after the journal's own folder: the first that
+    // can be written (the user's state and cache folders). A later run takes them in from any.
+    std::vector<std::string> waitingFolders;
     // Called on the writer thread whenever rows landed or the state changed.
     std::function<void()> changed;
 };
@@ -70,7 +87,7 @@ class Journal {
 public:
     // `path`: the file as the file system spells it (bytes). Its folder is made when missing.
     explicit Journal(std::string path, JournalOptions options = {});
-    // Tries once more to write what waits, then stops.
+    // Finish(), if it has not run.
     ~Journal();
     Journal(const Journal&) = delete;
     Journal& operator=(const Journal&) = delete;
@@ -81,8 +98,11 @@ public:
     void MarkKept(Amount money);
     // The money went back to the stored one (title or LOAD): this run's undecided games are let go.
     void MarkDiscarded(MomentKind kind, Amount money);
-    // Every row of every run, after the player confirmed it.
+    // Every row of every run, after the player confirmed it; the file then gives its space back.
     void Forget();
+    // Tries once more to write what waits, keeps what still cannot be written in a waiting file, and
+    // stops the writer. What it says is final: the program tells the player of rows given up.
+    JournalStatus Finish();
 
     // Waits until nothing waits in memory (or the timeout); true when all was written.
     bool WaitIdle(std::chrono::milliseconds timeout);
@@ -94,9 +114,12 @@ private:
     using Op = JournalOp;
     void Push(Op op);
     void Run(const std::stop_token& stop);
+    // At the end, with the lock held: the queue's rows to the first waiting file that takes them.
+    void KeepAside();
 
     std::string path_;
     JournalOptions options_;
+    std::vector<std::string> waitingFiles_; // the journal's folder's, then the options' folders'
     std::int64_t session_;
     mutable std::mutex mutex_;
     std::condition_variable_any wake_;

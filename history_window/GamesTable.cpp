@@ -12,14 +12,15 @@
 namespace varnok::history {
 namespace {
 
+// A card that is not one (an edited or damaged file) reads as "?".
 QString RankText(int rank) {
     static const char* const kRanks[] = {"A", "2", "3", "4", "5", "6", "7", "8", "9", "10", "J", "Q", "K"};
-    return QString::fromLatin1(kRanks[rank - 1]);
+    return rank >= 1 && rank <= 13 ? QString::fromLatin1(kRanks[rank - 1]) : QStringLiteral("?");
 }
 
 QString SuitSign(int suit) {
     static const char16_t kSigns[] = {u'♠', u'♥', u'♦', u'♣'};
-    return QString(QChar(kSigns[suit - 1]));
+    return suit >= 1 && suit <= 4 ? QString(QChar(kSigns[suit - 1])) : QStringLiteral("?");
 }
 
 QString SuitName(int suit) {
@@ -46,8 +47,9 @@ QString OpponentName(int opponent) {
     return texts::OpponentName(static_cast<std::size_t>(opponent));
 }
 
+// Every card a card: a hand never dealt, or one an edited file spoiled, is shown as not seen.
 bool Dealt(const Hand& hand) {
-    return hand[0].rank >= 1;
+    return PackHand(hand).has_value();
 }
 
 } // namespace

@@ -180,12 +180,32 @@ inline QString ChartEmpty() {
     return QCoreApplication::translate("History", "まだ記録された対戦はありません。");
 }
 inline QString ChartSummary() {
-    return QCoreApplication::translate("History",
-                                       "%1戦の所持金の推移：最初 %2円、最低 %3円、最高 %4円、最後 %5円。"
-                                       "SAVE で残した戦は %6、残さなかった戦は %7 です。");
+    return QCoreApplication::translate(
+        "History", "%1戦の所持金の推移：最初 %2円、最低 %3円、最高 %4円、最後 %5円。"
+                   "SAVE で残した戦は %6、残さなかった戦は %7、まだ決まっていない戦は %8 です。");
 }
-inline QString ChartLegend() {
-    return QCoreApplication::translate("History", "太線 = SAVE で残した戦、点線 = 残さなかった戦");
+// The chart's key: each kind of line as it is drawn, and each opponent's colour.
+inline QString KeyName() {
+    return QCoreApplication::translate("History", "グラフの見かた");
+}
+inline QString KeyKept() {
+    return QCoreApplication::translate("History", "SAVE で残した戦");
+}
+inline QString KeyLetGo() {
+    return QCoreApplication::translate("History", "残さなかった戦");
+}
+inline QString KeyUndecided() {
+    return QCoreApplication::translate("History", "まだ決まっていない戦");
+}
+inline QString KeyJump() {
+    return QCoreApplication::translate("History", "所持金の入れ替え（TITLE・LOAD・NEW）");
+}
+// The money under the pointer or the keyboard's cursor: one game, or the games of one column.
+inline QString PointOne() {
+    return QCoreApplication::translate("History", "%1戦目（%2）：%3円 → %4円");
+}
+inline QString PointMany() {
+    return QCoreApplication::translate("History", "%1〜%2戦目（%3）：%4円 → %5円、最低 %6円、最高 %7円");
 }
 inline QString MarkNew() {
     return QStringLiteral("NEW");
@@ -213,6 +233,63 @@ inline QString StatusNewer() {
 inline QString StatusUnavailable() {
     return QCoreApplication::translate(
         "History", "記録のファイルに書き込めません（%1）。%2 件の対戦を覚えていて、あとで書き込みます。\n%3");
+}
+// Why the file could not be written or read, in a few words.
+inline QString CauseFull() {
+    return QCoreApplication::translate("History", "ディスクがいっぱいです");
+}
+inline QString CauseReadOnly() {
+    return QCoreApplication::translate("History", "書き込みが許されていません");
+}
+inline QString CauseHeld() {
+    return QCoreApplication::translate("History", "ほかのプログラムが使っています");
+}
+inline QString CauseDamaged() {
+    return QCoreApplication::translate("History", "ファイルが壊れています");
+}
+inline QString StatusTakenIn() {
+    return QCoreApplication::translate("History", "前に書き込めなかった %1 件を記録に加えました。");
+}
+inline QString StatusReadAside() {
+    return QCoreApplication::translate(
+        "History", "記録のフォルダに書き込めないため、記録の写しを読んで表示しています。");
+}
+// The small mark on the table while the journal cannot write, and what it says in full.
+inline QString TableMark() {
+    return QCoreApplication::translate("History", "記録できません");
+}
+inline QString TableMarkFull() {
+    return QCoreApplication::translate("History", "対戦の記録に書き込めません（%1）。%2\n"
+                                                  "対戦は覚えておき、書き込めるようになったら書き込みます。");
+}
+inline QString TableMarkNewer() {
+    return QCoreApplication::translate(
+        "History", "対戦の記録は新しい版のゲームが作ったものです。この版の対戦は記録されません。");
+}
+// At the end of the program, when games could be neither written nor kept for later.
+inline QString LostTitle() {
+    return QCoreApplication::translate("History", "対戦の記録");
+}
+inline QString LostText() {
+    return QCoreApplication::translate("History",
+                                       "%1 件の対戦を記録に書き込めず（%2）、あとで書き込むために残しておく"
+                                       "こともできませんでした。これらの対戦は記録に残りません。\n%3");
+}
+// Copies of damaged files, set aside: listed with their size, and removable.
+inline QString DamagedName() {
+    return QCoreApplication::translate("History", "壊れていた記録");
+}
+inline QString DamagedItem() {
+    return QCoreApplication::translate("History", "%1（%2）");
+}
+inline QString RemoveDamaged() {
+    return QCoreApplication::translate("History", "選んだものを削除(&R)");
+}
+inline QString RemoveFailed() {
+    return QCoreApplication::translate("History", "%1 を削除できませんでした（%2）。");
+}
+inline QString Forgetting() {
+    return QCoreApplication::translate("History", "記録を消しています…");
 }
 inline QString StatusSetAside() {
     return QCoreApplication::translate("History", "壊れていた記録は %1 に移して、新しい記録を始めました。");

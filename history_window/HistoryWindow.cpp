@@ -3,8 +3,10 @@
 #include "core/HandNames.h"
 #include "history_window/FocusRing.h"
 #include "history_window/HistoryTexts.h"
+#include "history_window/JournalNotice.h"
 #include "i18n/Language.h"
 #include "opponents/Roster.h"
+#include "store/UserFolders.h"
 #include "ui/FocusButton.h"
 #include "ui/JapaneseFont.h"
 #include "ui/LayoutRect.h"
@@ -13,6 +15,7 @@
 
 #include <QAccessible>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QGroupBox>
@@ -20,11 +23,20 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QListWidget>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QTableView>
 #include <QTableWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <unistd.h>
 
 namespace varnok::history {
 namespace {
@@ -62,8 +74,17 @@ QPushButton* Button(QWidget* parent, const char* name) {
     return button;
 }
 
-QString Local(const std::string& bytes) {
-    return QFile::decodeName(QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())));
+// Where the export dialog starts: the player's documents, else the home folder (never the folder the
+// program happened to be started in).
+QString ExportStart() {
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString folder = !documents.isEmpty() && QDir(documents).exists() ? documents : QDir::homePath();
+    return QDir(folder).filePath(QStringLiteral("varnok.csv"));
+}
+
+std::string Bytes(const QString& file) {
+    const QByteArray bytes = QFile::encodeName(file);
+    return {bytes.constData(), static_cast<std::size_t>(bytes.size())};
 }
 
 } // namespace
@@ -100,6 +121,20 @@ HistoryWindow::HistoryWindow(Journal* journal, std::string path, QWidget* parent
     status_->setPalette(notice);
     status_->hide();
 
+    // Damaged files set aside, with their sizes: the player may remove them here.
+    damagedFrame_ = Frame(this, "frm_Damaged");
+    damaged_ = new QListWidget(damagedFrame_);
+    damaged_->setObjectName(QStringLiteral("lst_Damaged"));
+    damaged_->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    damaged_->setMaximumHeight(2 * damaged_->fontMetrics().lineSpacing() + 8);
+    removeDamaged_ = Button(damagedFrame_, "cmd_RemoveDamaged");
+    connect(removeDamaged_, &QPushButton::clicked, this, &HistoryWindow::RemoveDamaged);
+    auto* damagedRow = new QHBoxLayout(damagedFrame_);
+    damagedRow->setSpacing(2 * kFocusRingGap);
+    damagedRow->addWidget(damaged_, 1);
+    damagedRow->addWidget(removeDamaged_, 0, Qt::AlignTop);
+    damagedFrame_->hide();
+
     auto* chartFrame = chartFrame_ = Frame(this, "frm_Chart");
     chart_ = new MoneyChartView(chartFrame);
     chartText_ = new QLabel(chartFrame);
@@ -110,8 +145,7 @@ HistoryWindow::HistoryWindow(Journal* journal, std::string path, QWidget* parent
     // Two lines of figures at the chart's narrowest: a nested layout does not ask a wrapped label
     // for its height at its width, and would cut the second line.
     chartText_->setMinimumHeight(2 * chartText_->fontMetrics().lineSpacing() + 2);
-    auto* legend = legend_ = new QLabel(chartFrame);
-    legend->setObjectName(QStringLiteral("lbl_Legend"));
+    key_ = new ChartKey(chartFrame);
 
     auto* figuresFrame = figuresFrame_ = Frame(this, "frm_Figures");
     figuresTable_ = new QTableWidget(figuresFrame);
@@ -136,8 +170,8 @@ HistoryWindow::HistoryWindow(Journal* journal, std::string path, QWidget* parent
 
     auto* exportButton = export_ = Button(gamesFrame, "cmd_Export");
     connect(exportButton, &QPushButton::clicked, this, [this] {
-        const QString file = QFileDialog::getSaveFileName(
-            this, texts::ExportTitle(), QStringLiteral("varnok.csv"), texts::ExportFilter());
+        const QString file =
+            QFileDialog::getSaveFileName(this, texts::ExportTitle(), ExportStart(), texts::ExportFilter());
         if (!file.isEmpty())
             ExportTo(file);
     });
@@ -159,13 +193,15 @@ HistoryWindow::HistoryWindow(Journal* journal, std::string path, QWidget* parent
     for (const int column : {kDealt, kHand, kShown})
         gamesTable_->setItemDelegateForColumn(column, cards);
     gamesTable_->verticalHeader()->setDefaultSectionSize(38);
+    // Three games in view at the window's smallest, below the header and above a scroll bar.
+    gamesTable_->setMinimumHeight(3 * 38 + 2 * gamesTable_->fontMetrics().height() + 24);
     gamesTable_->horizontalHeader()->setStretchLastSection(true);
 
     // The ringed widgets keep a gap round them for the ring.
     auto* chartColumn = new QVBoxLayout(chartFrame);
     chartColumn->setSpacing(2 * kFocusRingGap);
     chartColumn->addWidget(chart_, 1);
-    chartColumn->addWidget(legend);
+    chartColumn->addWidget(key_);
     chartColumn->addWidget(chartText_);
     auto* figuresColumn = new QVBoxLayout(figuresFrame);
     figuresColumn->addWidget(figuresTable_);
@@ -190,12 +226,13 @@ HistoryWindow::HistoryWindow(Journal* journal, std::string path, QWidget* parent
     auto* layout = new QVBoxLayout(this);
     layout->setSpacing(2 * kFocusRingGap);
     layout->addWidget(status_);
+    layout->addWidget(damagedFrame_);
     layout->addLayout(top, 3);
     layout->addWidget(gamesFrame, 4);
     layout->addLayout(bottom);
     new FocusRing(this);
     // The frames' titles are bold and large; what they hold is written as the rest of the window.
-    for (QGroupBox* frame : {chartFrame, figuresFrame, gamesFrame})
+    for (QGroupBox* frame : {chartFrame, figuresFrame, gamesFrame, damagedFrame_})
         for (QWidget* child : frame->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
             if (!qobject_cast<QPushButton*>(child))
                 child->setFont(ScreenFont(9, false));
@@ -219,10 +256,13 @@ void HistoryWindow::Retranslate() {
     chartFrame_->setTitle(texts::ChartName());
     figuresFrame_->setTitle(texts::FiguresName());
     gamesFrame_->setTitle(texts::GamesName());
+    damagedFrame_->setTitle(texts::DamagedName());
+    damaged_->setAccessibleName(texts::DamagedName());
+    removeDamaged_->setText(texts::RemoveDamaged());
     figuresTable_->setAccessibleName(texts::FiguresName());
     chart_->setAccessibleName(texts::ChartName());
     gamesTable_->setAccessibleName(texts::GamesName());
-    legend_->setText(texts::ChartLegend());
+    key_->Retranslate();
     filterLabel_->setText(texts::FilterLabel());
     for (int item = 0; item < opponentFilter_->count(); ++item) {
         const int opponent = opponentFilter_->itemData(item).toInt();
@@ -245,6 +285,10 @@ void HistoryWindow::changeEvent(QEvent* event) {
 }
 
 HistoryWindow::~HistoryWindow() {
+    if (forgetter_.joinable()) {
+        forgetter_.request_stop();
+        forgetter_.join();
+    }
     {
         const std::lock_guard lock(counting_);
         if (countingReader_)
@@ -268,6 +312,7 @@ int HistoryWindow::Filter() const {
 void HistoryWindow::Refresh() {
     HistoryReader reader(path_);
     ShowStatus(reader);
+    ShowDamaged();
     ShowGames(reader);
     if (chart_->Sized())
         Count(); // else at the first layout, for the width the chart then has
@@ -320,8 +365,10 @@ void HistoryWindow::ShowCounts(Counts counts) {
                    .arg(chart.high)
                    .arg(chart.columns.back().close)
                    .arg(all.kept)
-                   .arg(all.games - all.kept);
+                   .arg(all.games - all.kept - chart.undecided)
+                   .arg(chart.undecided);
     }
+    countedGames_ = counts.figures.empty() ? 0 : counts.figures.back().games;
     chart_->SetChart(std::move(counts.chart));
     chartText_->setText(text);
     chart_->setAccessibleDescription(text);
@@ -330,6 +377,8 @@ void HistoryWindow::ShowCounts(Counts counts) {
 
 void HistoryWindow::ShowStatus(const HistoryReader& reader) {
     QStringList lines;
+    if (Forgetting())
+        lines << texts::Forgetting();
     if (!journal_) {
         lines << texts::StatusNoHome();
     } else {
@@ -345,18 +394,70 @@ void HistoryWindow::ShowStatus(const HistoryReader& reader) {
             break;
         case JournalState::Unavailable:
             lines << texts::StatusUnavailable()
-                         .arg(QString::fromUtf8(s.failure.c_str()))
+                         .arg(CauseText(s.cause, s.failure))
                          .arg(s.waiting)
-                         .arg(Local(path_));
+                         .arg(DisplayPath(s.atFault.empty() ? path_ : s.atFault));
             break;
         }
+        if (s.takenIn > 0)
+            lines << texts::StatusTakenIn().arg(s.takenIn);
         if (!s.setAside.empty())
-            lines << texts::StatusSetAside().arg(Local(s.setAside));
+            lines << texts::StatusSetAside().arg(DisplayPath(s.setAside));
     }
     if (!reader.Ok())
-        lines << texts::StatusUnreadable().arg(QString::fromUtf8(reader.Error().c_str()), Local(path_));
+        lines << texts::StatusUnreadable().arg(CauseText(reader.Cause(), reader.Error()), DisplayPath(path_));
+    else if (reader.ReadAside())
+        lines << texts::StatusReadAside();
     status_->setText(lines.join(QLatin1Char('\n')));
     status_->setVisible(!lines.isEmpty());
+}
+
+void HistoryWindow::ShowDamaged() {
+    namespace fs = std::filesystem;
+    const fs::path journal(path_);
+    const std::string prefix = journal.filename().string() + ".damaged";
+    std::vector<std::pair<std::string, std::uintmax_t>> copies;
+    std::error_code error;
+    for (const fs::directory_entry& entry : fs::directory_iterator(journal.parent_path(), error)) {
+        const std::string name = entry.path().filename().string();
+        if (name.rfind(prefix, 0) != 0 || name.find('-', prefix.size()) != std::string::npos)
+            continue;
+        std::uintmax_t size = 0;
+        for (const char* suffix : {"", "-wal", "-shm", "-journal"}) {
+            std::error_code missing;
+            const std::uintmax_t part = fs::file_size(entry.path().string() + suffix, missing);
+            size += missing ? 0 : part;
+        }
+        copies.emplace_back(entry.path().string(), size);
+    }
+    std::sort(copies.begin(), copies.end());
+    damaged_->clear();
+    for (const auto& [file, size] : copies) {
+        auto* item = new QListWidgetItem(
+            texts::DamagedItem().arg(DisplayPath(file),
+                                     QLocale().formattedDataSize(static_cast<qint64>(size))),
+            damaged_);
+        item->setData(Qt::UserRole, QByteArray(file.data(), static_cast<qsizetype>(file.size())));
+    }
+    if (damaged_->count() > 0 && damaged_->selectedItems().isEmpty())
+        damaged_->setCurrentRow(0);
+    damagedFrame_->setVisible(!copies.empty());
+}
+
+void HistoryWindow::RemoveDamaged() {
+    QStringList failures;
+    for (const QListWidgetItem* item : damaged_->selectedItems()) {
+        const QByteArray bytes = item->data(Qt::UserRole).toByteArray();
+        const std::string file(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+        for (const char* suffix : {"-wal", "-shm", "-journal"})
+            ::unlink((file + suffix).c_str());
+        if (::unlink(file.c_str()) != 0 && errno != ENOENT)
+            failures << texts::RemoveFailed().arg(DisplayPath(file),
+                                                  QString::fromLocal8Bit(std::strerror(errno)));
+    }
+    ShowDamaged();
+    if (!failures.isEmpty())
+        QMessageBox::warning(this, texts::DamagedName(), failures.join(QLatin1Char('\n')));
 }
 
 void HistoryWindow::ShowFigures(const std::vector<Figures>& figures) {
@@ -388,6 +489,17 @@ void HistoryWindow::ShowFigures(const std::vector<Figures>& figures) {
     }
     figuresTable_->setHorizontalHeaderLabels(columns);
     figuresTable_->resizeColumnsToContents();
+    // Never narrower than its figures: the window's smallest size grows with them, so that no figure
+    // is cut.
+    int width = figuresTable_->verticalHeader()->sizeHint().width() + 2 * figuresTable_->frameWidth() + 4;
+    const QFontMetrics metrics(figuresTable_->font());
+    for (int c = 0; c < figuresTable_->columnCount(); ++c) {
+        int column = figuresTable_->horizontalHeader()->sectionSizeHint(c);
+        for (int r = 0; r < figuresTable_->rowCount(); ++r)
+            column = std::max(column, metrics.horizontalAdvance(figuresTable_->item(r, c)->text()) + 14);
+        width += column;
+    }
+    figuresTable_->setMinimumWidth(std::max(330, width));
 }
 
 void HistoryWindow::ShowGames(HistoryReader& reader) {
@@ -396,27 +508,40 @@ void HistoryWindow::ShowGames(HistoryReader& reader) {
 }
 
 void HistoryWindow::Forget() {
-    if (!journal_)
+    if (!journal_ || Forgetting())
         return;
-    HistoryReader reader(path_);
     const auto answer =
-        QMessageBox::question(this, texts::ForgetTitle(), texts::ForgetQuestion().arg(reader.GameCount()),
+        QMessageBox::question(this, texts::ForgetTitle(), texts::ForgetQuestion().arg(countedGames_),
                               QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
     if (answer != QMessageBox::Yes)
         return;
     journal_->Forget();
-    journal_->WaitIdle(std::chrono::seconds(2));
-    Refresh();
+    forget_->setEnabled(false);
+    // The journal's thread forgets and gives the space back; this one only waits to read again.
+    forgetter_ = std::jthread([this](const std::stop_token& stop) {
+        while (!stop.stop_requested() && !journal_->WaitIdle(std::chrono::milliseconds(100))) {
+        }
+        if (stop.stop_requested())
+            return;
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                forgetter_.join();
+                forget_->setEnabled(true);
+                Refresh();
+            },
+            Qt::QueuedConnection);
+    });
+    ShowStatus(HistoryReader(std::string())); // "forgetting…" at once
 }
 
 void HistoryWindow::ExportTo(const QString& file) {
     HistoryReader reader(path_);
-    const QByteArray bytes = QFile::encodeName(file);
-    const std::string failure =
-        reader.ExportCsv(std::string(bytes.constData(), static_cast<std::size_t>(bytes.size())), Filter());
-    if (!failure.empty())
-        QMessageBox::warning(this, texts::ExportTitle(),
-                             texts::ExportFailed().arg(file, QString::fromUtf8(failure.c_str())));
+    const HistoryReader::ExportFailure failure = reader.ExportCsv(Bytes(file), Filter());
+    if (failure.cause != FailureCause::None)
+        QMessageBox::warning(
+            this, texts::ExportTitle(),
+            texts::ExportFailed().arg(DisplayPath(Bytes(file)), CauseText(failure.cause, failure.detail)));
 }
 
 } // namespace varnok::history

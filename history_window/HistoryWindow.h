@@ -18,6 +18,7 @@
 class QComboBox;
 class QGroupBox;
 class QLabel;
+class QListWidget;
 class QPushButton;
 class QTableView;
 class QTableWidget;
@@ -37,8 +38,10 @@ public:
     void Refresh();
     // Whether the figures and the chart of the last Refresh are shown.
     bool Counted() const { return counted_; }
-    // Asks first; on yes every game and moment is forgotten.
+    // Asks first; on yes every game and moment is forgotten, by the journal's thread: the window
+    // reads the file again when it is done.
     void Forget();
+    bool Forgetting() const { return forgetter_.joinable(); }
     // CSV of the games shown by the filter, to a file the player picks (or `path`, as tests pass).
     void ExportTo(const QString& path);
 
@@ -52,6 +55,9 @@ private:
     // Every caption and name in the screens' language.
     void Retranslate();
     void ShowStatus(const HistoryReader& reader);
+    // The damaged files set aside beside the journal, with their sizes.
+    void ShowDamaged();
+    void RemoveDamaged();
     void ShowFigures(const std::vector<Figures>& figures);
     void ShowGames(HistoryReader& reader);
     int Filter() const;
@@ -66,10 +72,15 @@ private:
     Journal* journal_;
     std::string path_;
     QLabel* status_ = nullptr;
+    QGroupBox* damagedFrame_ = nullptr;
+    QListWidget* damaged_ = nullptr;
+    QPushButton* removeDamaged_ = nullptr;
+    std::int64_t countedGames_ = 0; // of the last counting, for the question before forgetting
+    std::jthread forgetter_;
     QGroupBox* chartFrame_ = nullptr;
     QGroupBox* figuresFrame_ = nullptr;
     QGroupBox* gamesFrame_ = nullptr;
-    QLabel* legend_ = nullptr;
+    ChartKey* key_ = nullptr;
     QLabel* filterLabel_ = nullptr;
     QPushButton* export_ = nullptr;
     QPushButton* forget_ = nullptr;

@@ -1,14 +1,21 @@
 #include "history_window/MoneyChartView.h"
 
+#include "art/PortraitLooks.h"
 #include "core/GameState.h"
 #include "history_window/HistoryTexts.h"
 #include "opponents/Roster.h"
 #include "ui/JapaneseFont.h"
 #include "ui/Palette.h"
 
+#include <QAccessible>
+#include <QDateTime>
 #include <QFontMetrics>
+#include <QKeyEvent>
+#include <QLocale>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QToolTip>
 
 #include <algorithm>
 #include <cmath>
@@ -25,14 +32,150 @@ double Luminance(const QColor& c) {
     return 0.2126 * Channel(c.red()) + 0.7152 * Channel(c.green()) + 0.0722 * Channel(c.blue());
 }
 
-constexpr int kMarginLeft = 70, kMarginRight = 10, kMarginTop = 18, kMarginBottom = 22;
+constexpr int kMarginLeft = 70, kMarginRight = 10, kMarginTop = 18, kMarginBottom = 30;
 constexpr int kLabelGap = 6; // between the amounts and the plot
 
 QFont LabelFont() {
     return ScreenFont(8, false);
 }
 
+QString Date(std::int64_t at) {
+    return QLocale().toString(QDateTime::fromSecsSinceEpoch(at).date(), QLocale::ShortFormat);
+}
+
 } // namespace
+
+LineKind KindOf(int kept) {
+    return kept == 1 ? LineKind::Kept : kept == 2 ? LineKind::LetGo : LineKind::Undecided;
+}
+
+QPen LinePen(LineKind kind, const QColor& colour, int hair) {
+    QPen pen;
+    switch (kind) {
+    case LineKind::Kept:
+        pen = QPen(colour, 2 * hair, Qt::SolidLine);
+        break;
+    case LineKind::LetGo:
+        pen = QPen(colour, hair, Qt::DashLine);
+        break;
+    case LineKind::Undecided:
+        pen = QPen(colour, hair, Qt::SolidLine);
+        break;
+    case LineKind::Jump:
+        pen = QPen(QColor(kSilver), hair, Qt::DotLine);
+        break;
+    }
+    pen.setCapStyle(Qt::FlatCap);
+    return pen;
+}
+
+std::vector<std::int64_t> RoundTicks(std::int64_t low, std::int64_t high, int most) {
+    std::vector<std::int64_t> ticks;
+    if (high < low || most < 1)
+        return ticks;
+    std::int64_t step = 1;
+    for (std::int64_t power = 1;; power *= 10) {
+        const std::int64_t candidates[] = {power, 2 * power, 5 * power};
+        const auto fits = std::find_if(std::begin(candidates), std::end(candidates),
+                                       [&](std::int64_t c) { return (high - low) / c + 1 <= most; });
+        if (fits != std::end(candidates)) {
+            step = *fits;
+            break;
+        }
+    }
+    // The first multiple of the step at or above `low`.
+    std::int64_t tick = low >= 0 ? (low + step - 1) / step * step : -((-low) / step * step);
+    for (; tick <= high; tick += step)
+        ticks.push_back(tick);
+    return ticks;
+}
+
+ChartKey::ChartKey(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("pic_ChartKey"));
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    Retranslate();
+}
+
+std::vector<std::vector<ChartKey::Entry>> ChartKey::Rows() const {
+    std::vector<Entry> opponents;
+    for (std::size_t k = 0; k < kRoster.size(); ++k)
+        opponents.push_back({texts::OpponentName(k), LineKind::Kept, static_cast<int>(k)});
+    return {{{texts::KeyKept(), LineKind::Kept}, {texts::KeyUndecided(), LineKind::Undecided}},
+            {{texts::KeyLetGo(), LineKind::LetGo}, {texts::KeyJump(), LineKind::Jump}},
+            opponents};
+}
+
+namespace {
+constexpr int kSample = 28, kKeyGap = 6, kKeyPad = 4;
+}
+
+QSize ChartKey::minimumSizeHint() const {
+    const QFontMetrics metrics(font());
+    const auto rows = Rows();
+    int widest = 0;
+    // Entries line up in columns: each column as wide as its widest entry.
+    std::vector<int> columns;
+    for (const auto& row : rows)
+        for (std::size_t k = 0; k < row.size(); ++k) {
+            columns.resize(std::max(columns.size(), k + 1));
+            columns[k] = std::max(columns[k], kSample + kKeyGap + metrics.horizontalAdvance(row[k].text));
+        }
+    for (const int c : columns)
+        widest += c + 3 * kKeyGap;
+    const int lines = static_cast<int>(rows.size());
+    return {widest + 2 * kKeyPad, lines * (metrics.height() + 2) + 2 * kKeyPad};
+}
+
+void ChartKey::Retranslate() {
+    QStringList words;
+    for (const auto& row : Rows())
+        for (const Entry& entry : row)
+            words << entry.text;
+    setAccessibleName(texts::KeyName());
+    setAccessibleDescription(words.join(texts::CardSeparator()));
+    updateGeometry();
+    update();
+}
+
+void ChartKey::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.fillRect(rect(), ChartBackground());
+    const QFontMetrics metrics(font());
+    const auto rows = Rows();
+    std::vector<int> columns;
+    for (const auto& row : rows)
+        for (std::size_t k = 0; k < row.size(); ++k) {
+            columns.resize(std::max(columns.size(), k + 1));
+            columns[k] = std::max(columns[k], kSample + kKeyGap + metrics.horizontalAdvance(row[k].text));
+        }
+    const double dpr = devicePixelRatioF();
+    const int hair = std::max(1, static_cast<int>(std::lround(dpr)));
+    const int lineHeight = metrics.height() + 2;
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        int x = kKeyPad;
+        const int top = kKeyPad + static_cast<int>(r) * lineHeight;
+        for (std::size_t k = 0; k < rows[r].size(); ++k) {
+            const Entry& entry = rows[r][k];
+            const int middle = top + lineHeight / 2;
+            if (entry.opponent >= 0) {
+                p.fillRect(QRect(x, middle - 4, kSample, 8), OpponentColour(entry.opponent));
+            } else {
+                // The sample in device pixels, as the chart strokes its lines.
+                p.save();
+                p.scale(1 / dpr, 1 / dpr);
+                const QPen pen = LinePen(entry.kind, Qt::white, hair);
+                p.setPen(pen);
+                const double y = std::floor(middle * dpr) + (pen.width() % 2 ? 0.5 : 0.0);
+                p.drawLine(QPointF(x * dpr, y), QPointF((x + kSample) * dpr, y));
+                p.restore();
+            }
+            p.setPen(QColor(kSilver));
+            p.drawText(QRect(x + kSample + kKeyGap, top, columns[k], lineHeight),
+                       Qt::AlignLeft | Qt::AlignVCenter, entry.text);
+            x += columns[k] + 3 * kKeyGap;
+        }
+    }
+}
 
 int AmountRoom(std::int64_t high, std::int64_t low) {
     const QFontMetrics metrics(LabelFont());
@@ -48,7 +191,7 @@ QColor ChartBackground() {
 QColor OpponentColour(int opponent) {
     if (opponent < 0 || opponent >= static_cast<int>(kRoster.size()))
         return {230, 230, 230};
-    const Rgb rgb = kRoster[static_cast<std::size_t>(opponent)].background;
+    const Rgb rgb = kPortraits[static_cast<std::size_t>(opponent)].background;
     return {rgb.r, rgb.g, rgb.b};
 }
 
@@ -61,11 +204,13 @@ MoneyChartView::MoneyChartView(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("pic_Chart"));
     setMinimumSize(360, 200);
     setFocusPolicy(Qt::StrongFocus); // reachable with Tab; its figures are read as its description
+    setMouseTracking(true);          // the money under the pointer, as a tooltip
     setAccessibleName(texts::ChartName());
 }
 
 void MoneyChartView::SetChart(Chart chart) {
     chart_ = std::move(chart);
+    cursor_ = -1;
     counting_ = false;
     // Amounts wider than the margin narrow the plot: its columns are read again for the new width.
     amountRoom_ = chart_.columns.empty() ? AmountRoom(0, 0) : AmountRoom(chart_.high, chart_.low);
@@ -74,6 +219,95 @@ void MoneyChartView::SetChart(Chart chart) {
         emit columnsChanged(columns_);
     }
     update();
+}
+
+double MoneyChartView::ColumnX(std::size_t column) const {
+    const QRect plot = PlotArea();
+    const auto n = static_cast<double>(chart_.columns.size());
+    return plot.left() + (n <= 1 ? plot.width() / 2.0 : plot.width() * static_cast<double>(column) / (n - 1));
+}
+
+int MoneyChartView::ColumnAt(double x) const {
+    const QRect plot = PlotArea();
+    const auto n = static_cast<int>(chart_.columns.size());
+    if (n == 0 || x < plot.left() - 2 || x > plot.right() + 2)
+        return -1;
+    if (n == 1)
+        return 0;
+    const double at = (x - plot.left()) / plot.width() * (n - 1);
+    return std::clamp(static_cast<int>(std::lround(at)), 0, n - 1);
+}
+
+QString MoneyChartView::ColumnText(std::size_t column) const {
+    if (column >= chart_.columns.size())
+        return {};
+    const ChartColumn& c = chart_.columns[column];
+    const QString opponent = texts::OpponentName(static_cast<std::size_t>(std::max(c.opponent, 0)));
+    if (c.firstGame == c.lastGame)
+        return texts::PointOne().arg(c.firstGame).arg(opponent).arg(c.open).arg(c.close);
+    return texts::PointMany()
+        .arg(c.firstGame)
+        .arg(c.lastGame)
+        .arg(opponent)
+        .arg(c.open)
+        .arg(c.close)
+        .arg(c.low)
+        .arg(c.high);
+}
+
+void MoneyChartView::SetCursor(int column) {
+    if (chart_.columns.empty())
+        return;
+    cursor_ = std::clamp(column, 0, static_cast<int>(chart_.columns.size()) - 1);
+    const QString text = ColumnText(static_cast<std::size_t>(cursor_));
+    setAccessibleDescription(text);
+    QAccessibleEvent changed(this, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&changed);
+    const QRect plot = PlotArea();
+    QToolTip::showText(
+        mapToGlobal(QPoint(static_cast<int>(ColumnX(static_cast<std::size_t>(cursor_))), plot.center().y())),
+        text, this);
+    update();
+}
+
+void MoneyChartView::mouseMoveEvent(QMouseEvent* event) {
+    const int column = ColumnAt(event->position().x());
+    if (column < 0)
+        QToolTip::hideText();
+    else
+        QToolTip::showText(event->globalPosition().toPoint(), ColumnText(static_cast<std::size_t>(column)),
+                           this);
+    QWidget::mouseMoveEvent(event);
+}
+
+void MoneyChartView::keyPressEvent(QKeyEvent* event) {
+    const int last = static_cast<int>(chart_.columns.size()) - 1;
+    const int page = std::max(1, static_cast<int>(chart_.columns.size()) / 10);
+    const int from = cursor_ < 0 ? 0 : cursor_;
+    switch (event->key()) {
+    case Qt::Key_Left:
+        SetCursor(cursor_ < 0 ? last : from - 1);
+        break;
+    case Qt::Key_Right:
+        SetCursor(cursor_ < 0 ? 0 : from + 1);
+        break;
+    case Qt::Key_PageUp:
+        SetCursor(from - page);
+        break;
+    case Qt::Key_PageDown:
+        SetCursor(from + page);
+        break;
+    case Qt::Key_Home:
+        SetCursor(0);
+        break;
+    case Qt::Key_End:
+        SetCursor(last);
+        break;
+    default:
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    event->accept();
 }
 
 void MoneyChartView::SetCounting(bool counting) {
@@ -111,19 +345,35 @@ void MoneyChartView::paintEvent(QPaintEvent*) {
     const double low = chart_.low, high = chart_.high == chart_.low ? chart_.low + 1.0 : chart_.high;
     const auto n = static_cast<double>(chart_.columns.size());
 
-    // The writing, in the window's own units: the highest and lowest money in the amounts' yellow,
-    // the number of games and the moments in grey.
-    p.setPen(kYellow);
-    const QRect labels(0, plot.top() - 8, plot.left() - kLabelGap, plot.height() + 16);
-    p.drawText(labels, Qt::AlignRight | Qt::AlignTop, texts::Yen().arg(chart_.high));
-    p.drawText(labels, Qt::AlignRight | Qt::AlignBottom, texts::Yen().arg(chart_.low));
-    p.setPen(quiet);
-    p.drawText(QRect(plot.left(), plot.bottom() + 3, plot.width(), kMarginBottom - 3), Qt::AlignRight,
-               texts::AxisGames().arg(chart_.games));
-    const auto logicalX = [&](std::size_t column) {
-        return plot.left() +
-               (n <= 1 ? plot.width() / 2.0 : plot.width() * static_cast<double>(column) / (n - 1));
-    };
+    // The writing, in the window's own units: round amounts up the side, game numbers and the first
+    // and last dates along the bottom, in grey.
+    const double span = high - low;
+    const auto logicalY = [&](double money) { return plot.top() + (high - money) / span * plot.height(); };
+    const int lineHeight = p.fontMetrics().height();
+    const std::vector<std::int64_t> amounts =
+        RoundTicks(chart_.low, chart_.high, std::max(2, plot.height() / (2 * lineHeight)));
+    for (const std::int64_t amount : amounts) {
+        const int ty = static_cast<int>(std::lround(logicalY(static_cast<double>(amount))));
+        p.drawText(QRect(0, ty - lineHeight / 2, plot.left() - kLabelGap, lineHeight),
+                   Qt::AlignRight | Qt::AlignVCenter, texts::Yen().arg(amount));
+    }
+    const auto logicalX = [&](std::size_t column) { return ColumnX(column); };
+    const int numberRoom = p.fontMetrics().horizontalAdvance(QString::number(chart_.games)) + 16;
+    for (const std::int64_t game : RoundTicks(1, chart_.games, std::max(2, plot.width() / numberRoom))) {
+        const auto column =
+            static_cast<std::size_t>((game - 1) * static_cast<std::int64_t>(n) / chart_.games);
+        const int tx = static_cast<int>(std::lround(logicalX(column)));
+        const QRect box(tx - numberRoom / 2, plot.bottom() + 3, numberRoom, lineHeight);
+        p.drawText(box.intersected(
+                       QRect(plot.left() - kLabelGap, box.top(), plot.width() + 2 * kLabelGap, lineHeight)),
+                   Qt::AlignCenter, QString::number(game));
+    }
+    const QRect dates(plot.left(), plot.bottom() + 3 + lineHeight, plot.width(), lineHeight);
+    if (chart_.firstAt > 0) {
+        p.drawText(dates, Qt::AlignLeft, Date(chart_.firstAt));
+        p.drawText(dates, Qt::AlignRight, Date(chart_.lastAt));
+    }
+    p.drawText(dates, Qt::AlignHCenter, texts::AxisGames().arg(chart_.games));
     for (const ChartMark& mark : chart_.marks) {
         const QString label = mark.kind == 1   ? texts::MarkNew()
                               : mark.kind == 2 ? texts::MarkLoad()
@@ -148,8 +398,12 @@ void MoneyChartView::paintEvent(QPaintEvent*) {
     // A pen of even width is centred on a pixel's edge, one of odd width on its middle.
     const auto centre = [](double pixel, int width) { return pixel + (width % 2 ? 0.5 : 0.0); };
     const int hair = std::max(1, static_cast<int>(std::lround(dpr)));
-    const int strong = 2 * hair;
 
+    p.setPen(QPen(QColor(60, 60, 60), hair));
+    for (const std::int64_t amount : amounts) {
+        const double gy = centre(std::floor(y(static_cast<double>(amount))), hair);
+        p.drawLine(QPointF(area.left(), gy), QPointF(area.right(), gy));
+    }
     p.setPen(QPen(quiet, hair));
     p.setBrush(Qt::NoBrush);
     p.drawRect(QRectF(area).adjusted(-0.5 * hair, -0.5 * hair, 0.5 * hair, 0.5 * hair));
@@ -158,24 +412,27 @@ void MoneyChartView::paintEvent(QPaintEvent*) {
                    QPointF(area.right(), centre(std::floor(y(0)), hair)));
     for (const ChartMark& mark : chart_.marks) {
         const double mx = centre(x(mark.column), hair);
-        p.setPen(QPen(quiet, hair, Qt::DotLine));
+        p.setPen(QPen(quiet, hair, Qt::DashDotLine));
         p.drawLine(QPointF(mx, area.top()), QPointF(mx, area.bottom()));
+    }
+    if (cursor_ >= 0 && static_cast<std::size_t>(cursor_) < chart_.columns.size()) {
+        const double cx = centre(x(static_cast<std::size_t>(cursor_)), hair);
+        p.setPen(QPen(Qt::white, hair));
+        p.drawLine(QPointF(cx, area.top()), QPointF(cx, area.bottom()));
     }
 
     p.setRenderHint(QPainter::Antialiasing, true);
     for (std::size_t c = 0; c < chart_.columns.size(); ++c) {
         const ChartColumn& col = chart_.columns[c];
-        const bool kept = col.kept == 1;
-        const int width = kept ? strong : hair;
-        QPen pen(OpponentColour(col.opponent), width, kept ? Qt::SolidLine : Qt::DashLine);
-        pen.setCapStyle(Qt::FlatCap);
+        const QPen pen = LinePen(KindOf(col.kept), OpponentColour(col.opponent), hair);
+        const int width = pen.width();
         const double cx = centre(x(c), width);
         if (c > 0) {
             const ChartColumn& prev = chart_.columns[c - 1];
             const double px = centre(x(c - 1), width);
             if (col.jump && prev.close != col.open) {
                 // Money replaced between games (the title, LOAD, NEW): a dotted grey step.
-                p.setPen(QPen(quiet, hair, Qt::DotLine));
+                p.setPen(LinePen(LineKind::Jump, quiet, hair));
                 p.drawLine(QPointF(px, y(prev.close)), QPointF(cx, y(col.open)));
             } else {
                 p.setPen(pen);

@@ -1,16 +1,21 @@
 #pragma once
 // The money game by game, drawn with QPainter: one column of pixels per column of the reduced line
 // (the extremes of the games on it kept), each opponent's stretch in its colour, the games a SAVE
-// kept drawn strong and the others faint (dashed and thin, in the same colour, so that they stay
-// readable), jumps between visits dotted grey, and the NEW, LOAD and CLEAR moments marked.
+// kept drawn strong, those let go dashed and thin, those not yet decided thin (in the same colour, so
+// that they stay readable), jumps between visits dotted grey, and the NEW, LOAD and CLEAR moments
+// marked; round amounts of yen up the side, game numbers and the first and last dates along the
+// bottom. The pointer and the keyboard's cursor (arrow keys) tell the money of the games under them.
+// ChartKey draws each kind of line with the very pens of the chart, and each opponent's colour.
 
 #include "history/HistoryReader.h"
 
 #include <QColor>
+#include <QPen>
 #include <QWidget>
 
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 namespace varnok::history {
 
@@ -22,6 +27,36 @@ QColor OpponentColour(int opponent);
 int AmountRoom(std::int64_t high, std::int64_t low);
 // The contrast ratio of two colours, as the accessibility guidelines measure it.
 double ContrastRatio(const QColor& a, const QColor& b);
+
+// The kinds of line the chart draws, and the pen of each (`hair`: a thin line's width in device
+// pixels); the key draws its samples with the same pens.
+enum class LineKind { Kept, LetGo, Undecided, Jump };
+LineKind KindOf(int kept);
+QPen LinePen(LineKind kind, const QColor& colour, int hair);
+// At most `most` round values (1, 2 or 5 times a power of ten apart) from `low` to `high`.
+std::vector<std::int64_t> RoundTicks(std::int64_t low, std::int64_t high, int most);
+
+class ChartKey : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit ChartKey(QWidget* parent = nullptr);
+    QSize minimumSizeHint() const override;
+    QSize sizeHint() const override { return minimumSizeHint(); }
+    // The key's words again, in the screens' language.
+    void Retranslate();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    struct Entry {
+        QString text;
+        LineKind kind = LineKind::Kept;
+        int opponent = -1; // a colour's swatch, not a line
+    };
+    std::vector<std::vector<Entry>> Rows() const;
+};
 
 class MoneyChartView : public QWidget {
     Q_OBJECT
@@ -37,6 +72,11 @@ public:
     bool Sized() const { return columns_ >= 0; }
     // Until the first chart arrives the chart says it is counting.
     void SetCounting(bool counting);
+    // The games of a column and their money, as the tooltip and a screen reader say it.
+    QString ColumnText(std::size_t column) const;
+    // The keyboard's cursor: a column, or -1.
+    int Cursor() const { return cursor_; }
+    void SetCursor(int column);
 
 signals:
     // The plot's width in device pixels changed: the columns are to be read again.
@@ -48,9 +88,15 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     QRect PlotArea() const;
+    // The column at a logical x, or -1; and the logical x of a column.
+    int ColumnAt(double x) const;
+    double ColumnX(std::size_t column) const;
+    int cursor_ = -1;
     Chart chart_;
     int columns_ = -1;
     bool counting_ = true;

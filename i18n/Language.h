@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string_view>
 
@@ -14,7 +15,8 @@ namespace varnok {
 enum class Language : std::uint8_t { Japanese, English };
 
 // Installs the language's translator (or removes it, for Japanese). False when the translation could
-// not be loaded; the screens then stay in Japanese.
+// not be loaded; the screens then stay in Japanese. With Japanese, Qt's own dialogs and buttons are
+// put in Japanese too, from Qt's translations where they are installed.
 bool UseLanguage(Language language);
 Language CurrentLanguage();
 
@@ -28,5 +30,10 @@ QString Translate(const char* context, std::string_view japanese);
 // The same in `language`, whatever the screens speak and before any application exists: for what is
 // said before the first window.
 QString TranslateTo(Language language, const char* context, std::string_view japanese);
+
+// `make` run in Japanese and then in English, the two texts one under the other: for what must be
+// told before the player's language is known (the file that keeps it cannot be read). Each switch
+// tells every widget, so it belongs before the first window; the language in use stays as it was.
+QString InBothLanguages(const std::function<QString()>& make);
 
 } // namespace varnok

@@ -35,52 +35,71 @@
         <translation>swap all 5</translation>
     </message>
     <message>
-        <source>左から %1 枚目を交換</source>
-        <translation>swap card %1</translation>
-    </message>
-    <message>
         <source>・</source>
-        <translation> &amp; </translation>
-    </message>
-    <message>
-        <source>勝つ見込み %1%&#x3000;おすすめの掛け金は %2円です</source>
-        <translation>Win chance %1%, suggested stake %2 yen</translation>
-    </message>
-    <message>
-        <source>掛け金 1円あたり %1円、このゲームは平均 %2円になります</source>
-        <translation>%1 yen per yen staked, %2 yen on average this game</translation>
-    </message>
-    <message>
-        <source>おすすめ: %1&#x3000;勝ち %2%・引き分け %3%・平均 %4円</source>
-        <translation>Best: %1, win %2%, tie %3%, avg %4 yen</translation>
-    </message>
-    <message>
-        <source>いまの選択: %1&#x3000;勝ち %2%・引き分け %3%・平均 %4円</source>
-        <translation>Yours: %1, win %2%, tie %3%, avg %4 yen</translation>
-    </message>
-    <message>
-        <source>CALL 平均 %1円</source>
-        <translation>CALL %1 yen</translation>
-    </message>
-    <message>
-        <source>RAISE %1円 平均 %2円</source>
-        <translation>RAISE %1: %2 yen</translation>
+        <translation>, </translation>
     </message>
     <message>
         <source>FAULT %1円</source>
         <translation>FOLD %1 yen</translation>
     </message>
     <message>
-        <source>ここから勝つ見込み %1%（引き分け %2%）</source>
-        <translation>Win chance from here %1% (tie %2%); average result:</translation>
+        <source>%1 枚目を交換</source>
+        <translation>swap card %1</translation>
     </message>
     <message>
-        <source>&#x3000;＞&#x3000;</source>
+        <source>勝負で勝つ見込み %1%&#x3000;おすすめの掛け金 %2円</source>
+        <translation>Hand wins at showdown %1%, suggested stake %2 yen</translation>
+    </message>
+    <message>
+        <source>掛け金 1円あたり %1円&#x3000;作戦どおりの平均 %2円</source>
+        <translation>%1 yen per yen staked, the plan averages %2 yen</translation>
+    </message>
+    <message>
+        <source>おすすめ %1&#x3000;勝負で勝ち %2%・分け %3%&#x3000;作戦の平均 %4円</source>
+        <translation>Best: %1, showdown win %2% tie %3%, plan avg %4 yen</translation>
+    </message>
+    <message>
+        <source>いまの選択 %1&#x3000;勝負で勝ち %2%・分け %3%&#x3000;作戦の平均 %4円</source>
+        <translation>Yours: %1, showdown win %2% tie %3%, plan avg %4 yen</translation>
+    </message>
+    <message>
+        <source>CALL %1円</source>
+        <translation>CALL %1 yen</translation>
+    </message>
+    <message>
+        <source>RAISE %1円は %2円</source>
+        <translation>RAISE %1: %2 yen</translation>
+    </message>
+    <message>
+        <source> ＝ </source>
+        <translation> = </translation>
+    </message>
+    <message>
+        <source> ＞ </source>
         <translation> &gt; </translation>
     </message>
     <message>
-        <source>振り返り: %1なら勝つ見込みは %2%でした（実際の交換では %3%）</source>
-        <translation>Looking back: %1 would win %2% (your swap: %3%)</translation>
+        <source>・</source>
+        <comment>before the last card</comment>
+        <translation> and </translation>
+    </message>
+    <message>
+        <source>。</source>
+        <comment>ends a line said aloud</comment>
+        <translation>. </translation>
+    </message>
+    <message>
+        <source>勝負で勝つ見込み %1%（引き分け %2%）&#x3000;平均:</source>
+        <translation>Hand wins at showdown %1% (tie %2%); average result:</translation>
+    </message>
+    <message>
+        <source>振り返り: %1なら勝負で勝つ見込み %2%（した交換は %3%）</source>
+        <translation>Looking back: with %1 the hand would win %2% (your swap: %3%)</translation>
+    </message>
+    <message>
+        <source>%1 枚目を交換</source>
+        <comment>more than one card</comment>
+        <translation>swap cards %1</translation>
     </message>
 </context>
 <context>
@@ -220,7 +239,7 @@ More, and a win would take you past the 2147483647 yen limit.</translation>
     </message>
     <message>
         <source>引き分け</source>
-        <translation>Draws</translation>
+        <translation>Ties</translation>
     </message>
     <message>
         <source>降り</source>
@@ -355,14 +374,6 @@ More, and a win would take you past the 2147483647 yen limit.</translation>
         <translation>No games recorded yet.</translation>
     </message>
     <message>
-        <source>%1戦の所持金の推移：最初 %2円、最低 %3円、最高 %4円、最後 %5円。SAVE で残した戦は %6、残さなかった戦は %7 です。</source>
-        <translation>Money over %1 games: first %2 yen, lowest %3 yen, highest %4 yen, last %5 yen. Games kept with SAVE: %6; not kept: %7.</translation>
-    </message>
-    <message>
-        <source>太線 = SAVE で残した戦、点線 = 残さなかった戦</source>
-        <translation>Solid line = games kept with SAVE, dotted line = games not kept</translation>
-    </message>
-    <message>
         <source>%1戦</source>
         <translation>%1 games</translation>
     </message>
@@ -415,22 +426,118 @@ More, and a win would take you past the 2147483647 yen limit.</translation>
     <message>
         <source>勝ち</source>
         <comment>one game</comment>
-        <translation>Won</translation>
+        <translation>Win</translation>
     </message>
     <message>
         <source>負け</source>
         <comment>one game</comment>
-        <translation>Lost</translation>
+        <translation>Loss</translation>
     </message>
     <message>
         <source>引き分け</source>
         <comment>one game</comment>
-        <translation>Draw</translation>
+        <translation>Tie</translation>
     </message>
     <message>
         <source>降り</source>
         <comment>one game</comment>
         <translation>Fold</translation>
+    </message>
+    <message>
+        <source>ディスクがいっぱいです</source>
+        <translation>the disk is full</translation>
+    </message>
+    <message>
+        <source>書き込みが許されていません</source>
+        <translation>it may not be written</translation>
+    </message>
+    <message>
+        <source>ほかのプログラムが使っています</source>
+        <translation>another program holds it</translation>
+    </message>
+    <message>
+        <source>ファイルが壊れています</source>
+        <translation>the file is damaged</translation>
+    </message>
+    <message>
+        <source>前に書き込めなかった %1 件を記録に加えました。</source>
+        <translation>%1 games that could not be written before were added to the history.</translation>
+    </message>
+    <message>
+        <source>記録のフォルダに書き込めないため、記録の写しを読んで表示しています。</source>
+        <translation>The history&apos;s folder cannot be written: a copy of the history is shown.</translation>
+    </message>
+    <message>
+        <source>記録できません</source>
+        <translation>Not recorded</translation>
+    </message>
+    <message>
+        <source>対戦の記録に書き込めません（%1）。%2
+対戦は覚えておき、書き込めるようになったら書き込みます。</source>
+        <translation>The history cannot be written (%1). %2
+The games are kept and written as soon as it can be.</translation>
+    </message>
+    <message>
+        <source>対戦の記録は新しい版のゲームが作ったものです。この版の対戦は記録されません。</source>
+        <translation>The history was made by a newer version of the game. This version&apos;s games are not recorded.</translation>
+    </message>
+    <message>
+        <source>%1 件の対戦を記録に書き込めず（%2）、あとで書き込むために残しておくこともできませんでした。これらの対戦は記録に残りません。
+%3</source>
+        <translation>%1 games could not be written to the history (%2), nor kept to be written later. They are not in the history.
+%3</translation>
+    </message>
+    <message>
+        <source>壊れていた記録</source>
+        <translation>Damaged histories</translation>
+    </message>
+    <message>
+        <source>%1（%2）</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>選んだものを削除(&amp;R)</source>
+        <translation>&amp;Remove the chosen</translation>
+    </message>
+    <message>
+        <source>%1 を削除できませんでした（%2）。</source>
+        <translation>%1 could not be removed (%2).</translation>
+    </message>
+    <message>
+        <source>記録を消しています…</source>
+        <translation>Forgetting the history…</translation>
+    </message>
+    <message>
+        <source>%1戦の所持金の推移：最初 %2円、最低 %3円、最高 %4円、最後 %5円。SAVE で残した戦は %6、残さなかった戦は %7、まだ決まっていない戦は %8 です。</source>
+        <translation>Money over %1 games: first %2 yen, lowest %3 yen, highest %4 yen, last %5 yen. Games kept with SAVE: %6; let go: %7; not yet decided: %8.</translation>
+    </message>
+    <message>
+        <source>グラフの見かた</source>
+        <translation>Key to the chart</translation>
+    </message>
+    <message>
+        <source>SAVE で残した戦</source>
+        <translation>kept with SAVE</translation>
+    </message>
+    <message>
+        <source>残さなかった戦</source>
+        <translation>let go</translation>
+    </message>
+    <message>
+        <source>まだ決まっていない戦</source>
+        <translation>not yet decided</translation>
+    </message>
+    <message>
+        <source>所持金の入れ替え（TITLE・LOAD・NEW）</source>
+        <translation>money replaced (TITLE, LOAD, NEW)</translation>
+    </message>
+    <message>
+        <source>%1戦目（%2）：%3円 → %4円</source>
+        <translation>game %1 (%2): %3 yen → %4 yen</translation>
+    </message>
+    <message>
+        <source>%1〜%2戦目（%3）：%4円 → %5円、最低 %6円、最高 %7円</source>
+        <translation>games %1–%2 (%3): %4 yen → %5 yen, lowest %6 yen, highest %7 yen</translation>
     </message>
 </context>
 <context>
@@ -438,98 +545,98 @@ More, and a win would take you past the 2147483647 yen limit.</translation>
     <message>
         <source>まずアンティとして%1円出してね・・・<byte value="xd"/>
 じゃあ、カードを配るよ！</source>
-        <translation>Ante first, %1 yen, please~<byte value="xd"/>
-Okay, I&apos;m dealing the cards!</translation>
+        <translation>First, your ante: %1 yen, pleeease...<byte value="xd"/>
+Okay, here come the cards!</translation>
     </message>
     <message>
         <source>アンティは%1円や！<byte value="xd"/>
 ほな、カード配るで</source>
         <translation>Ante&apos;s %1 yen, pal!<byte value="xd"/>
-Alright, I&apos;m dealin&apos;!</translation>
+Righty, I&apos;ll deal &apos;em out.</translation>
     </message>
     <message>
         <source>アンティは%1円だ<byte value="xd"/>
 じゃあ、カードを配るぜ</source>
-        <translation>Ante: %1 yen.<byte value="xd"/>
-Dealing.</translation>
+        <translation>Ante&apos;s %1 yen.<byte value="xd"/>
+I&apos;ll deal, then.</translation>
     </message>
     <message>
         <source>まずアンティとして%1円・・・って、足りないよぉ！<byte value="xd"/>
 最初からやりなおしてね</source>
-        <translation>Ante first, %1 yen... oh no, you&apos;re short!<byte value="xd"/>
-Please start over from the beginning~</translation>
+        <translation>Your ante&apos;s %1 yen... huh? You&apos;re short!<byte value="xd"/>
+You&apos;ll have to start over...</translation>
     </message>
     <message>
         <source>アンティは%1円や！・・・って、足らへんやんけ！<byte value="xd"/>
 アンティの低いミルハちゃんと対戦するか、最初からやるしかないなぁ</source>
-        <translation>Ante&apos;s %1 yen! ...Hey, ya ain&apos;t got it!<byte value="xd"/>
-Go play Miruha, her ante&apos;s lower, or start over.</translation>
+        <translation>Ante&apos;s %1 yen! ...Whoa, ya ain&apos;t got it!<byte value="xd"/>
+Try Miruha, her ante&apos;s lower, or start fresh.</translation>
     </message>
     <message>
         <source>アンティが足りないな<byte value="xd"/>
 ミルハちゃんかタイガと対戦するか、最初からやりなおすしかないぜ</source>
         <translation>You can&apos;t cover the ante.<byte value="xd"/>
-Play Miruha or Taiga, or start over.</translation>
+Try Miruha or Taiga, or start over.</translation>
     </message>
     <message>
         <source>掛け金は少なくとも%1円だけど、足りないね・・・<byte value="xd"/>
 最初からやりなおしてね</source>
-        <translation>The stake is at least %1 yen, but you&apos;re short...<byte value="xd"/>
-Please start over~</translation>
+        <translation>The stake&apos;s at least %1 yen, but you&apos;re short...<byte value="xd"/>
+You&apos;ll have to start over...</translation>
     </message>
     <message>
         <source>掛け金は最低でも%1円やねん、悪いなぁ<byte value="xd"/>
 アンティの低いミルハちゃんと対戦するか、最初からやるしかないなぁ</source>
-        <translation>Minimum stake&apos;s %1 yen. Tough luck!<byte value="xd"/>
-Go play Miruha, her ante&apos;s lower, or start over.</translation>
+        <translation>Stake&apos;s %1 yen minimum. Sorry, pal...<byte value="xd"/>
+Try Miruha, her ante&apos;s lower, or start fresh.</translation>
     </message>
     <message>
         <source>所持金が掛け金の最低額以下だ<byte value="xd"/>
 ミルハちゃんかタイガと対戦するか、最初からやりなおすしかないぜ</source>
-        <translation>Your money&apos;s under the minimum stake.<byte value="xd"/>
-Play Miruha or Taiga, or start over.</translation>
+        <translation>Your money won&apos;t cover the lowest stake.<byte value="xd"/>
+Try Miruha or Taiga, or start over.</translation>
     </message>
     <message>
         <source>じゃあ、私の番ね！えーっと・・・</source>
-        <translation>My turn now! Ummm...</translation>
+        <translation>My turn now! Ummm, let&apos;s see...</translation>
     </message>
     <message>
         <source>オレの番やな！んー、どないしよ・・・</source>
-        <translation>My turn! Hmm, what&apos;ll I do...</translation>
+        <translation>My turn, then! Hmm, what&apos;ll I do...</translation>
     </message>
     <message>
         <source>次は俺の番だな・・・</source>
-        <translation>My turn...</translation>
+        <translation>My turn next...</translation>
     </message>
     <message>
         <source>えーっと、レイズ！<byte value="xd"/>
 %1円 上乗せするよ！</source>
-        <translation>Umm, raise!<byte value="xd"/>
-I&apos;m adding %1 yen!</translation>
+        <translation>Ummm, raise!<byte value="xd"/>
+I&apos;m putting in %1 yen more!</translation>
     </message>
     <message>
         <source>よっしゃ、レイズや！<byte value="xd"/>
 %1円 上乗せするで</source>
-        <translation>Alright, I raise!<byte value="xd"/>
-%1 yen more, pal!</translation>
+        <translation>Alrighty, I raise!<byte value="xd"/>
+%1 yen more, pal.</translation>
     </message>
     <message>
         <source>・・・レイズ！<byte value="xd"/>
 %1円 上乗せするぜ</source>
-        <translation>...Raise.<byte value="xd"/>
+        <translation>...Raise!<byte value="xd"/>
 %1 yen more.</translation>
     </message>
     <message>
         <source>カードがそろわないよぉ</source>
-        <translation>My cards just won&apos;t match up~</translation>
+        <translation>My cards just won&apos;t come together...</translation>
     </message>
     <message>
         <source>また引き分けやなぁ</source>
-        <translation>Another tie, huh!</translation>
+        <translation>Another tie, eh?</translation>
     </message>
     <message>
         <source>ふう・・・</source>
-        <translation>Hmph...</translation>
+        <translation>Phew...</translation>
     </message>
     <message>
         <source>引き分けだね</source>
@@ -541,7 +648,7 @@ I&apos;m adding %1 yen!</translation>
     </message>
     <message>
         <source>引き分けだな</source>
-        <translation>A tie.</translation>
+        <translation>A tie, then.</translation>
     </message>
     <message>
         <source>また勝っちゃった！</source>
@@ -549,31 +656,31 @@ I&apos;m adding %1 yen!</translation>
     </message>
     <message>
         <source>おー、ツイとるで～！</source>
-        <translation>Whoa, I&apos;m on a roll~!</translation>
+        <translation>Whoa, I&apos;m on a roooll!</translation>
     </message>
     <message>
         <source>ま、運もあるけどな・・・また俺の勝ちだ</source>
-        <translation>Luck helps, sure... but I win again.</translation>
+        <translation>Luck&apos;s part of it... but I win again.</translation>
     </message>
     <message>
         <source>わーい、勝っちゃったぁ！</source>
-        <translation>Yay, I won!</translation>
+        <translation>Yaaay, I won!</translation>
     </message>
     <message>
         <source>よっしゃー！</source>
-        <translation>Oh yeah!</translation>
+        <translation>Awright!</translation>
     </message>
     <message>
         <source>俺の勝ちだな</source>
-        <translation>My win.</translation>
+        <translation>Looks like I win.</translation>
     </message>
     <message>
         <source>えへへ、連勝～♪</source>
-        <translation>Hehe, two in a row~♪</translation>
+        <translation>Hehe, two in a row♪</translation>
     </message>
     <message>
         <source>悪いの～、またオレの勝ちや！</source>
-        <translation>Sorry, pal~ I win again!</translation>
+        <translation>Sorry &apos;bout that, pal! I win again!</translation>
     </message>
     <message>
         <source>よしよし♪</source>
@@ -581,7 +688,7 @@ I&apos;m adding %1 yen!</translation>
     </message>
     <message>
         <source>私の勝ちね！</source>
-        <translation>I win!</translation>
+        <translation>I win this one!</translation>
     </message>
     <message>
         <source>オレの勝ちやな！</source>
@@ -589,15 +696,15 @@ I&apos;m adding %1 yen!</translation>
     </message>
     <message>
         <source>～♪</source>
-        <translation>~♪</translation>
+        <translation>Hm-hm-hmm♪</translation>
     </message>
     <message>
         <source>えー、また負けぇ？</source>
-        <translation>Aww, I lost again?</translation>
+        <translation>Whaaat, I lost again?</translation>
     </message>
     <message>
         <source>あー、何でやぁ～</source>
-        <translation>Aw, c&apos;mon, why~?!</translation>
+        <translation>Aw, c&apos;mon, whyyy?!</translation>
     </message>
     <message>
         <source>勘が鈍ったかな・・・</source>
@@ -605,7 +712,7 @@ I&apos;m adding %1 yen!</translation>
     </message>
     <message>
         <source>負けちゃったぁ・・・</source>
-        <translation>I lost...</translation>
+        <translation>Aww, I lost...</translation>
     </message>
     <message>
         <source>とほほ・・・</source>
@@ -613,15 +720,15 @@ I&apos;m adding %1 yen!</translation>
     </message>
     <message>
         <source>俺の負けだ・・・</source>
-        <translation>You win...</translation>
+        <translation>I lose...</translation>
     </message>
     <message>
         <source>えーん、また負けちゃったよぉ</source>
-        <translation>Waah, I lost again~</translation>
+        <translation>Waaah, I lost again...</translation>
     </message>
     <message>
         <source>あちゃー、また負けてもーた！</source>
-        <translation>Dang, lost again!</translation>
+        <translation>Aw, shoot, lost again!</translation>
     </message>
     <message>
         <source>つ、強いなお前・・・</source>
@@ -629,19 +736,19 @@ I&apos;m adding %1 yen!</translation>
     </message>
     <message>
         <source>むぅ～</source>
-        <translation>Mmmph~</translation>
+        <translation>Hmmmph...</translation>
     </message>
     <message>
         <source>ありゃ、俺の負けかいな</source>
-        <translation>Huh, I lost, did I?</translation>
+        <translation>Whoa, I lost, did I?</translation>
     </message>
     <message>
         <source>負けちまったぜ・・・</source>
-        <translation>Lost that one...</translation>
+        <translation>I lost that one...</translation>
     </message>
     <message>
         <source>えへへ、勝っちゃった</source>
-        <translation>Hehe, I won~</translation>
+        <translation>Hehe, I won!</translation>
     </message>
     <message>
         <source>ほな、オレの勝ちって事やな</source>
@@ -649,7 +756,7 @@ I&apos;m adding %1 yen!</translation>
     </message>
     <message>
         <source>じゃあ、俺の勝ちだな</source>
-        <translation>Then it&apos;s my win.</translation>
+        <translation>Then I win.</translation>
     </message>
     <message>
         <source>CALLされたら負けるとこやったで</source>
@@ -704,6 +811,18 @@ We&apos;re done here.</translation>
         <source>表示の設定ファイル %1 に書けませんでした（%2）。</source>
         <translation>Could not write the display settings file %1 (%2).</translation>
     </message>
+    <message>
+        <source>音の設定ファイル %1 を読めませんでした（%2）。</source>
+        <translation>Could not read the sound settings file %1 (%2).</translation>
+    </message>
+    <message>
+        <source>音の設定ファイル %1 の内容が読み取れません。初めの設定で始めます。</source>
+        <translation>The sound settings file %1 holds something unreadable. Starting with the first-start settings.</translation>
+    </message>
+    <message>
+        <source>音の設定ファイル %1 に書けませんでした（%2）。選んだ設定のまま続けます。</source>
+        <translation>Could not write the sound settings file %1 (%2). Carrying on with your choice.</translation>
+    </message>
 </context>
 <context>
     <name>Program</name>
@@ -722,6 +841,10 @@ We&apos;re done here.</translation>
 Folders searched: %1
 
 %2</translation>
+    </message>
+    <message>
+        <source>音が出せません（%1）。音なしで続けます。</source>
+        <translation>No sound (%1). The game plays on silent.</translation>
     </message>
 </context>
 <context>
@@ -756,7 +879,7 @@ Folders searched: %1
     </message>
     <message>
         <source>フォアカード</source>
-        <translation>4 of a Kind</translation>
+        <translation>Four of a Kind</translation>
     </message>
     <message>
         <source>フラッシュ</source>
@@ -764,7 +887,7 @@ Folders searched: %1
     </message>
     <message>
         <source>スリーカード</source>
-        <translation>3 of a Kind</translation>
+        <translation>Three of a Kind</translation>
     </message>
     <message>
         <source>ツーペア</source>
@@ -788,19 +911,19 @@ Folders searched: %1
     </message>
     <message>
         <source>対戦相手</source>
-        <translation>Rival</translation>
+        <translation>Opponent</translation>
     </message>
     <message>
         <source>勝ち</source>
-        <translation>Won</translation>
+        <translation>Wins</translation>
     </message>
     <message>
         <source>負け</source>
-        <translation>Lost</translation>
+        <translation>Losses</translation>
     </message>
     <message>
         <source>引き分け</source>
-        <translation>Drawn</translation>
+        <translation>Ties</translation>
     </message>
     <message>
         <source>役の名前</source>
@@ -812,19 +935,31 @@ Folders searched: %1
     </message>
     <message>
         <source>%1 勝ち %2</source>
-        <translation>%1, won: %2</translation>
+        <translation>%1, wins: %2</translation>
     </message>
     <message>
         <source>%1 負け %2</source>
-        <translation>%1, lost: %2</translation>
+        <translation>%1, losses: %2</translation>
     </message>
     <message>
         <source>%1 引き分け %2</source>
-        <translation>%1, drawn: %2</translation>
+        <translation>%1, ties: %2</translation>
     </message>
     <message>
         <source>%1 回数 %2</source>
         <translation>%1, times: %2</translation>
+    </message>
+    <message>
+        <source>対戦結果を閉じて、テーブルに戻ります</source>
+        <translation>Closes the results and goes back to the table</translation>
+    </message>
+    <message>
+        <source>成績をすべて 0 にして、確認なしですぐに保存します。所持金はそのままで、置き換えた記録は控えとして残ります</source>
+        <translation>Sets all results to 0 and saves at once, without asking. Your money stays; the record it replaces is kept as a copy</translation>
+    </message>
+    <message>
+        <source>対戦の記録を開きます</source>
+        <translation>Opens the game history</translation>
     </message>
 </context>
 <context>
@@ -1082,6 +1217,26 @@ The record there: money %1 yen, %2 games
         <translation>Cancel</translation>
     </message>
     <message>
+        <source>保存データのファイルに壊れている部分があり、その控えを作れないため、書き込みませんでした。</source>
+        <translation>Part of the save file is damaged and no copy of it could be made, so nothing was written.</translation>
+    </message>
+    <message>
+        <source>
+
+何も失われていません。保存データのファイルは元のままです。
+ファイルを読めるようになれば保存できます。
+</source>
+        <translation>
+
+Nothing was lost: the save file is as it was.
+Saving works again once the file can be read.
+</translation>
+    </message>
+    <message>
+        <source>保存データのファイルを読めないため、書き込みませんでした。</source>
+        <translation>The save file cannot be read, so nothing was written to it.</translation>
+    </message>
+    <message>
         <source>フォルダの作成</source>
         <translation>Creating the folder</translation>
     </message>
@@ -1171,7 +1326,7 @@ How to bring it back is in Help, under &quot;Saving and loading&quot;.</translat
     </message>
     <message>
         <source>所持金 %1円</source>
-        <translation>Cash %1 yen</translation>
+        <translation>Money %1 yen</translation>
     </message>
     <message>
         <source>場にあるお金 %1円</source>
@@ -1183,7 +1338,7 @@ How to bring it back is in Help, under &quot;Saving and loading&quot;.</translat
     </message>
     <message>
         <source>所持金</source>
-        <translation>Cash</translation>
+        <translation>Money</translation>
     </message>
     <message>
         <source>場にあるお金</source>
@@ -1196,7 +1351,7 @@ How to bring it back is in Help, under &quot;Saving and loading&quot;.</translat
     <message>
         <source>円</source>
         <extracomment>the unit beside an amount box, in a space one character wide</extracomment>
-        <translation>¥</translation>
+        <translation>yen</translation>
     </message>
     <message>
         <source>役なし</source>
@@ -1232,10 +1387,6 @@ How to bring it back is in Help, under &quot;Saving and loading&quot;.</translat
         <translation>BET Bet the stake</translation>
     </message>
     <message>
-        <source>RAISE 掛け金を上乗せする</source>
-        <translation>RAISE Raise by the stake</translation>
-    </message>
-    <message>
         <source>DRAW 選んだカードを交換する</source>
         <translation>DRAW Swap the chosen cards</translation>
     </message>
@@ -1257,15 +1408,15 @@ How to bring it back is in Help, under &quot;Saving and loading&quot;.</translat
     </message>
     <message>
         <source>SAVE 所持金と成績を保存する</source>
-        <translation>SAVE Save your cash and record</translation>
+        <translation>SAVE Save your money and results</translation>
     </message>
     <message>
         <source>LOAD 保存した所持金を読み込む</source>
-        <translation>LOAD Load your saved cash</translation>
+        <translation>LOAD Load your saved money</translation>
     </message>
     <message>
         <source>DATA 対戦結果を見る</source>
-        <translation>DATA See the match results</translation>
+        <translation>DATA See your results</translation>
     </message>
     <message>
         <source>HELP ヘルプを開く</source>
@@ -1317,7 +1468,7 @@ How to bring it back is in Help, under &quot;Saving and loading&quot;.</translat
     </message>
     <message>
         <source>所持金とメニュー</source>
-        <translation>Cash and menu</translation>
+        <translation>Money and menu</translation>
     </message>
     <message>
         <source>キー: %1（交換するカードを前に出す、戻す）</source>
@@ -1331,20 +1482,33 @@ How to bring it back is in Help, under &quot;Saving and loading&quot;.</translat
         <source>Varnok テーブル</source>
         <translation>Varnok table</translation>
     </message>
+    <message>
+        <source>CALL 交換せずに5枚とも残して相手の番へ</source>
+        <translation>CALL Keep all five cards and pass the turn</translation>
+    </message>
+    <message>
+        <source>RAISE 掛け金を上乗せして勝負する</source>
+        <translation>RAISE Add the stake and show the hands</translation>
+    </message>
+    <message>
+        <source>%1。%2。%3</source>
+        <extracomment>said as a panel with a stake box opens: %1 the panel, %2 its hint, %3 the stake in yen</extracomment>
+        <translation>%1. %2 %3</translation>
+    </message>
 </context>
 <context>
     <name>Title</name>
     <message>
         <source>ミルハちゃんは初心者向きだな</source>
-        <translation>Miruha&apos;s nice to beginners.</translation>
+        <translation>Miruha&apos;s the one for beginners.</translation>
     </message>
     <message>
         <source>タイガは手強いぜ</source>
-        <translation>Taiga&apos;s a tough one!</translation>
+        <translation>Taiga&apos;s a tough one.</translation>
     </message>
     <message>
         <source>俺と勝負してみる？</source>
-        <translation>Think you can take me?</translation>
+        <translation>Care to take me on?</translation>
     </message>
     <message>
         <source>ボンゾウなみ</source>
@@ -1352,7 +1516,7 @@ How to bring it back is in Help, under &quot;Saving and loading&quot;.</translat
     </message>
     <message>
         <source>普通のギャンブラー</source>
-        <translation>Gambler</translation>
+        <translation>Average Gambler</translation>
     </message>
     <message>
         <source>博打王</source>
@@ -1360,7 +1524,7 @@ How to bring it back is in Help, under &quot;Saving and loading&quot;.</translat
     </message>
     <message>
         <source>百万ドルキッド</source>
-        <translation>Million $ Kid</translation>
+        <translation>Million-Dollar Kid</translation>
     </message>
     <message>
         <source>所持金<byte value="xd"/>
@@ -1378,15 +1542,15 @@ Rank<byte value="xd"/>
     </message>
     <message>
         <source>所持金は百円からスタートやで</source>
-        <translation>You start out with 100 yen!</translation>
+        <translation>Ya start out with 100 yen!</translation>
     </message>
     <message>
         <source>続きから始めれるで</source>
-        <translation>Pick up where you left off!</translation>
+        <translation>Pick up where ya left off!</translation>
     </message>
     <message>
         <source>終わるんかいな？</source>
-        <translation>Leaving us already?</translation>
+        <translation>Leavin&apos; already?</translation>
     </message>
     <message>
         <source>NEW 新しく始める</source>
@@ -1411,6 +1575,46 @@ Rank<byte value="xd"/>
     <message>
         <source>L キーまたはクリックで、ゲームを日本語で表示します</source>
         <translation>Press L or click to play in Japanese</translation>
+    </message>
+    <message>
+        <source>♪ オン</source>
+        <translation>♪ On</translation>
+    </message>
+    <message>
+        <source>♪ オフ</source>
+        <translation>♪ Off</translation>
+    </message>
+    <message>
+        <source>♪ なし</source>
+        <translation>♪ None</translation>
+    </message>
+    <message>
+        <source>音: オン</source>
+        <translation>Sound: on</translation>
+    </message>
+    <message>
+        <source>音: オフ</source>
+        <translation>Sound: off</translation>
+    </message>
+    <message>
+        <source>音: 使えません</source>
+        <translation>Sound: unavailable</translation>
+    </message>
+    <message>
+        <source>M キーまたはクリックで、音を消します</source>
+        <translation>Press M or click to turn the sound off</translation>
+    </message>
+    <message>
+        <source>M キーまたはクリックで、音を出します</source>
+        <translation>Press M or click to turn the sound on</translation>
+    </message>
+    <message>
+        <source>音を出す先（サウンドサーバー）が見つかりません。見つかりしだい音が出ます</source>
+        <translation>No sound server was found. The sound comes on as soon as one is</translation>
+    </message>
+    <message>
+        <source>音量</source>
+        <translation>Volume</translation>
     </message>
 </context>
 </TS>

@@ -23,25 +23,25 @@ void UpdateExpression(Game& game, FaceView& face) {
     switch (opponent) {
     case 0: // she shows her hand openly
         if (nothing)
-            face.ShowFace(0, {3, 3});
+            face.ShowFace(0, kWavy);
         else
-            face.ShowFace(0, {2, 1});
+            face.ShowFace(0, kSmiling);
         return;
     case 1: // only strong hands show
         if (nothing) {
             if (OneOf(game.random, 5) == 1)
-                face.ShowFace(1, {3, 3});
+                face.ShowFace(1, kWavy);
             else
-                face.ShowFace(1, {1, 1});
+                face.ShowFace(1, kResting);
         } else if (strong) {
-            face.ShowFace(1, {2, 1});
+            face.ShowFace(1, kSmiling);
         }
         return;
     case 2: // mostly wavy-mouthed with a strong hand, mostly plain with nothing
         if (nothing)
-            face.ShowFace(2, OneOfFive(game.random, {2, 1}, {3, 3}, {1, 1}));
+            face.ShowFace(2, OneOfFive(game.random, kSmiling, kWavy, kResting));
         else if (strong)
-            face.ShowFace(2, OneOfFive(game.random, {1, 1}, {2, 1}, {3, 3}));
+            face.ShowFace(2, OneOfFive(game.random, kResting, kSmiling, kWavy));
         return;
     default:
         return;

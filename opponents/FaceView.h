@@ -32,6 +32,19 @@ private:
     }
 };
 
+// The faces the game shows, named by what the frames show (eyes; mouth).
+inline constexpr Face kResting{1, 1};  // looking ahead; closed
+inline constexpr Face kTalking{1, 2};  // looking ahead; wide open
+inline constexpr Face kUneasy{1, 3};   // looking ahead; small wavy line
+inline constexpr Face kAgape{1, 4};    // looking ahead; small open circle
+inline constexpr Face kSmiling{2, 1};  // closed in a smile; closed
+inline constexpr Face kLaughing{2, 2}; // closed in a smile; wide open
+inline constexpr Face kCooing{2, 4};   // closed in a smile; small open circle
+inline constexpr Face kShouting{3, 2}; // open or narrowed; wide open
+inline constexpr Face kWavy{3, 3};     // open or narrowed; small wavy line
+inline constexpr Face kWary{3, 4};     // open or narrowed; small open circle
+inline constexpr Face kDismayed{4, 4}; // closed (frowning, or with a drop of sweat); small open circle
+
 class FaceView {
 public:
     virtual ~FaceView() = default;

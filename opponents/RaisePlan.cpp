@@ -31,19 +31,19 @@ RaisePlan PlanRaise(Game& game) {
         amount = 10;
 
     assert(amount <= std::numeric_limits<Amount>::max()); // every divisor is above 30
-    RaisePlan plan{static_cast<Amount>(amount), {1, 4}};
+    RaisePlan plan{static_cast<Amount>(amount), kAgape};
     if (opponent == 1 && !strong) {
         if (OneOf(game.random, 3) == 1)
-            plan.face = {2, 2};
+            plan.face = kLaughing;
     } else if (opponent == 2 && strong) {
         const int r = OneOf(game.random, 5);
         if (r == 1)
-            plan.face = {3, 4};
+            plan.face = kWary;
         else if (r == 2)
-            plan.face = {1, 2};
+            plan.face = kTalking;
     } else if (opponent == 2) {
         if (OneOf(game.random, 3) == 1)
-            plan.face = {1, 2};
+            plan.face = kTalking;
     }
     return plan;
 }

@@ -46,7 +46,7 @@ QImage ComposeFigure(const QImage& portraitFile, Rgb background, int scale) {
     return work;
 }
 
-QImage ComposePortrait(const QImage& portraitFile, const OpponentProfile& who, const QImage& eyeStrip,
+QImage ComposePortrait(const QImage& portraitFile, const PortraitLook& who, const QImage& eyeStrip,
                        const QImage& mouthStrip, int eye, int mouth, int scale) {
     QImage work = ComposeFigure(portraitFile, who.background, scale);
     if (portraitFile.isNull())

@@ -1,5 +1,6 @@
 #include "screens/ResultsDialog.h"
 
+#include "art/PortraitLooks.h"
 #include "opponents/Roster.h"
 #include "screens/StoreMessages.h"
 #include "ui/AccessibleTree.h"
@@ -22,6 +23,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include <algorithm>
 #include <vector>
 
 namespace varnok {
@@ -68,13 +70,39 @@ void SetColours(QWidget* widget, const QColor& text) {
     widget->setPalette(palette);
 }
 
+constexpr char kDrawnPixels[] = "drawnPixels";
+constexpr char kDrawnWidth[] = "drawnWidth";
+constexpr char kRoom[] = "room"; // in pixels, up to the next grid line, for a wider translation
+
 QLabel* Caption(QWidget* parent, int left, int top, int width, const QColor& colour,
                 double points = kPoints) {
     auto* label = new QLabel(parent);
     label->setGeometry(LayoutRect(left, top, width, kRowHeight));
     label->setFont(ScreenFont(points, true));
+    label->setProperty(kDrawnPixels, label->font().pixelSize());
+    label->setProperty(kDrawnWidth, label->width());
     SetColours(label, colour);
     return label;
+}
+
+// A caption in its drawn size, or smaller where a translation is wider than its place ("Four of a
+// Kind" beside its count).
+void FitCaption(QLabel* label, const QString& text) {
+    QFont font = label->font();
+    font.setPixelSize(label->property(kDrawnPixels).toInt());
+    const int drawn = label->property(kDrawnWidth).toInt();
+    const bool wider =
+        QFontMetrics(font)
+            .boundingRect(QRect(0, 0, drawn, label->height()), static_cast<int>(label->alignment()), text)
+            .width() > drawn;
+    label->resize(wider ? std::max(drawn, label->property(kRoom).toInt()) : drawn, label->height());
+    while (
+        font.pixelSize() > 9 &&
+        QFontMetrics(font).boundingRect(label->rect(), static_cast<int>(label->alignment()), text).width() >
+            label->width())
+        font.setPixelSize(font.pixelSize() - 1);
+    label->setFont(font);
+    label->setText(text);
 }
 
 QLabel* Count(QWidget* parent, const QString& name, int left, int top) {
@@ -200,7 +228,17 @@ void ResultsDialog::Retranslate() {
         frame->setAccessibleName(Text(caption));
     }
     for (const auto& [label, text] : captions_)
-        label->setText(Text(text));
+        FitCaption(label, Text(text));
+    // What each button does, beside its caption: CLEAR acts at once, without asking.
+    const std::pair<const char*, const char*> buttons[] = {
+        {"Command1", QT_TRANSLATE_NOOP("Results", "対戦結果を閉じて、テーブルに戻ります")},
+        {"Command2", QT_TRANSLATE_NOOP(
+                         "Results", "成績をすべて 0 にして、確認なしですぐに保存します。所持金はそのままで、"
+                                    "置き換えた記録は控えとして残ります")},
+        {"cmd_History", QT_TRANSLATE_NOOP("Results", "対戦の記録を開きます")}};
+    for (const auto& [name, description] : buttons)
+        if (auto* button = findChild<QPushButton*>(QLatin1String(name)))
+            button->setAccessibleDescription(Text(description));
     NameCounts();
 }
 
@@ -247,11 +285,16 @@ void ResultsDialog::BuildResults(QGroupBox* frame) {
         {Caption(frame, 2520, 360, 600, QColor(0, 0, 192)), QT_TRANSLATE_NOOP("Results", "負け")});
     captions_.push_back(
         {Caption(frame, 3360, 360, 960, QColor(0, 64, 0)), QT_TRANSLATE_NOOP("Results", "引き分け")});
+    // A wider word may take its column up to the next grid line.
+    for (const auto& [caption, room] : {std::pair{1, 720}, std::pair{2, 720}}) {
+        QLabel* header = captions_[captions_.size() - 4 + static_cast<std::size_t>(caption)].first;
+        header->setProperty(kRoom, LayoutRect(0, 0, room, kRowHeight).width());
+    }
     static_assert(std::size(kOpponentNames) == kRoster.size());
     for (std::size_t k = 0; k < kRoster.size(); ++k) {
         const int top = kRowTops[k];
         captions_.push_back(
-            {Caption(frame, 240, top, 1035, ToColour(kRoster[k].background)), kOpponentNames[k]});
+            {Caption(frame, 240, top, 1035, ToColour(kPortraits[k].background)), kOpponentNames[k]});
         winCounts_[k] = Count(frame, ControlName("lbl_cnt_Win", k), 1440, top);
         lossCounts_[k] = Count(frame, ControlName("lbl_cnt_Lost", k), 2400, top);
         drawCounts_[k] = Count(frame, ControlName("lbl_cnt_Draw", k), 3480, top);

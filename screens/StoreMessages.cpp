@@ -126,6 +126,15 @@ QString FailureText(const FileFailure& failure) {
 }
 
 QString DamagedText(const StoreNotice& notice) {
+    if (notice.notSaved && notice.keptAs.isEmpty() && !notice.keptOnSave) // SAVE or CLEAR: nothing lost
+        return Text(QT_TRANSLATE_NOOP("StoreMessages",
+                                      "保存データのファイルに壊れている部分があり、その控えを作れないため、"
+                                      "書き込みませんでした。")) +
+               Reason(notice) +
+               Text(QT_TRANSLATE_NOOP("StoreMessages",
+                                      "\n\n何も失われていません。保存データのファイルは元のままです。\n"
+                                      "ファイルを読めるようになれば保存できます。\n")) +
+               Path(notice.storeFile);
     QString text =
         Text(QT_TRANSLATE_NOOP("StoreMessages", "保存データのファイルに壊れている部分がありました。\n"
                                                 "読めなかった部分は 0 として読み込みました。\n"));
@@ -153,6 +162,14 @@ QString DamagedText(const StoreNotice& notice) {
 }
 
 QString UnreadableText(const StoreNotice& notice) {
+    if (notice.notSaved) // SAVE or CLEAR: nothing was loaded now, and nothing was written or lost
+        return Text(QT_TRANSLATE_NOOP("StoreMessages",
+                                      "保存データのファイルを読めないため、書き込みませんでした。")) +
+               Reason(notice) +
+               Text(QT_TRANSLATE_NOOP("StoreMessages",
+                                      "\n\n何も失われていません。保存データのファイルは元のままです。\n"
+                                      "ファイルを読めるようになれば保存できます。\n")) +
+               Path(notice.storeFile);
     return Text(QT_TRANSLATE_NOOP("StoreMessages", "保存データのファイルを読めませんでした。")) +
            Reason(notice) +
            Text(QT_TRANSLATE_NOOP("StoreMessages",

@@ -48,6 +48,14 @@ std::optional<std::string> DataFolder() {
     return BaseFolder("XDG_DATA_HOME", ".local/share");
 }
 
+std::optional<std::string> StateFolder() {
+    return BaseFolder("XDG_STATE_HOME", ".local/state");
+}
+
+std::optional<std::string> CacheFolder() {
+    return BaseFolder("XDG_CACHE_HOME", ".cache");
+}
+
 std::string JoinPath(const std::string& folder, const std::string& name) {
     if (folder.empty())
         return name;

@@ -19,6 +19,9 @@ std::optional<std::string> HomeFolder();
 // The folder for configuration ($XDG_CONFIG_HOME) and for data ($XDG_DATA_HOME).
 std::optional<std::string> ConfigFolder();
 std::optional<std::string> DataFolder();
+// The folders for state ($XDG_STATE_HOME, ~/.local/state) and cache ($XDG_CACHE_HOME, ~/.cache).
+std::optional<std::string> StateFolder();
+std::optional<std::string> CacheFolder();
 
 // `folder` + "/" + `name`, without doubling a slash.
 std::string JoinPath(const std::string& folder, const std::string& name);

@@ -20,6 +20,8 @@ QString ExchangeWords(unsigned exchange);
 QString BetAdviceText(const coach::Advice& advice);
 QString DrawAdviceText(const coach::Advice& advice, unsigned marked);
 QString LaterAdviceText(const coach::Advice& advice, Amount raise, bool raiseAllowed);
+// What a screen reader hears for the advice on show: its lines joined as sentences.
+QString SpokenAdvice(const QString& shown);
 // After a showdown: the better exchange there was, and the two chances.
 QString LookingBackText(unsigned better, double betterWin, double ownWin);
 

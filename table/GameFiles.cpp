@@ -1,5 +1,6 @@
 #include "table/GameFiles.h"
 
+#include "art/PortraitLooks.h"
 #include "opponents/Roster.h"
 #include "ui/ScaledPicture.h"
 
@@ -37,7 +38,7 @@ QString CardFaceFile(const QString& programFolder, int rank, int suit) {
 }
 
 QString PortraitFile(const QString& programFolder, int opponent) {
-    const std::string_view file = kRoster[static_cast<std::size_t>(opponent)].portraitFile;
+    const std::string_view file = kPortraits[static_cast<std::size_t>(opponent)].portraitFile;
     return programFolder + QLatin1Char('/') +
            QString::fromUtf8(file.data(), static_cast<qsizetype>(file.size()));
 }

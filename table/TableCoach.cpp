@@ -1,5 +1,6 @@
 #include "table/TableCoach.h"
 
+#include "coach/LowPriority.h"
 #include "flow/StakeNumber.h"
 #include "table/CoachTexts.h"
 #include "ui/AccessibleTree.h"
@@ -15,10 +16,17 @@
 #include <QPushButton>
 
 namespace varnok {
+namespace {
+
+// HINT has been pressed in this run: from then on each panel's advice is worked out as it opens.
+bool askedThisRun = false;
+
+} // namespace
 
 // One piece of work on its own thread, cancelled (and joined) when it goes.
 struct TableCoach::Job {
     std::atomic<bool> cancel{false};
+    std::atomic<bool> done{false};
     std::jthread thread;
     ~Job() {
         cancel = true;
@@ -27,10 +35,21 @@ struct TableCoach::Job {
     }
 };
 
-TableCoach::TableCoach(QWidget& table, QWidget& side, const GameState& state)
-    : QObject(&table), state_(state), table_(table) {
+// Cancels the work in `slot` without waiting for it: work at low priority may wait long for a turn on
+// a busy machine to see that it is cancelled, and the table must not wait with it. It is joined once
+// done (or when the coach goes).
+void TableCoach::Retire(std::unique_ptr<Job>& slot) {
+    std::erase_if(retired_, [](const std::unique_ptr<Job>& job) { return job->done.load(); });
+    if (!slot)
+        return;
+    slot->cancel = true;
+    retired_.push_back(std::move(slot));
+}
+
+TableCoach::TableCoach(QWidget& table, const CoachPlaces& places, const GameState& state)
+    : QObject(&table), state_(state), places_(places), watch_(state) {
     setObjectName(QStringLiteral("coach"));
-    auto* hint = new FocusButton(QStringLiteral("HINT"), &side);
+    auto* hint = new FocusButton(QStringLiteral("HINT"), places.side);
     hintButton_ = hint;
     hint->setObjectName(QStringLiteral("cmd_Hint"));
     hint->setGeometry(LayoutRect(2040, 6120, 1575, 495));
@@ -49,7 +68,7 @@ TableCoach::TableCoach(QWidget& table, QWidget& side, const GameState& state)
     adviceText_ = new QLabel(&table);
     adviceText_->setObjectName(QStringLiteral("lbl_Coach"));
     adviceText_->setGeometry(LayoutRect(240, 2160, 7155, 555));
-    adviceText_->setFont(ScreenFont(9, true));
+    adviceText_->setFont(ScreenFont(8, true)); // two full lines of figures at the widest amounts
     adviceText_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     QPalette palette = adviceText_->palette();
     palette.setColor(QPalette::WindowText, Qt::black);
@@ -57,8 +76,7 @@ TableCoach::TableCoach(QWidget& table, QWidget& side, const GameState& state)
     adviceText_->hide();
 
     for (int k = 0; k < kSlots; ++k) {
-        auto* card = table.findChild<QLabel*>(QStringLiteral("img_Card2(%1)").arg(k));
-        auto* mark = new QLabel(card ? static_cast<QWidget*>(card) : &table);
+        auto* mark = new QLabel(places.playerCards[static_cast<std::size_t>(k)]);
         mark->setObjectName(QStringLiteral("lbl_CoachMark(%1)").arg(k));
         mark->setGeometry(LayoutRect(300, 1650, 900, 330)); // low on the card, clear of its corners
         mark->setAlignment(Qt::AlignCenter);
@@ -69,12 +87,9 @@ TableCoach::TableCoach(QWidget& table, QWidget& side, const GameState& state)
         mark->hide();
         marks_[static_cast<std::size_t>(k)] = mark;
     }
-    for (int i : {2, 3}) {
-        stakeBoxes_[static_cast<std::size_t>(i)] =
-            table.findChild<QLineEdit*>(QStringLiteral("txt_Bet(%1)").arg(i));
-        if (QLineEdit* box = stakeBoxes_[static_cast<std::size_t>(i)])
-            connect(box, &QLineEdit::textChanged, this, &TableCoach::RefreshRaise);
-    }
+    for (int i : {2, 3})
+        connect(places.stakeBoxes[static_cast<std::size_t>(i)], &QLineEdit::textChanged, this,
+                &TableCoach::RefreshRaise);
 }
 
 TableCoach::~TableCoach() = default;
@@ -89,44 +104,44 @@ void TableCoach::Retranslate() {
 }
 
 void TableCoach::JoinTabOrder() {
-    auto* data = table_.findChild<QWidget*>(QStringLiteral("Command7"));
-    auto* help = table_.findChild<QWidget*>(QStringLiteral("Command3"));
-    if (data && help) {
-        QWidget::setTabOrder(data, hintButton_);
-        QWidget::setTabOrder(hintButton_, help);
-    }
+    QWidget::setTabOrder(places_.dataButton, hintButton_);
+    QWidget::setTabOrder(hintButton_, places_.helpButton);
 }
 
 void TableCoach::Face(varnok::Face face) {
-    sight_.Face(face);
+    watch_.Face(face);
 }
 
 void TableCoach::Said(const Line& line) {
-    if (line.id == LineId::Raise)
-        sight_.Raise(line.number);
+    watch_.Said(line);
     if (line.id == LineId::PlayerWins || line.id == LineId::OpponentWins || line.id == LineId::ShowdownDraw)
         showdown_ = true;
 }
 
 void TableCoach::Panel(std::optional<varnok::Panel> panel) {
-    sight_.Panel(panel, state_);
+    watch_.Panel(panel);
     if (panel == panel_)
         return;
     panel_ = panel;
     ++generation_;
     CancelHint();
+    prepared_.reset();
     Hide();
     hintButton_->setEnabled(coach::PhaseOfPanel(panel).has_value());
     if (panel == varnok::Panel::Bet) { // a new deal: what the last one left is gone
-        lookJob_.reset();
+        Retire(lookJob_);
         drawAdvice_.reset();
         showdown_ = false;
         lookedBack_ = false;
     }
     if (panel == varnok::Panel::Draw) {
-        // What the coach would say at the draw, worked out now for the look back after the showdown.
-        if (const std::optional<coach::Seen> seen = sight_.Now(state_))
-            Start(*seen, true);
+        // What the coach would say at the draw, worked out now for the look back after the showdown
+        // (and for HINT).
+        if (const std::optional<coach::Seen> seen = watch_.sight().Now(state_))
+            Start(*seen, true, true);
+    } else if (askedThisRun) {
+        if (const std::optional<coach::Seen> seen = watch_.sight().Now(state_))
+            Start(*seen, false, true);
     }
     if (panel == varnok::Panel::Ready)
         LookBack();
@@ -137,21 +152,23 @@ void TableCoach::LookBack() {
     if (panel_ != varnok::Panel::Ready || !showdown_ || !drawAdvice_ || lookedBack_)
         return;
     lookedBack_ = true;
-    unsigned own = 0;
-    for (int slot = 0; slot < kSlots; ++slot)
-        own |= static_cast<unsigned>(state_.CardUp[kPlayerSide][slot] == 1) << slot;
+    const unsigned own = watch_.sight().Exchanged(state_);
     const coach::Advice& a = *drawAdvice_;
-    const double better = a.exchanges[a.bestExchange].win;
-    const double mine = a.exchanges[own].win;
-    const bool shown = better - mine >= 0.05;
+    const double better = a.exchanges[a.bestExchange].handWin;
+    const double mine = a.exchanges[own].handWin;
+    const bool shown = own != a.bestExchange && better - mine >= 0.05; // only when the choice differed
     if (shown)
         Show([exchange = a.bestExchange, better, mine] { return LookingBackText(exchange, better, mine); });
-    emit lookBackDecided(shown);
+    emit lookBackDecided(shown, own);
 }
 
 void TableCoach::MarksChanged() {
     if (advice_ && asked_ && panel_ == varnok::Panel::Draw)
-        Finished(generation_, *advice_, false);
+        ShowAdvice(*advice_);
+}
+
+void TableCoach::StakeShown() {
+    RefreshRaise();
 }
 
 bool TableCoach::Showing() const {
@@ -161,54 +178,71 @@ bool TableCoach::Showing() const {
 void TableCoach::Ask() {
     if (!hintButton_->isEnabled() || !hintButton_->isVisible())
         return;
-    if (asked_) { // the second press takes the advice away
-        CancelHint();
+    if (asked_) { // the second press takes the advice away; what was worked out stays for the next
+        asked_ = false;
+        advice_.reset();
         Hide();
         return;
     }
-    const std::optional<coach::Seen> seen = sight_.Now(state_);
+    const std::optional<coach::Seen> seen = watch_.sight().Now(state_);
     if (!seen)
         return;
     asked_ = true;
-    if (panel_ == varnok::Panel::Draw &&
-        drawAdvice_) { // worked out already as the draw opened: the same answer
-        Finished(generation_, *drawAdvice_, false);
+    askedThisRun = true;
+    if (prepared_) { // worked out as the panel opened
+        ShowAdvice(*prepared_);
         return;
     }
-    if (panel_ == varnok::Panel::Draw &&
-        lookJob_) { // being worked out since the draw opened: wait for that answer
-        Show(CoachThinking);
-        return;
-    }
+    // Work begun as the panel opened runs at low priority: the player waits now, so the same sums
+    // start at the player's own priority beside it, and the first answer is shown.
     Show(CoachThinking);
-    Start(*seen, false);
+    Start(*seen, false, false);
 }
 
-void TableCoach::Start(const coach::Seen& seen, bool lookBack) {
-    std::unique_ptr<Job>& slot = lookBack ? lookJob_ : hintJob_;
-    slot = std::make_unique<Job>(); // the earlier one is cancelled and joined first
+void TableCoach::Start(const coach::Seen& seen, bool lookBack, bool ahead) {
+    std::unique_ptr<Job>& slot = lookBack ? lookJob_ : ahead ? aheadJob_ : hintJob_;
+    Retire(slot);
+    slot = std::make_unique<Job>();
     Job* job = slot.get();
     const int generation = generation_;
-    job->thread = std::jthread([this, job, seen, generation, lookBack] {
+    job->thread = std::jthread([this, job, seen, generation, lookBack, ahead] {
+        if (ahead) // nobody waits for it yet: behind everything else on the machine
+            coach::LowerThisThreadsPriority();
         const coach::Advice advice = coach::Advise(seen, {}, &job->cancel);
-        if (advice.cancelled)
-            return;
-        QMetaObject::invokeMethod(
-            this, [this, generation, advice, lookBack] { Finished(generation, advice, lookBack); },
-            Qt::QueuedConnection);
+        if (!advice.cancelled)
+            QMetaObject::invokeMethod(
+                this, [this, generation, advice, lookBack] { Finished(generation, advice, lookBack); },
+                Qt::QueuedConnection);
+        job->done = true;
     });
 }
 
 void TableCoach::Finished(int generation, const coach::Advice& advice, bool lookBack) {
     if (lookBack) {
-        drawAdvice_ = advice; // kept across the phases until the next deal
-        if (asked_ && panel_ == varnok::Panel::Draw && generation == generation_)
-            Finished(generation, advice, false); // HINT was pressed while it was being worked out
+        if (!drawAdvice_)
+            drawAdvice_ = advice; // kept across the phases until the next deal
+        if (generation == generation_)
+            Finished(generation, advice, false); // the draw's advice, asked or not
         LookBack();
         return;
     }
-    if (generation != generation_ || !asked_)
-        return; // an answer for a phase that has gone
+    if (generation != generation_ || prepared_)
+        return; // an answer for a phase that has gone, or the same answer come first by another road
+    prepared_ = advice;
+    if (advice.phase == coach::Phase::Draw && !drawAdvice_) {
+        drawAdvice_ = advice; // the same sums as the look back's: those are no longer needed
+        Retire(lookJob_);
+    }
+    Retire(aheadJob_);
+    Retire(hintJob_);
+    if (!asked_) { // worked out ahead: shown when asked
+        emit adviceReady();
+        return;
+    }
+    ShowAdvice(advice);
+}
+
+void TableCoach::ShowAdvice(const coach::Advice& advice) {
     advice_ = advice;
     switch (advice.phase) {
     case coach::Phase::Bet:
@@ -232,7 +266,7 @@ void TableCoach::Finished(int generation, const coach::Advice& advice, bool look
 void TableCoach::RefreshRaise() {
     if (!advice_ || !asked_ || (panel_ != varnok::Panel::SecondBet && panel_ != varnok::Panel::AnswerRaise))
         return;
-    QLineEdit* box = stakeBoxes_[static_cast<std::size_t>(Index(*panel_))];
+    QLineEdit* box = places_.stakeBoxes[static_cast<std::size_t>(Index(*panel_))];
     const std::optional<double> units = box ? ParseStake(box->text().toStdString()) : std::nullopt;
     const double yen = units ? *units * 10 : 0;
     const bool allowed = units && yen >= 0 && yen <= state_.Money;
@@ -261,7 +295,7 @@ void TableCoach::Show(std::function<QString()> text) {
 void TableCoach::Put() {
     const QString text = adviceMaker_ ? adviceMaker_() : QString();
     adviceText_->setText(text);
-    adviceText_->setAccessibleName(QString(text).replace(QLatin1Char('\n'), QLatin1Char(' ')));
+    adviceText_->setAccessibleName(SpokenAdvice(text));
 }
 
 void TableCoach::Hide() {
@@ -278,7 +312,8 @@ void TableCoach::MarkCards(std::optional<unsigned> exchange) {
 void TableCoach::CancelHint() {
     asked_ = false;
     advice_.reset();
-    hintJob_.reset();
+    Retire(hintJob_);
+    Retire(aheadJob_);
 }
 
 } // namespace varnok

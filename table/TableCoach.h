@@ -2,11 +2,14 @@
 // The coach at the table: the HINT button, the advice area above the hint panel, the marks of the
 // advised exchange on the player's cards, and the line that looks back after a showdown. It watches
 // what the table shows (faces, lines, panels) and never touches the game: advice is shown, never
-// acted on. The sums run on a worker thread; a new phase cancels them.
+// acted on. The sums run on a worker thread; a new phase cancels them. Once HINT has been pressed in
+// this run, the advice of every panel is worked out as the panel opens, at low priority, so that the
+// key shows it at once; a player who never asks pays nothing for it.
 
 #include "coach/Coach.h"
 #include "coach/Sight.h"
 #include "core/GameState.h"
+#include "flow/FlowObserver.h"
 #include "flow/Lines.h"
 
 #include <QObject>
@@ -17,6 +20,7 @@
 #include <memory>
 #include <optional>
 #include <thread>
+#include <vector>
 
 class QLabel;
 class QLineEdit;
@@ -25,25 +29,36 @@ class QWidget;
 
 namespace varnok {
 
-class TableCoach : public QObject {
+// The table's controls the coach builds on and reads, handed over by the window that made them.
+struct CoachPlaces {
+    QWidget* side;                           // the side panel, where HINT goes
+    std::array<QLabel*, kSlots> playerCards; // the marks of the advised exchange sit on them
+    std::array<QLineEdit*, 5> stakeBoxes;    // by panel: the raise being typed moves the advice
+    QWidget* dataButton;                     // HINT goes between DATA and HELP in the Tab order
+    QWidget* helpButton;
+};
+
+class TableCoach : public QObject, public FlowObserver {
     Q_OBJECT
 
 public:
-    // Builds its controls on `table` (the window) and its side panel `side`.
-    TableCoach(QWidget& table, QWidget& side, const GameState& state);
+    // Builds its controls on `table` (the window) and the places it is given.
+    TableCoach(QWidget& table, const CoachPlaces& places, const GameState& state);
     ~TableCoach() override;
 
     // Puts HINT between DATA and HELP in the Tab order (after the window set its own).
     void JoinTabOrder();
 
     // What the table shows, as it shows it.
-    void Face(varnok::Face face);
-    void Said(const Line& line);
-    void Panel(std::optional<varnok::Panel> panel);
+    void Face(varnok::Face face) override;
+    void Said(const Line& line) override;
+    void Panel(std::optional<varnok::Panel> panel) override;
     // The HINT button's name, the marks and the advice on show in the language of the moment.
     void Retranslate();
     // The player marked or unmarked a card: the figures of the current marking follow.
     void MarksChanged();
+    // The table wrote the stake box (+, -, the arrow keys): the RAISE figures follow, as they do typing.
+    void StakeShown();
 
     // HINT: the advice for the panel on show, or away with it when it is shown.
     void Ask();
@@ -54,13 +69,17 @@ public:
 signals:
     // The advice is on screen: tests and the benchmark wait for it.
     void adviceShown();
-    // After a showdown, once the advice of its draw is known: whether a line looks back.
-    void lookBackDecided(bool shown);
+    // The advice of the panel on show is worked out, before it was asked for.
+    void adviceReady();
+    // After a showdown, once the advice of its draw is known: whether a line looks back, and the
+    // exchange it judged (the one made).
+    void lookBackDecided(bool shown, unsigned judged);
 
 private:
     struct Job;
-    void Start(const coach::Seen& seen, bool lookBack);
+    void Start(const coach::Seen& seen, bool lookBack, bool ahead);
     void Finished(int generation, const coach::Advice& advice, bool lookBack);
+    void ShowAdvice(const coach::Advice& advice);
     // The advice on show, made again by `text` when the language changes.
     void Show(std::function<QString()> text);
     void Put();
@@ -68,25 +87,29 @@ private:
     void MarkCards(std::optional<unsigned> exchange);
     void RefreshRaise();
     void CancelHint();
+    void Retire(std::unique_ptr<Job>& slot);
     void LookBack();
 
     const GameState& state_;
-    QWidget& table_;
+    CoachPlaces places_;
     QPushButton* hintButton_ = nullptr;
     QWidget* adviceShape_ = nullptr;
     QLabel* adviceText_ = nullptr;
     std::function<QString()> adviceMaker_;
     std::array<QLabel*, kSlots> marks_{};
-    std::array<QLineEdit*, 5> stakeBoxes_{};
 
-    coach::Sight sight_;
+    coach::SightWatch watch_;
     std::optional<varnok::Panel> panel_;
     int generation_ = 0; // bumped at every phase change: late answers of an earlier phase are dropped
-    std::optional<coach::Advice> advice_; // on show
-    bool asked_ = false;                  // HINT pressed and not yet taken away
-    // The hint's work, and the work for the look back (the draw's advice, taken as the draw opens).
+    std::optional<coach::Advice> advice_;   // on show
+    std::optional<coach::Advice> prepared_; // this panel's, worked out (asked or ahead)
+    bool asked_ = false;                    // HINT pressed and not yet taken away
+    // The hint's work (asked, and begun ahead as the panel opened), and the work for the look back
+    // (the draw's advice, taken as the draw opens).
     std::unique_ptr<Job> hintJob_;
+    std::unique_ptr<Job> aheadJob_;
     std::unique_ptr<Job> lookJob_;
+    std::vector<std::unique_ptr<Job>> retired_; // cancelled, not yet joined
     std::optional<coach::Advice> drawAdvice_;
     bool showdown_ = false;   // this deal ended in a showdown
     bool lookedBack_ = false; // and the look back was decided

@@ -31,17 +31,13 @@ bool IsHistoryKey(const QKeyEvent& event) {
     return QKeyCombination(modifiers, static_cast<Qt::Key>(event.key())) == kHistoryKey.keys;
 }
 
-QPushButton* ButtonForKey(const QWidget& window, const QKeyEvent& event) {
+QPushButton* ButtonForKey(std::span<const TableButton> buttons, const QKeyEvent& event) {
     const KeyRow* binding = Binding(event);
     if (!binding)
         return nullptr;
-    const QString name = QLatin1String(binding->button);
-    for (QPushButton* button : window.findChildren<QPushButton*>()) {
-        const QString own = button->objectName();
-        if ((own == name || own.startsWith(name + QLatin1Char('('))) && button->isVisible() &&
-            button->isEnabled())
-            return button;
-    }
+    for (const TableButton& made : buttons)
+        if (made.role == binding->button && made.button->isVisible() && made.button->isEnabled())
+            return made.button;
     return nullptr;
 }
 

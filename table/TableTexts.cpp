@@ -1,6 +1,7 @@
 #include "table/TableTexts.h"
 
 #include "core/HandNames.h"
+#include "flow/StakeNumber.h"
 #include "i18n/Language.h"
 #include "opponents/Roster.h"
 #include "ui/DisplayText.h"
@@ -110,14 +111,16 @@ QString FoldCaption() {
 }
 
 QString ButtonName(const QString& button) {
+    // A button named with its panel's index says what it does in that panel; the others by name alone.
     static const struct {
         const char* button;
         const char* name;
     } buttons[] = {
+        {"cmd_Call(1)", QT_TRANSLATE_NOOP("Table", "CALL 交換せずに5枚とも残して相手の番へ")},
         {"cmd_Start", QT_TRANSLATE_NOOP("Table", "START ゲームを始める")},
         {"cmd_Title", QT_TRANSLATE_NOOP("Table", "TITLE タイトルに戻る")},
         {"cmd_Bet", QT_TRANSLATE_NOOP("Table", "BET 掛け金を賭ける")},
-        {"cmd_Raise", QT_TRANSLATE_NOOP("Table", "RAISE 掛け金を上乗せする")},
+        {"cmd_Raise", QT_TRANSLATE_NOOP("Table", "RAISE 掛け金を上乗せして勝負する")},
         {"cmd_Draw", QT_TRANSLATE_NOOP("Table", "DRAW 選んだカードを交換する")},
         {"cmd_Call", QT_TRANSLATE_NOOP("Table", "CALL 勝負する")},
         {"cmd_Fault", QT_TRANSLATE_NOOP("Table", "FAULT 降りる")},
@@ -129,9 +132,11 @@ QString ButtonName(const QString& button) {
         {"Command3", QT_TRANSLATE_NOOP("Table", "HELP ヘルプを開く")},
         {"Command4", QT_TRANSLATE_NOOP("Table", "ABOUT バージョン情報")},
     };
-    for (const auto& b : buttons)
-        if (button == QLatin1String(b.button))
-            return Tr(b.name);
+    const QString alone = button.section(QLatin1Char('('), 0, 0);
+    for (const QString& name : {button, alone})
+        for (const auto& b : buttons)
+            if (name == QLatin1String(b.button))
+                return Tr(b.name);
     return {};
 }
 
@@ -145,6 +150,20 @@ QString StakeBoxName() {
 
 QString StakeBoxDescription() {
     return QCoreApplication::translate("Table", "↑で増やす、↓で減らす、Enter で BET または RAISE");
+}
+
+QString StakeSpoken(const QString& boxText) {
+    const std::optional<double> units = ParseStake(boxText.toStdString());
+    if (!units)
+        return MoneyName(MoneyBox::Stake, boxText.trimmed().isEmpty() ? QStringLiteral("?") : boxText);
+    return MoneyName(MoneyBox::Stake, QString::number(*units * 10, 'g', 15));
+}
+
+QString StakeArrival(int panel, const QString& hint, const QString& boxText) {
+    //: said as a panel with a stake box opens: %1 the panel, %2 its hint, %3 the stake in yen
+    return QCoreApplication::translate("Table", "%1。%2。%3")
+        .arg(PanelName(panel), QString(hint).replace(QLatin1Char('\n'), QLatin1Char(' ')),
+             StakeSpoken(boxText));
 }
 
 QString HintDescription() {

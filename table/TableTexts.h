@@ -41,12 +41,17 @@ QString OpponentName(int opponent);
 
 // The caption of the fold button.
 QString FoldCaption();
-// A button's name for a screen reader by its objectName without its index; empty for no such button.
+// A button's name for a screen reader by its objectName ("cmd_Call(1)", "Command3"): what it does in
+// the panel it is in; empty for no such button.
 QString ButtonName(const QString& button);
 // "キー: S": the key that presses a button or steps the stake.
 QString KeyDescription(const QString& key);
 QString StakeBoxName();
 QString StakeBoxDescription();
+// The stake box's number as the yen it stands for, "掛け金 20円" (the box counts tens).
+QString StakeSpoken(const QString& boxText);
+// What is said as a panel with a stake box opens: the panel, its hint and the stake in yen.
+QString StakeArrival(int panel, const QString& hint, const QString& boxText);
 QString HintDescription();
 QString BalloonDescription();
 QString PanelName(int panel);

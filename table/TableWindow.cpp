@@ -1,5 +1,7 @@
 #include "table/TableWindow.h"
 
+#include "i18n/Language.h"
+#include "art/PortraitLooks.h"
 #include "opponents/Roster.h"
 #include "portrait/PortraitCompositor.h"
 #include "table/AmountBox.h"
@@ -8,6 +10,7 @@
 #include "table/PortraitPictures.h"
 #include "table/TableCoach.h"
 #include "table/TableKeys.h"
+#include "table/TableSounds.h"
 #include "table/TableTexts.h"
 #include "ui/AccessibleTree.h"
 #include "ui/Announcement.h"
@@ -27,6 +30,7 @@
 #include <QAccessible>
 #include <QCloseEvent>
 #include <QEventLoop>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
@@ -40,6 +44,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace varnok {
@@ -47,6 +52,7 @@ namespace {
 
 constexpr int kCardRowTop = 352;
 constexpr QSize kTableSize(770, 493); // at 1x
+constexpr int kMarkedRise = 16; // a card marked for the exchange is pushed up this far
 
 void SetTextColour(QWidget* widget, const QColor& colour) {
     QPalette palette = widget->palette();
@@ -61,12 +67,41 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const QRect& place, const Q
     label->setObjectName(QLatin1String(name));
     label->setGeometry(place);
     label->setFont(ScreenFont(points, true));
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop); // a label's text starts at its top
+    label->setProperty("drawnWidth", place.width() * 15); // in twips, for a caption fitted later
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);    // a label's text starts at its top
     SetTextColour(label, colour);
     return label;
 }
 
 // Yellow digits on black in a single black border: the three amounts and the stake boxes.
+// A caption beside an amount, in its drawn size (bold 12 point) where it fits its place, as the
+// Japanese do. A longer English word ("yen") may take the room up to the next control, `roomTwips`
+// wide, and a smaller size if it needs one; so does a word whose descender would leave the place
+// ("Money"), drawn from the top of a place no taller than the font.
+void FitCaption(QLabel* label, int roomTwips) {
+    QFont font = ScreenFont(12, true);
+    const int own = LayoutRect(0, 0, label->property("drawnWidth").toInt(), 240).width();
+    const int room =
+        LayoutRect(0, 0, std::max(roomTwips, label->property("drawnWidth").toInt()), 240).width();
+    const QString text = label->text();
+    if (CurrentLanguage() == Language::Japanese) { // the table's own captions, as drawn
+        label->setFont(font);
+        label->resize(own, label->height());
+        return;
+    }
+    const int width = QFontMetrics(font).horizontalAdvance(text) <= own ? own : room;
+    const auto fits = [&] {
+        const QFontMetrics metrics(font);
+        return metrics.boundingRect(QRect(0, 0, width, label->height()), Qt::AlignLeft | Qt::AlignTop, text)
+                       .width() <= width &&
+               metrics.ascent() + metrics.tightBoundingRect(text).bottom() + 1 <= label->height();
+    };
+    while (font.pixelSize() > 9 && !fits())
+        font.setPixelSize(font.pixelSize() - 1);
+    label->setFont(font);
+    label->resize(width, label->height());
+}
+
 QLabel* MakeAmountBox(QWidget* parent, const QString& name, const QRect& place, double points) {
     auto* box = new AmountBox(parent);
     box->setObjectName(name);
@@ -109,7 +144,11 @@ TableWindow::TableWindow(Game& game, const QString& programFolder, QWidget* pare
     BuildTable();
     BuildPanels();
     BuildSidePanel();
-    coach_ = new TableCoach(*this, *findChild<QWidget*>(QStringLiteral("Frame1")), game_.state);
+    coach_ =
+        new TableCoach(*this, {sidePanel_, playerCards_, stakeBoxes_, dataButton_, helpButton_}, game_.state);
+    buttons_.push_back({"cmd_Hint", coach_->button()});
+    sounds_ = new TableSounds(this);
+    observer_ = coach_; // what the flow shows, the coach sees
 
     balloonTimer_ = new QTimer(this);
     balloonTimer_->setObjectName(QStringLiteral("timer_Next"));
@@ -165,14 +204,18 @@ void TableWindow::BuildTable() {
         handNames_[side]->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
         handNames_[side]->hide();
     }
-    MakeLabel(this, "Label2", LayoutRect(120, 2880, 1470, 240), {}, 12, Qt::white);
+    moneyCaptions_[Index(MoneyBox::Table)] =
+        MakeLabel(this, "Label2", LayoutRect(120, 2880, 1470, 240), {}, 12, Qt::white);
     tableMoneyBox_ =
         MakeAmountBox(this, QStringLiteral("txt_Money_Ba"), LayoutRect(120, 3120, 2175, 495), 14.25);
-    MakeLabel(this, "Label5", LayoutRect(2400, 3360, 270, 240), {}, 12, Qt::white);
-    MakeLabel(this, "Label6", LayoutRect(120, 3720, 780, 240), {}, 12, Qt::white);
+    yenSigns_[Index(MoneyBox::Table)] =
+        MakeLabel(this, "Label5", LayoutRect(2400, 3360, 270, 240), {}, 12, Qt::white);
+    moneyCaptions_[Index(MoneyBox::Stake)] =
+        MakeLabel(this, "Label6", LayoutRect(120, 3720, 780, 240), {}, 12, Qt::white);
     stakeMoneyBox_ =
         MakeAmountBox(this, QStringLiteral("txt_Money_Bet"), LayoutRect(120, 3960, 2175, 495), 14.25);
-    MakeLabel(this, "Label8", LayoutRect(2400, 4200, 270, 240), {}, 12, Qt::white);
+    yenSigns_[Index(MoneyBox::Stake)] =
+        MakeLabel(this, "Label8", LayoutRect(2400, 4200, 270, 240), {}, 12, Qt::white);
 
     hintShape_ = new RoundedShape(this);
     hintShape_->setObjectName(QStringLiteral("shp_Navi"));
@@ -224,6 +267,7 @@ void TableWindow::BuildPanels() {
             QLabel* amount =
                 MakeAmountBox(frame, ControlName("Label4", i), LayoutRect(0, top, 2175, 495), 14.25);
             amount->setText(QStringLiteral("0"));
+            amount->setContentsMargins(1, 1, 3, 1); // its "0" clear of the focus ring's right side
             SetDecorative(amount); // the "0" that reads on from the box's tens: the box says the stake
             auto* box = new FocusLineEdit(frame);
             stakeBoxes_[i] = box;
@@ -239,45 +283,66 @@ void TableWindow::BuildPanels() {
             box->setPalette(boxPalette);
             connect(box, &QLineEdit::textChanged, this,
                     [this, panel](const QString& text) { flow_.StakeChanged(panel, text.toStdString()); });
-            auto* plus = MakeButton(frame, ControlName("Command6", i), QStringLiteral("+"),
-                                    LayoutRect(2160, top, 375, 255));
-            auto* minus = MakeButton(frame, ControlName("Command5", i), QStringLiteral("-"),
-                                     LayoutRect(2160, top + 240, 375, 255));
+            auto* plus = AddButton(frame, "Command6", i, "+", LayoutRect(2160, top, 375, 255));
+            auto* minus = AddButton(frame, "Command5", i, "-", LayoutRect(2160, top + 240, 375, 255));
             plusButtons_[i] = plus;
             minusButtons_[i] = minus;
-            connect(plus, &QPushButton::clicked, this, [this, panel] { flow_.Plus(panel); });
-            connect(minus, &QPushButton::clicked, this, [this, panel] { flow_.Minus(panel); });
+            // The focus frames the whole amount, its fixed "0" with it: the box less the column of
+            // pixels the "+" and "-" buttons cover.
+            box->RingAround(amount->geometry().adjusted(0, 0, -1, 0));
+            // Each step says the stake it left, in yen: the box's own number counts tens.
+            connect(plus, &QPushButton::clicked, this, [this, panel, box] {
+                flow_.Plus(panel);
+                Announce(this, StakeSpoken(box->text()));
+            });
+            connect(minus, &QPushButton::clicked, this, [this, panel, box] {
+                flow_.Minus(panel);
+                Announce(this, StakeSpoken(box->text()));
+            });
             if (panel == Panel::Bet) {
-                actionButtons_[i] = MakeButton(frame, ControlName("cmd_Bet", i), QStringLiteral("BET"),
-                                               LayoutRect(2880, 0, 1575, 495));
-                connect(actionButtons_[i], &QPushButton::clicked, this, [this] { flow_.Bet(); });
+                actionButtons_[i] = AddButton(frame, "cmd_Bet", i, "BET", LayoutRect(2880, 0, 1575, 495));
+                connect(actionButtons_[i], &QPushButton::clicked, this, [this] {
+                    PlayCue(sound::Cue::Bet);
+                    flow_.Bet();
+                });
             } else {
-                actionButtons_[i] = MakeButton(frame, ControlName("cmd_Raise", i), QStringLiteral("RAISE"),
-                                               LayoutRect(2880, 600, 1575, 495));
-                connect(actionButtons_[i], &QPushButton::clicked, this,
-                        [this, panel] { flow_.PlayerRaise(panel); });
+                actionButtons_[i] =
+                    AddButton(frame, "cmd_Raise", i, "RAISE", LayoutRect(2880, 600, 1575, 495));
+                connect(actionButtons_[i], &QPushButton::clicked, this, [this, panel] {
+                    sounds_->Play(sound::Cue::Raise, true);
+                    flow_.PlayerRaise(panel);
+                });
             }
         }
     }
-    auto button = [this](int panel, const char* name, const char* caption, int left, auto handler) {
-        QPushButton* b = MakeButton(panels_[panel], ControlName(name, panel), QLatin1String(caption),
-                                    LayoutRect(left, 0, 1575, 495));
+    // START and TITLE are the Ready panel's buttons 0 and 1, as the controls' names have them.
+    auto button = [this](int panel, const char* role, int index, const char* caption, int left,
+                         auto handler) {
+        QPushButton* b = AddButton(panels_[panel], role, index, caption, LayoutRect(left, 0, 1575, 495));
         connect(b, &QPushButton::clicked, this, handler);
         return b;
     };
-    button(1, "cmd_Draw", "DRAW", 360, [this] { flow_.Draw(); });
-    button(1, "cmd_Call", "CALL", 2520, [this] { flow_.Call(Panel::Draw); });
-    button(2, "cmd_Call", "CALL", 2880, [this] { flow_.Call(Panel::SecondBet); });
-    button(3, "cmd_Call", "CALL", 360, [this] { flow_.Call(Panel::AnswerRaise); });
-    button(3, "cmd_Fault", "FAULT", 2520, [this] { flow_.Fold(); });
-    QPushButton* start = button(4, "cmd_Start", "START", 360, [this] { flow_.Start(); });
-    start->setObjectName(QStringLiteral("cmd_Start(0)"));
-    QPushButton* title = button(4, "cmd_Title", "TITLE", 2520, [this] { flow_.Title(); });
-    title->setObjectName(QStringLiteral("cmd_Title(1)"));
+    drawButton_ = button(1, "cmd_Draw", 1, "DRAW", 360, [this] { flow_.Draw(); });
+    callButtons_[1] = button(1, "cmd_Call", 1, "CALL", 2520, [this] { flow_.Call(Panel::Draw); });
+    callButtons_[2] = button(2, "cmd_Call", 2, "CALL", 2880, [this] {
+        PlayCue(sound::Cue::Call);
+        flow_.Call(Panel::SecondBet);
+    });
+    callButtons_[3] = button(3, "cmd_Call", 3, "CALL", 360, [this] {
+        PlayCue(sound::Cue::Call);
+        flow_.Call(Panel::AnswerRaise);
+    });
+    foldButton_ = button(3, "cmd_Fault", 3, "FAULT", 2520, [this] {
+        PlayCue(sound::Cue::Fold);
+        flow_.Fold();
+    });
+    startButton_ = button(4, "cmd_Start", 0, "START", 360, [this] { flow_.Start(); });
+    titleButton_ = button(4, "cmd_Title", 1, "TITLE", 2520, [this] { flow_.Title(); });
 }
 
 void TableWindow::BuildSidePanel() {
     auto* side = new QFrame(this);
+    sidePanel_ = side;
     side->setObjectName(QStringLiteral("Frame1"));
     SetAccessibleRole(side, QAccessible::Grouping);
     side->setGeometry(LayoutRect(7800, 0, 3855, 7455));
@@ -290,49 +355,68 @@ void TableWindow::BuildSidePanel() {
     portrait_ = new QLabel(side);
     portrait_->setObjectName(QStringLiteral("pic_Main"));
     portrait_->setGeometry(LayoutRect(0, 0, 3750, 4500));
-    MakeLabel(side, "Label1", LayoutRect(120, 4560, 780, 240), {}, 12, QColor(0, 255, 255));
+    moneyCaptions_[Index(MoneyBox::Money)] =
+        MakeLabel(side, "Label1", LayoutRect(120, 4560, 780, 240), {}, 12, QColor(0, 255, 255));
     moneyBox_ = MakeAmountBox(side, QStringLiteral("txt_Money"), LayoutRect(120, 4800, 3255, 495), 18);
-    MakeLabel(side, "Label3", LayoutRect(3405, 5040, 270, 240), {}, 12, QColor(0, 255, 255));
+    yenSigns_[Index(MoneyBox::Money)] =
+        MakeLabel(side, "Label3", LayoutRect(3405, 5040, 270, 240), {}, 12, QColor(0, 255, 255));
 
-    saveButton_ = MakeButton(side, QStringLiteral("Command1"), QStringLiteral("SAVE"),
-                             LayoutRect(240, 5520, 1575, 495));
-    loadButton_ = MakeButton(side, QStringLiteral("Command2"), QStringLiteral("LOAD"),
-                             LayoutRect(2040, 5520, 1575, 495));
-    auto* dataButton = MakeButton(side, QStringLiteral("Command7"), QStringLiteral("DATA"),
-                                  LayoutRect(240, 6120, 1575, 495));
-    auto* help = MakeButton(side, QStringLiteral("Command3"), QStringLiteral("HELP"),
-                            LayoutRect(240, 6720, 1575, 495));
-    auto* about = MakeButton(side, QStringLiteral("Command4"), QStringLiteral("ABOUT"),
-                             LayoutRect(2040, 6720, 1575, 495));
+    saveButton_ = AddButton(side, "Command1", -1, "SAVE", LayoutRect(240, 5520, 1575, 495));
+    loadButton_ = AddButton(side, "Command2", -1, "LOAD", LayoutRect(2040, 5520, 1575, 495));
+    dataButton_ = AddButton(side, "Command7", -1, "DATA", LayoutRect(240, 6120, 1575, 495));
+    helpButton_ = AddButton(side, "Command3", -1, "HELP", LayoutRect(240, 6720, 1575, 495));
+    aboutButton_ = AddButton(side, "Command4", -1, "ABOUT", LayoutRect(2040, 6720, 1575, 495));
     connect(saveButton_, &QPushButton::clicked, this, &TableWindow::saveClicked);
     connect(loadButton_, &QPushButton::clicked, this, &TableWindow::loadClicked);
-    connect(dataButton, &QPushButton::clicked, this, &TableWindow::dataClicked);
-    connect(help, &QPushButton::clicked, this, &TableWindow::helpClicked);
-    connect(about, &QPushButton::clicked, this, &TableWindow::aboutClicked);
+    connect(dataButton_, &QPushButton::clicked, this, &TableWindow::dataClicked);
+    connect(helpButton_, &QPushButton::clicked, this, &TableWindow::helpClicked);
+    connect(aboutButton_, &QPushButton::clicked, this, &TableWindow::aboutClicked);
+}
+
+QPushButton* TableWindow::AddButton(QWidget* parent, const char* role, int index, const char* caption,
+                                    const QRect& place) {
+    QPushButton* button = MakeButton(parent, index < 0 ? QString::fromLatin1(role) : ControlName(role, index),
+                                     QLatin1String(caption), place);
+    buttons_.push_back({role, button});
+    return button;
 }
 
 // ---- Names for screen readers, and the Tab order -----------------------------------------------------
 
+void TableWindow::ShowJournalMark(const QString& mark, const QString& full) {
+    if (!journalMark_) {
+        // As the balloon writes: black on white in a thin black line, small, out of the cards' way.
+        journalMark_ = new QLabel(this);
+        journalMark_->setObjectName(QStringLiteral("lbl_Journal"));
+        journalMark_->setFont(ScreenFont(9, false));
+        journalMark_->setStyleSheet(QStringLiteral(
+            "QLabel { background: white; color: black; border: 1px solid black; padding: 0 3px; }"));
+        journalMark_->move(LayoutRect(120, 4500, 0, 0).topLeft());
+    }
+    journalMark_->setText(mark);
+    journalMark_->setToolTip(full);
+    journalMark_->setAccessibleName(mark);
+    journalMark_->setAccessibleDescription(full);
+    journalMark_->adjustSize();
+    journalMark_->setVisible(!mark.isEmpty());
+}
+
 void TableWindow::Retranslate() {
     setAccessibleName(TableName());
-    const struct {
-        const char* label;
-        QString text;
-    } captions[] = {{"Label2", MoneyCaption(MoneyBox::Table)},
-                    {"Label6", MoneyCaption(MoneyBox::Stake)},
-                    {"Label1", MoneyCaption(MoneyBox::Money)},
-                    {"Label5", YenSign()},
-                    {"Label8", YenSign()},
-                    {"Label3", YenSign()}};
-    for (const auto& caption : captions)
-        if (auto* label = findChild<QLabel*>(QLatin1String(caption.label)))
-            label->setText(caption.text);
-    if (auto* fold = findChild<QPushButton*>(QStringLiteral("cmd_Fault(3)")))
-        fold->setText(FoldCaption());
+    for (const MoneyBox which : kMoneyBoxes) {
+        moneyCaptions_[Index(which)]->setText(MoneyCaption(which));
+        yenSigns_[Index(which)]->setText(YenSign());
+        // The units up to the hint panel on the table (2760) and up to the window's edge beside the
+        // money (3750 into the side panel); the captions in their own places.
+        FitCaption(yenSigns_[Index(which)], which == MoneyBox::Money ? 345 : 360);
+        FitCaption(moneyCaptions_[Index(which)], 0);
+    }
+    foldButton_->setText(FoldCaption());
 
-    for (QPushButton* button : findChildren<QPushButton*>()) {
-        const QString own = button->objectName().section(QLatin1Char('('), 0, 0);
-        if (const QString name = ButtonName(own); !name.isEmpty())
+    for (const TableButton& made : buttons_) {
+        QPushButton* const button = made.button;
+        const QString own = QString::fromUtf8(made.role.data(), static_cast<qsizetype>(made.role.size()));
+        if (const QString name = ButtonName(button->objectName()); !name.isEmpty())
             button->setAccessibleName(name);
         for (const KeyRow& row : kKeyTable)
             if (row.place == KeyPlace::Table && row.button && own == QLatin1String(row.button))
@@ -350,7 +434,7 @@ void TableWindow::Retranslate() {
     balloonText_->setAccessibleDescription(BalloonDescription());
     for (int i = 0; i < 5; ++i)
         panels_[i]->setAccessibleName(PanelName(i));
-    findChild<QWidget*>(QStringLiteral("Frame1"))->setAccessibleName(SidePanelName());
+    sidePanel_->setAccessibleName(SidePanelName());
     for (int k = 0; k < kSlots; ++k)
         playerCards_[k]->setAccessibleDescription(CardKeyDescription(k));
     portrait_->setAccessibleDescription(PortraitDescription());
@@ -382,20 +466,17 @@ void TableWindow::changeEvent(QEvent* event) {
 
 // Panels in the order they read, top left to bottom right; then the side buttons.
 void TableWindow::SetTabOrder() {
-    std::vector<QWidget*> chain;
-    const auto add = [&chain](QWidget* frame, std::initializer_list<const char*> names) {
-        for (const char* name : names)
-            if (auto* w = frame->findChild<QWidget*>(QString::fromUtf8(name)))
-                chain.push_back(w);
-    };
-    add(panels_[0], {"txt_Bet(0)", "Command6(0)", "Command5(0)", "cmd_Bet(0)"});
-    add(panels_[1], {"cmd_Draw(1)", "cmd_Call(1)"});
-    add(panels_[2], {"cmd_Call(2)", "txt_Bet(2)", "Command6(2)", "Command5(2)", "cmd_Raise(2)"});
-    add(panels_[3],
-        {"cmd_Call(3)", "cmd_Fault(3)", "txt_Bet(3)", "Command6(3)", "Command5(3)", "cmd_Raise(3)"});
-    add(panels_[4], {"cmd_Start(0)", "cmd_Title(1)"});
-    add(this, {"Command1", "Command2", "Command7", "Command3", "Command4"});
-    for (std::size_t k = 1; k < chain.size(); ++k)
+    // clang-format off
+    QWidget* const chain[] = {
+        stakeBoxes_[0], plusButtons_[0], minusButtons_[0], actionButtons_[0],                 // Bet
+        drawButton_, callButtons_[1],                                                         // Draw
+        callButtons_[2], stakeBoxes_[2], plusButtons_[2], minusButtons_[2], actionButtons_[2], // Second bet
+        callButtons_[3], foldButton_, stakeBoxes_[3], plusButtons_[3], minusButtons_[3],
+        actionButtons_[3],                                                                    // Answer raise
+        startButton_, titleButton_,                                                           // Ready
+        saveButton_, loadButton_, dataButton_, helpButton_, aboutButton_};
+    // clang-format on
+    for (std::size_t k = 1; k < std::size(chain); ++k)
         setTabOrder(chain[k - 1], chain[k]);
 }
 
@@ -410,8 +491,7 @@ void TableWindow::NameCards(Side which) {
         } else if (rowShown_[side]) {
             const int rank = s.CardRank[side][k];
             const int suit = s.CardSuit[side][k];
-            name = BaseGeometry(row[k]).y() < kCardRowTop && side == kPlayerSide ? MarkedCardName(rank, suit)
-                                                                                 : CardName(rank, suit);
+            name = side == kPlayerSide && cardMarked_[k] ? MarkedCardName(rank, suit) : CardName(rank, suit);
         }
         row[k]->setAccessibleName(name);
         SetDecorative(row[k], !rowShown_[side]); // no card is there to be read
@@ -421,7 +501,7 @@ void TableWindow::NameCards(Side which) {
 // ---- Clicks on the table and the balloon ----------------------------------------------------------
 
 void TableWindow::Dismiss(BalloonEnd why) {
-    game_.state.MsgClosed = -1;
+    balloonClosed_ = true;
     dismissedBy_ = why;
     balloonTimer_->stop();
     if (why != BalloonEnd::Timer)
@@ -523,8 +603,7 @@ bool TableWindow::HandleKey(QObject* receiver, const QKeyEvent& event) {
         return true;
     }
     if (IsHistoryKey(event)) {
-        const auto* dataButton = findChild<QPushButton*>(QStringLiteral("Command7")); // DATA
-        if (dataButton && dataButton->isVisible() && dataButton->isEnabled())
+        if (dataButton_->isVisible() && dataButton_->isEnabled())
             emit historyRequested();
         return true;
     }
@@ -535,7 +614,7 @@ bool TableWindow::HandleKey(QObject* receiver, const QKeyEvent& event) {
             return true;
         }
     }
-    if (QPushButton* button = ButtonForKey(*this, event)) {
+    if (QPushButton* button = ButtonForKey(buttons_, event)) {
         button->click();
         return true;
     }
@@ -573,8 +652,9 @@ BalloonEnd TableWindow::WaitForBalloon(bool takeFocus) {
     QPointer<TableWindow> self(this);
     QEventLoop loop;
     connect(this, &TableWindow::balloonDismissed, &loop, &QEventLoop::quit);
+    balloonClosed_ = false;
     // The loop sleeps until something happens: a click, the timer, a side button.
-    while (self && !closing_ && game_.state.MsgClosed != -1) {
+    while (self && !closing_ && !balloonClosed_) {
         if (takeFocus)
             setFocus();
         loop.exec();
@@ -590,7 +670,7 @@ void TableWindow::ShowFace(int opponent, Face face) {
     if (!IsOpponent(opponent))
         return;
     face_ = {opponent, face};
-    coach_->Face(face);
+    observer_->Face(face);
     DrawFace();
 }
 
@@ -619,12 +699,20 @@ void TableWindow::DrawFace() {
     // Read again on every call, at the scale of the screen the window is on now.
     const PortraitPictures pictures = LoadPortraitPictures(folder_, face_.opponent, devicePixelRatioF());
     QImage portrait =
-        ComposePortrait(pictures.file, kRoster[static_cast<std::size_t>(face_.opponent)], pictures.eyes,
+        ComposePortrait(pictures.file, kPortraits[static_cast<std::size_t>(face_.opponent)], pictures.eyes,
                         pictures.mouth, face_.face.eye, face_.face.mouth, pictures.scale);
     portrait.setDevicePixelRatio(pictures.scale); // the same 250 x 300 on the table at either scale
     // One step: no half-drawn face.
     portrait_->setPixmap(QPixmap::fromImage(PictureAtScale(portrait, ScaleOf(this), devicePixelRatioF())));
     portrait_->setAccessibleName(OpponentName(face_.opponent));
+}
+
+void TableWindow::SetSoundOutput(sound::SoundOutput* output) {
+    sounds_->SetOutput(output);
+}
+
+void TableWindow::PlayCue(sound::Cue cue) {
+    sounds_->Play(cue);
 }
 
 void TableWindow::ShowMoney(MoneyBox which, Amount value) {
@@ -635,7 +723,9 @@ void TableWindow::ShowMoney(MoneyBox which, Amount value) {
 }
 
 void TableWindow::ShowMsg(const Line& line) {
-    coach_->Said(line);
+    if (const std::optional<sound::Cue> cue = CueForLine(line))
+        sounds_->Play(*cue, false); // the opponent's raise too waits its turn
+    observer_->Said(line);
     ShowLineText(line);
     balloonText_->show();
     balloonText_->raise();
@@ -679,6 +769,11 @@ void TableWindow::ShowCard(Side which, bool faceDown) {
     const auto& row = which == Side::Opponent ? opponentCards_ : playerCards_;
     const GameState& s = game_.state;
     const int side = Row(which);
+    // The player's row comes dealt, or back from the exchange; the opponent's turns at the showdown.
+    if (which == Side::Player)
+        PlayCue(rowShown_[side] ? sound::Cue::Exchange : sound::Cue::Deal);
+    else if (!faceDown)
+        PlayCue(sound::Cue::Showdown);
     for (int k = 0; k < kSlots; ++k) {
         const QString file = faceDown ? CardBackFile(folder_)
                                       : CardFaceFile(folder_, s.CardRank[side][k], s.CardSuit[side][k]);
@@ -696,13 +791,16 @@ void TableWindow::HideCard(Side which) {
     NameCards(which);
 }
 
-void TableWindow::MoveCard(int slot, int dy) {
-    const QRect place = BaseGeometry(playerCards_[slot]);
-    PlaceAt(playerCards_[slot], place.translated(0, dy));
+void TableWindow::MoveCard(int slot, bool marked) {
+    PlayCue(marked ? sound::Cue::CardUp : sound::Cue::CardDown);
+    cardMarked_[slot] = marked;
+    QRect place = BaseGeometry(playerCards_[slot]);
+    place.moveTop(marked ? kCardRowTop - kMarkedRise : kCardRowTop);
+    PlaceAt(playerCards_[slot], place);
     NameCards(Side::Player);
     const GameState& s = game_.state;
     const int rank = s.CardRank[kPlayerSide][slot], suit = s.CardSuit[kPlayerSide][slot];
-    Announce(this, place.y() + dy < kCardRowTop ? MarkedCardName(rank, suit) : ReturnedCardName(rank, suit));
+    Announce(this, marked ? MarkedCardName(rank, suit) : ReturnedCardName(rank, suit));
     coach_->MarksChanged();
 }
 
@@ -712,6 +810,7 @@ void TableWindow::ResetCardRow() {
         place.moveTop(kCardRowTop);
         PlaceAt(card, place);
     }
+    cardMarked_ = {};
     NameCards(Side::Player);
 }
 
@@ -753,18 +852,20 @@ void TableWindow::ShowPanel(Panel panel, const Line& hint) {
     QLabel* const amounts[] = {moneyBox_, tableMoneyBox_, stakeMoneyBox_};
     for (int which = 0; which < 3; ++which)
         moneySeen_[which] = amounts[which]->text();
-    coach_->Panel(panel);
+    observer_->Panel(panel);
     // The focus left on the table as the last panel went goes on to this panel's first control.
     if (!focusWidget() || focusWidget() == this)
         if (QWidget* first = FirstControl(panel))
             first->setFocus(Qt::OtherFocusReason);
+    // The stake box alone would be read as its tens ("1"): the panel says what it is for, its hint
+    // and the stake in yen.
+    if (HasStake(panel))
+        Announce(this, StakeArrival(Index(panel), hintText_->text(),
+                                    stakeBoxes_[static_cast<std::size_t>(Index(panel))]->text()));
 }
 
 QWidget* TableWindow::FirstControl(Panel panel) const {
-    QWidget* const firsts[] = {stakeBoxes_[0], panels_[1]->findChild<QWidget*>(QStringLiteral("cmd_Draw(1)")),
-                               panels_[2]->findChild<QWidget*>(QStringLiteral("cmd_Call(2)")),
-                               panels_[3]->findChild<QWidget*>(QStringLiteral("cmd_Call(3)")),
-                               panels_[4]->findChild<QWidget*>(QStringLiteral("cmd_Start(0)"))};
+    QWidget* const firsts[] = {stakeBoxes_[0], drawButton_, callButtons_[2], callButtons_[3], startButton_};
     return firsts[Index(panel)];
 }
 
@@ -779,13 +880,16 @@ void TableWindow::HidePanels() {
     hintShape_->hide();
     for (QFrame* frame : panels_)
         frame->hide();
-    coach_->Panel(std::nullopt);
+    observer_->Panel(std::nullopt);
 }
 
 void TableWindow::SetStakeText(Panel panel, const std::string& text) {
     QLineEdit* box = stakeBoxes_[static_cast<std::size_t>(Index(panel))];
-    const QSignalBlocker quiet(box); // the flow validates its own writes
-    box->setText(QString::fromStdString(text));
+    {
+        const QSignalBlocker quiet(box); // the flow validates its own writes
+        box->setText(QString::fromStdString(text));
+    }
+    coach_->StakeShown();
 }
 
 void TableWindow::SetActionEnabled(Panel panel, bool enabled) {

@@ -4,12 +4,16 @@
 
 #include "core/Game.h"
 #include "flow/Controller.h"
+#include "flow/FlowObserver.h"
 #include "flow/Screen.h"
+#include "sound/SoundOutput.h"
+#include "table/TableKeys.h"
 #include "ui/ClickGuard.h"
 
 #include <QWidget>
 
 #include <array>
+#include <vector>
 
 class QFrame;
 class QLabel;
@@ -20,6 +24,7 @@ class QTimer;
 namespace varnok {
 
 class TableCoach;
+class TableSounds;
 
 class TableWindow : public QWidget, public Screen {
     Q_OBJECT
@@ -34,6 +39,11 @@ public:
     void SetGameLog(GameLog* log) { flow_.SetLog(log); }
     void Open() { flow_.Load(); }
     void ShowLoadedMoney() { flow_.SetMoney(MoneyBox::Money, game_.state.Money); }
+    // A small mark, low on the left of the cloth, while the journal of play cannot write: `mark`
+    // shown, `full` its tooltip and what a screen reader says. An empty mark hides it.
+    void ShowJournalMark(const QString& mark, const QString& full);
+    // Where the table's sounds go; without one the table is silent.
+    void SetSoundOutput(sound::SoundOutput* output);
 
     Controller& flow() { return flow_; } // tests and benchmarks drive the flow directly
     TableCoach& coach() { return *coach_; }
@@ -44,9 +54,11 @@ public:
     void ShowMsg(const Line& line) override;
     void HideMsg() override;
     BalloonEnd WaitForBalloon(bool takeFocus) override;
+    // The balloon's MsgClosed: whether the line waited for was dismissed (true when no wait is on).
+    bool BalloonClosed() const { return balloonClosed_; }
     void ShowCard(Side side, bool faceDown) override;
     void HideCard(Side side) override;
-    void MoveCard(int slot, int dy) override;
+    void MoveCard(int slot, bool marked) override;
     void ResetCardRow() override;
     void ShowYaku(int opponentCode, int playerCode) override;
     void HideYaku() override;
@@ -86,6 +98,7 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    void PlayCue(sound::Cue cue);
     void BuildTable();
     void BuildPanels();
     void BuildSidePanel();
@@ -102,6 +115,9 @@ private:
     bool HandleKey(QObject* receiver, const QKeyEvent& event);
     // The player's cards' names for a screen reader, from the state and their places on screen.
     void NameCards(Side side);
+    // A button named `role`, or `role`(`index`) with an index of 0 or more, kept with its role.
+    QPushButton* AddButton(QWidget* parent, const char* role, int index, const char* caption,
+                           const QRect& place);
     // The control the focus takes when panel `panel` shows: the first in its Tab order.
     QWidget* FirstControl(Panel panel) const;
 
@@ -110,6 +126,8 @@ private:
     Controller flow_;
     bool closing_ = false;
     BalloonEnd dismissedBy_ = BalloonEnd::Clicked; // why the last balloon went
+    bool balloonClosed_ = true;                    // the balloon's MsgClosed: no wait is on
+    std::array<bool, kSlots> cardMarked_{};        // the player's cards pushed up out of the row
     ClickGuard clicks_;
     std::array<bool, 2> faceDown_{}; // how each row was last shown
     std::array<bool, 2> rowShown_{};
@@ -134,11 +152,26 @@ private:
     std::array<QPushButton*, 5> actionButtons_{}; // BET (0) or RAISE (2, 3): the stake panels' action
     std::array<QPushButton*, 5> plusButtons_{};
     std::array<QPushButton*, 5> minusButtons_{};
+    std::array<QPushButton*, 5> callButtons_{}; // CALL of the Draw (1), Second bet (2) and Answer raise (3)
+    QPushButton* drawButton_ = nullptr;
+    QPushButton* foldButton_ = nullptr;
+    QPushButton* startButton_ = nullptr;
+    QPushButton* titleButton_ = nullptr;
     QPushButton* saveButton_ = nullptr;
     QPushButton* loadButton_ = nullptr;
+    QPushButton* dataButton_ = nullptr;
+    QPushButton* helpButton_ = nullptr;
+    QPushButton* aboutButton_ = nullptr;
+    std::vector<TableButton> buttons_; // every button with its role, as made: the keys press them
+    QFrame* sidePanel_ = nullptr;
+    std::array<QLabel*, 3> moneyCaptions_{}; // 所持金, 場にあるお金, 掛け金, by MoneyBox
+    std::array<QLabel*, 3> yenSigns_{};      // the 円 after each amount, by MoneyBox
     QLabel* portrait_ = nullptr;
+    QLabel* journalMark_ = nullptr;
     QTimer* balloonTimer_ = nullptr;
     TableCoach* coach_ = nullptr;
+    TableSounds* sounds_ = nullptr; // a child: its waiting cues go with the window
+    FlowObserver* observer_ = nullptr; // told of every face, line and panel the flow shows
     struct ShownFace {
         int opponent = -1;
         Face face;

@@ -4,6 +4,7 @@
 #include "opponents/Roster.h"
 #include "title/RankTitle.h"
 #include "ui/AccessibleTree.h"
+#include "ui/Announcement.h"
 #include "ui/ControlName.h"
 #include "ui/DisplayText.h"
 #include "ui/FocusButton.h"
@@ -26,6 +27,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QSignalBlocker>
+#include <QSlider>
 
 #include <algorithm>
 #include <utility>
@@ -48,6 +51,23 @@ const QString kMarkCaptions[] = {QStringLiteral("English"), QStringLiteral("日�
 const char* const kMarkDescriptions[] = {
     QT_TRANSLATE_NOOP("Title", "L キーまたはクリックで、ゲームを英語で表示します"),
     QT_TRANSLATE_NOOP("Title", "L キーまたはクリックで、ゲームを日本語で表示します")};
+
+// The sound mark says what is heard, and its name says so to a screen reader with the key that turns it.
+const char* const kSoundCaptions[] = {QT_TRANSLATE_NOOP("Title", "♪ オン"),
+                                      QT_TRANSLATE_NOOP("Title", "♪ オフ"),
+                                      QT_TRANSLATE_NOOP("Title", "♪ なし")};
+const char* const kSoundNames[] = {QT_TRANSLATE_NOOP("Title", "音: オン"),
+                                   QT_TRANSLATE_NOOP("Title", "音: オフ"),
+                                   QT_TRANSLATE_NOOP("Title", "音: 使えません")};
+const char* const kSoundDescriptions[] = {
+    QT_TRANSLATE_NOOP("Title", "M キーまたはクリックで、音を消します"),
+    QT_TRANSLATE_NOOP("Title", "M キーまたはクリックで、音を出します"),
+    QT_TRANSLATE_NOOP("Title", "音を出す先（サウンドサーバー）が見つかりません。見つかりしだい音が出ます")};
+const char* const kVolumeName = QT_TRANSLATE_NOOP("Title", "音量");
+
+// Beside the language mark, on the same bare bottom edge.
+const QRect kSoundMarkPlace(274, 253, 56, 20);
+const QRect kVolumePlace(334, 256, 50, 14);
 
 const std::array<QRect, 3> kListPlaces = {LayoutRect(2400, 1080, 765, 360), LayoutRect(2400, 1560, 765, 360),
                                           LayoutRect(2280, 2040, 1005, 360)};
@@ -74,7 +94,7 @@ QLabel* MakeItem(QWidget* parent, const QString& name, const QString& text, cons
     SetTextColour(label, kItemGrey);
     label->setCursor(Qt::PointingHandCursor);
     label->setMouseTracking(true);
-    label->setFocusPolicy(Qt::ClickFocus); // lit by the arrows, it holds the focus (never a Tab stop)
+    label->setFocusPolicy(Qt::StrongFocus); // lit by the arrows or Tab, it holds the focus
     return label;
 }
 
@@ -135,7 +155,9 @@ TitleWindow::TitleWindow(Game& game, const std::function<void()>& loadStep, QWid
     setFixedSize(395, 280);
     setMouseTracking(true);
     setAttribute(Qt::WA_DeleteOnClose);
-    setFocusPolicy(Qt::StrongFocus); // the arrow keys, Return and Space choose as the pointer does
+    // The arrow keys, Return and Space choose as the pointer does; Tab goes through the items and the
+    // language mark, never to the screen itself.
+    setFocusPolicy(Qt::ClickFocus);
     HeldKeys::Watch();
     HeldKeys::NewPhase();
 
@@ -200,9 +222,26 @@ TitleWindow::TitleWindow(Game& game, const std::function<void()>& loadStep, QWid
     languageMark_->setObjectName(QStringLiteral("cmd_Language"));
     languageMark_->setGeometry(206, 253, 64, 20);
     languageMark_->setFont(ScreenFont(9, false));
-    languageMark_->setFocusPolicy(Qt::ClickFocus); // L reaches it from anywhere on the screen
+    languageMark_->setFocusPolicy(Qt::StrongFocus); // a Tab stop too: L reaches it from anywhere
     languageMark_->installEventFilter(this);
     connect(languageMark_, &QPushButton::clicked, this, &TitleWindow::SwitchLanguage);
+    // The sound mark and its volume beside the language mark, in the Tab order (M reaches the mark
+    // from anywhere too).
+    soundMark_ = new FocusButton(QString(), this);
+    soundMark_->setObjectName(QStringLiteral("cmd_Sound"));
+    soundMark_->setGeometry(kSoundMarkPlace);
+    soundMark_->setFont(ScreenFont(9, false));
+    soundMark_->setFocusPolicy(Qt::StrongFocus);
+    soundMark_->installEventFilter(this);
+    connect(soundMark_, &QPushButton::clicked, this, &TitleWindow::soundToggled);
+    volume_ = new QSlider(Qt::Horizontal, this);
+    volume_->setObjectName(QStringLiteral("sld_Volume"));
+    volume_->setGeometry(kVolumePlace);
+    volume_->setRange(0, 100);
+    volume_->setSingleStep(10);
+    volume_->setPageStep(20);
+    volume_->setFocusPolicy(Qt::StrongFocus);
+    connect(volume_, &QSlider::valueChanged, this, &TitleWindow::volumeChanged);
     Retranslate();
 
     // Every label takes its own pointer events; only the items answer them.
@@ -210,6 +249,20 @@ TitleWindow::TitleWindow(Game& game, const std::function<void()>& loadStep, QWid
         label->setMouseTracking(true);
         label->installEventFilter(this);
     }
+    // Tab in reading order: the list on show (hidden items are passed over), then the marks.
+    QWidget* previous = nullptr;
+    for (const auto* list : {&menuItems_, &opponentItems_})
+        for (QLabel* item : *list) {
+            if (previous)
+                setTabOrder(previous, item);
+            previous = item;
+        }
+    setTabOrder(previous, languageMark_);
+    setTabOrder(languageMark_, soundMark_);
+    setTabOrder(soundMark_, volume_);
+    // The first item stands lit from the start, in its ring, with the focus: what Return chooses.
+    highlight_ = 0;
+    PaintHighlight();
 
     // Built at 1x; the zoom keys alone size it, as it has no frame to be resized by.
     auto* scale = new WindowScale(*this, QSize(395, 280), WindowScale::Sizing::FollowsZoom);
@@ -221,7 +274,6 @@ TitleWindow::TitleWindow(Game& game, const std::function<void()>& loadStep, QWid
     scale->Capture();
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
-
     loadStep();
 }
 
@@ -244,6 +296,7 @@ void TitleWindow::Retranslate() {
     languageMark_->setText(kMarkCaptions[other]);
     languageMark_->setAccessibleName(kMarkCaptions[other]);
     languageMark_->setAccessibleDescription(Tr(kMarkDescriptions[other]));
+    NameSound();
     // What is on show speaks the new language at once.
     if (rankLabel_->isVisibleTo(this))
         ShowRank(DisplayText(RankCaption(game_.state.Money)));
@@ -254,6 +307,22 @@ void TitleWindow::Retranslate() {
         else if (&ShownList() == &opponentItems_)
             ShowTitleMsg(0, Tr(kChoose));
     }
+}
+
+void TitleWindow::ShowSound(sound::SoundState state, int volume) {
+    soundState_ = state;
+    const QSignalBlocker quiet(volume_); // the program's own setting is no move of the player's
+    volume_->setValue(volume);
+    volume_->setEnabled(state != sound::SoundState::Unavailable);
+    NameSound();
+}
+
+void TitleWindow::NameSound() {
+    const auto i = static_cast<std::size_t>(soundState_);
+    soundMark_->setText(Tr(kSoundCaptions[i]));
+    soundMark_->setAccessibleName(Tr(kSoundNames[i]));
+    soundMark_->setAccessibleDescription(Tr(kSoundDescriptions[i]));
+    volume_->setAccessibleName(Tr(kVolumeName));
 }
 
 void TitleWindow::SwitchLanguage() {
@@ -372,10 +441,24 @@ void TitleWindow::Choose(int item) {
 }
 
 bool TitleWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == languageMark_) {
-        // A double-click's second press is no second switch.
+    if (watched == languageMark_ || watched == soundMark_) {
+        // A double-click's second press is no second switch, nor is a held key's repeat.
         if (event->type() == QEvent::MouseButtonDblClick)
             return true;
+        if (event->type() == QEvent::KeyPress) {
+            const auto& key = *static_cast<QKeyEvent*>(event);
+            if (HeldKeys::IsRepeat(key))
+                return true;
+            // The arrows light the items from the marks too, rather than move the focus on.
+            if (key.key() == Qt::Key_Up || key.key() == Qt::Key_Down) {
+                MoveHighlight(key.key() == Qt::Key_Down ? 1 : -1);
+                return true;
+            }
+        }
+        if (event->type() == QEvent::FocusIn && highlight_ >= 0) { // Tab came here: no item is lit
+            highlight_ = -1;
+            PaintHighlight();
+        }
         return QWidget::eventFilter(watched, event);
     }
     if (drag_.Handle(event))
@@ -387,6 +470,12 @@ bool TitleWindow::eventFilter(QObject* watched, QEvent* event) {
         if (index >= 0)
             PointAt(index);
         return true;
+    }
+    if (event->type() == QEvent::FocusIn && index >= 0 && index != highlight_) { // Tab lit it
+        highlight_ = index;
+        PaintHighlight();
+        PointAt(index);
+        return false;
     }
     if (clicks_.IsClick(event) && index >= 0) {
         Choose(index);
@@ -415,9 +504,11 @@ void TitleWindow::keyPressEvent(QKeyEvent* event) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
     case Qt::Key_Space:
-        // With nothing lit, the first press only lights the first item: a stray Return must not
-        // start a NEW game, whose SAVE would replace the record.
-        if (highlight_ < 0)
+        // The mark takes Space itself; Return reaches it here. With nothing lit (the mark had the
+        // focus), the first press only lights the first item.
+        if (languageMark_->hasFocus())
+            SwitchLanguage();
+        else if (highlight_ < 0)
             MoveHighlight(1);
         else
             Choose(highlight_);
@@ -443,7 +534,8 @@ void TitleWindow::PaintHighlight() {
     // its keys come on to this screen.
     if (highlight_ >= 0)
         ShownList()[static_cast<std::size_t>(highlight_)]->setFocus(Qt::OtherFocusReason);
-    else if (focusWidget() && focusWidget() != this)
+    else if (focusWidget() && focusWidget() != this && focusWidget() != languageMark_ &&
+             focusWidget() != soundMark_ && focusWidget() != volume_)
         setFocus(Qt::OtherFocusReason);
     update();
 }
@@ -453,9 +545,10 @@ void TitleWindow::ShowOpponentList() {
         menuItems_[k]->hide();
         opponentItems_[k]->show();
     }
-    highlight_ = -1; // the new list starts unlit, as the menu did
+    highlight_ = 0; // the new list starts with its first item lit, as the menu did
     PaintHighlight();
     ShowTitleMsg(0, Tr(kChoose));
+    Announce(this, Tr(kChoose)); // the prompt, which no focus move would read
 }
 
 void TitleWindow::MenuClicked(int item) {

@@ -4,6 +4,7 @@
 
 #include "core/Game.h"
 #include "i18n/Language.h"
+#include "sound/SoundOutput.h"
 #include "title/WindowDrag.h"
 #include "ui/ClickGuard.h"
 
@@ -15,6 +16,7 @@
 
 class QLabel;
 class QPushButton;
+class QSlider;
 
 namespace varnok {
 
@@ -28,6 +30,8 @@ public:
     // The caption of the rank label, shown when the player comes back from the table.
     void ShowRank(const QString& caption);
     void ShowTitleMsg(int index, const QString& text);
+    // The sound mark and the volume beside it: what the player hears, and how loud (0..100).
+    void ShowSound(sound::SoundState state, int volume);
 
 signals:
     // The player chose an opponent; the screen closes itself.
@@ -36,6 +40,9 @@ signals:
     void menuChosen(int item);
     // The language mark or L switched the screens to `language`; the choice is the player's to keep.
     void languageSwitched(Language language);
+    // The sound mark was pressed: sound on or off. The volume was moved to `volume` (0..100).
+    void soundToggled();
+    void volumeChanged(int volume);
 
 protected:
     bool event(QEvent* event) override;
@@ -52,6 +59,7 @@ private:
     // Sets every text of the screen in the language the screens speak.
     void Retranslate();
     void SwitchLanguage();
+    void NameSound();
     void HideTitleMsgs();
     void MenuClicked(int item);
     void OpponentClicked(int opponent);
@@ -74,10 +82,14 @@ private:
     std::array<QLabel*, 3> opponentItems_{};
     QLabel* rankLabel_ = nullptr;
     QPushButton* languageMark_ = nullptr;
+    QPushButton* soundMark_ = nullptr;
+    QSlider* volume_ = nullptr;
+    sound::SoundState soundState_ = sound::SoundState::On;
     std::array<QWidget*, 2> balloonShapes_{};
     std::array<QLabel*, 2> balloonTexts_{};
     std::array<QLabel*, 2> balloonPointers_{};
-    int highlight_ = -1; // the item lit by the arrow keys in the list on show; none at first
+    int highlight_ = -1; // the item lit by the arrow keys or Tab in the list on show; none while the
+                         // language mark has the focus
     ClickGuard clicks_;
     WindowDrag drag_{this}; // the window has no frame: the player moves it by its picture
 };

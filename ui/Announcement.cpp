@@ -2,6 +2,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QTimer>
 #include <QWidget>
 
 namespace varnok {
@@ -9,6 +10,7 @@ namespace {
 
 const QString kNotice = QStringLiteral("announcement");
 const QString kSpeaker = QStringLiteral("announcer");
+const QString kRetired = QStringLiteral("announcement_said");
 
 // The notification itself: a widget of one pixel that paints nothing.
 class Notice : public QWidget {
@@ -47,7 +49,14 @@ public:
     Q_INVOKABLE void Say() {
         // A new object each time: a screen reader's library keeps the name of an object it has
         // read, and hears of a new name only if it asked to; a new object is read afresh.
-        delete window_->findChild<Notice*>(kNotice, Qt::FindDirectChildrenOnly);
+        // The last one stays a while, hidden: a screen reader busy elsewhere may ask its name late,
+        // and an object deleted at once would be read as an empty notification (or its memory be
+        // the new one's, which the reader takes for the old).
+        if (auto* last = window_->findChild<Notice*>(kNotice, Qt::FindDirectChildrenOnly)) {
+            last->setObjectName(kRetired);
+            last->hide();
+            QTimer::singleShot(10000, last, &QObject::deleteLater);
+        }
         auto* notice = new Notice(window_);
         notice->setAccessibleName(pending_);
         pending_.clear();

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QPointer>
+#include <QWidget>
 
 #include <map>
 
@@ -15,6 +16,7 @@ struct KeyRecord {
     quint64 pressedAt = 0;     // the last press classified, to know it again when it comes back
     bool pressRepeats = false; // ... and what it was
     unsigned firstPressPhase = 0;
+    QPointer<QWidget> window; // the window the key was first pressed in
 };
 
 struct Record {
@@ -52,7 +54,17 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::KeyPress) {
-            Classify(*static_cast<QKeyEvent*>(event));
+            const auto* press = static_cast<QKeyEvent*>(event);
+            const bool repeat = Classify(*press);
+            if (const auto* widget = qobject_cast<QWidget*>(watched)) {
+                // A key that opened a window (Space on ABOUT) never repeats into it: the About box
+                // would close at once, the help scroll to its end.
+                KeyRecord& key = State().keys[press->key()];
+                if (!repeat)
+                    key.window = widget->window();
+                else if (key.window != widget->window())
+                    return true;
+            }
         } else if (event->type() == QEvent::KeyRelease) {
             const auto* release = static_cast<QKeyEvent*>(event);
             KeyRecord& key = State().keys[release->key()];

@@ -8,7 +8,8 @@ class QKeyEvent;
 
 namespace varnok::HeldKeys {
 
-// Starts watching the application's key events; every screen calls it as it is built.
+// Starts watching the application's key events; every screen calls it as it is built. From then on
+// a repeat of a key first pressed in another window (a window the key itself opened) is dropped.
 void Watch();
 
 // True when the press `event` repeats a key held down: acting on it would act twice.

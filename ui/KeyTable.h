@@ -31,7 +31,9 @@ inline constexpr std::array kKeyTable{
     KeyRow{KeyPlace::Title, Qt::Key_Return, "Return"},
     KeyRow{KeyPlace::Title, Qt::Key_Enter, "Return"}, // on the keypad
     KeyRow{KeyPlace::Title, Qt::Key_Space, "Space"},
-    KeyRow{KeyPlace::Title, Qt::Key_L, "L"}, // the language mark: English, or back to Japanese
+    KeyRow{KeyPlace::Title, Qt::Key_L, "L"},     // the language mark: English, or back to Japanese
+    KeyRow{KeyPlace::Title, Qt::Key_M, "M"},     // the sound mark: sound off, or on again (on every screen)
+    KeyRow{KeyPlace::Title, Qt::Key_Tab, "Tab"}, // the items on show, the language mark, the sound mark, the volume
 
     KeyRow{KeyPlace::Table, Qt::Key_S, "S", "cmd_Start", "START"},
     KeyRow{KeyPlace::Table, Qt::Key_T, "T", "cmd_Title", "TITLE"},
@@ -50,6 +52,7 @@ inline constexpr std::array kKeyTable{
     KeyRow{KeyPlace::Table, Qt::Key_Enter, "Return"},
     KeyRow{KeyPlace::Table, Qt::Key_Space, "Space"}, // closes a line, or presses the focused button
     KeyRow{KeyPlace::Table, Qt::Key_Tab, "Tab"},
+    KeyRow{KeyPlace::Table, Qt::Key_M, "M"}, // sound off or on
     KeyRow{KeyPlace::Table, Qt::Key_1, "1"}, // the cards from the left, in the Draw phase
     KeyRow{KeyPlace::Table, Qt::Key_2, "2"}, KeyRow{KeyPlace::Table, Qt::Key_3, "3"},
     KeyRow{KeyPlace::Table, Qt::Key_4, "4"}, KeyRow{KeyPlace::Table, Qt::Key_5, "5"},
@@ -60,8 +63,11 @@ inline constexpr std::array kKeyTable{
     KeyRow{KeyPlace::StakeBox, Qt::Key_Enter, "Return"},
 
     KeyRow{KeyPlace::Results, Qt::Key_Escape, "Esc"}, // also every message box
-    KeyRow{KeyPlace::Results, Qt::Key_Return, "Return"}, KeyRow{KeyPlace::Results, Qt::Key_Enter, "Return"},
-    KeyRow{KeyPlace::Results, Qt::Key_Space, "Space"}, KeyRow{KeyPlace::Results, Qt::Key_Tab, "Tab"},
+    KeyRow{KeyPlace::Results, Qt::Key_Return, "Return"},
+    KeyRow{KeyPlace::Results, Qt::Key_Enter, "Return"},
+    KeyRow{KeyPlace::Results, Qt::Key_Space, "Space"},
+    KeyRow{KeyPlace::Results, Qt::Key_Tab, "Tab"},
+    KeyRow{KeyPlace::Results, Qt::Key_M, "M"}, // sound off or on
 
     // The zoom, in every scaled window (ui/WindowScale); the keypad's + and - count as the main ones.
     KeyRow{KeyPlace::Everywhere, Qt::CTRL | Qt::Key_Equal, "Ctrl+="}, // a step larger

@@ -143,11 +143,9 @@ TEST_F(EnglishGame, NoJapaneseOnAnyScreenButTheMark) {
     QWidget* title = program->title();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(title));
     Look(QStringLiteral("title"), title);
-    Key(title, Qt::Key_Down);
-    Look(QStringLiteral("title, NEW lit"), title);
+    Look(QStringLiteral("title, NEW lit"), title); // lit from the start
     Key(title, Qt::Key_Return);
-    Key(title, Qt::Key_Down);
-    Look(QStringLiteral("title, opponents"), title);
+    Look(QStringLiteral("title, opponents"), title); // the first lit
     Key(title, Qt::Key_Return);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 

@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <csignal>
@@ -100,6 +101,17 @@ TEST(LanguageChoice, CommandLineThenFileThenJapanese) {
     EXPECT_EQ(StoredLanguage(folder.Path()), Language::Japanese);
     ASSERT_EQ(warnings.all().size(), 1);
     EXPECT_TRUE(warnings.all()[0].contains(folder.Vk("language"))) << warnings.all()[0].toStdString();
+    // The player's language is what could not be read: the message says it in both, Japanese first,
+    // each with its own reason, and the screens stay in the language they were in.
+    const QStringList lines = warnings.all()[0].split(QLatin1Char('\n'));
+    ASSERT_EQ(lines.size(), 2) << warnings.all()[0].toStdString();
+    EXPECT_TRUE(lines[0].contains(QStringLiteral("日本語で始めます"))) << lines[0].toStdString();
+    EXPECT_TRUE(lines[1].startsWith(QStringLiteral("Could not read the language file")))
+        << lines[1].toStdString();
+    EXPECT_FALSE(
+        lines[1].contains(QRegularExpression(QStringLiteral("[\\x{3040}-\\x{30ff}\\x{4e00}-\\x{9fff}]"))))
+        << "Japanese in the English half: " << lines[1].toStdString();
+    EXPECT_EQ(CurrentLanguage(), Language::Japanese);
 }
 
 // Guards the choice surviving a restart, and a write that fails (file-size limit, as a full disk)

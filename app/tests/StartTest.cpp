@@ -186,6 +186,11 @@ INSTANTIATE_TEST_SUITE_P(
 // empty font configuration the program says once, in English, which package brings one, and plays
 // on (it is still running when the line comes).
 TEST(Start, NoJapaneseFontIsToldInEnglishAndPlayOn) {
+#if defined(__SANITIZE_THREAD__)
+    // The real program, started from an empty font configuration, is not ours to race-check: its
+    // fontconfig and Qt start-up run uninstrumented. The release and ASan builds keep this test.
+    GTEST_SKIP() << "not under ThreadSanitizer";
+#endif
     const QTemporaryDir home;
     const QString config = home.path() + QStringLiteral("/fonts.conf");
     QFile empty(config);

@@ -1,6 +1,7 @@
 // The rendered art as the game meets it: the files in bin/Dat, the pictures built in as resources, and
 // every face the table screen can compose from them.
 
+#include "art/PortraitLooks.h"
 #include "opponents/Roster.h"
 #include "portrait/PortraitCompositor.h"
 
@@ -20,7 +21,7 @@ QString DatPath(const QString& name) {
 }
 
 QString PortraitPath(int who) {
-    const std::string_view file = kRoster[who].portraitFile; // "Dat/miruha.dat"
+    const std::string_view file = kPortraits[static_cast<std::size_t>(who)].portraitFile; // "Dat/miruha.dat"
     return DatPath(QString::fromUtf8(file.data(), qsizetype(file.size())).section(QLatin1Char('/'), -1));
 }
 
@@ -93,7 +94,7 @@ protected:
         figure = ComposeFigure(file, profile().background);
     }
     int who() const { return GetParam(); }
-    const OpponentProfile& profile() const { return kRoster[who()]; }
+    const PortraitLook& profile() const { return kPortraits[static_cast<std::size_t>(who())]; }
 
     QImage file, eyes, mouth, figure;
 };

@@ -1,6 +1,6 @@
 // The compositor on small made-up pictures, where every expected pixel is known.
 
-#include "opponents/Roster.h"
+#include "art/PortraitLooks.h"
 #include "portrait/PortraitCompositor.h"
 
 #include <QImage>
@@ -12,7 +12,7 @@
 namespace varnok {
 namespace {
 
-QRgb Background(const OpponentProfile& who) {
+QRgb Background(const PortraitLook& who) {
     return qRgb(who.background.r, who.background.g, who.background.b);
 }
 
@@ -40,7 +40,7 @@ QImage CodedStrip(int width, int height) {
 
 // A missing portrait file must leave the plain background, with no eye or mouth pasted on it.
 TEST(Compositor, MissingFileGivesThePlainBackground) {
-    const OpponentProfile& who = kRoster[1];
+    const PortraitLook& who = kPortraits[1];
     const QImage face = ComposePortrait(QImage(), who, CodedStrip(500, 70), CodedStrip(140, 25), 2, 3);
     ASSERT_EQ(face.size(), QSize(250, 300));
     EXPECT_EQ(face.format(), QImage::Format_RGB32);
@@ -58,7 +58,7 @@ TEST(Compositor, FigureOnWhiteShowsOnTheBackground) {
          {QImage::Format_RGB32, QImage::Format_ARGB32, QImage::Format_RGB888, QImage::Format_Indexed8}) {
         SCOPED_TRACE(format);
         const QImage file = rgb.convertToFormat(format);
-        for (const OpponentProfile& who : kRoster) {
+        for (const PortraitLook& who : kPortraits) {
             const QImage figure = ComposeFigure(file, who.background);
             for (int y = 0; y < 300; ++y)
                 for (int x = 0; x < 250; ++x) {
@@ -77,7 +77,7 @@ TEST(Compositor, NonWhiteFigureOutsideTheMaskIsXoredWithTheInvertedBackground) {
     file.fill(Qt::white);
     const QRgb stray = qRgb(10, 200, 77);
     file.setPixel(30, 40, stray);
-    const OpponentProfile& who = kRoster[0];
+    const PortraitLook& who = kPortraits[0];
     const QImage figure = ComposeFigure(file, who.background);
     const QRgb invertedBackground = ~Background(who) & 0xffffff;
     EXPECT_EQ(figure.pixel(30, 40), 0xff000000 | ((stray ^ invertedBackground) & 0xffffff));
@@ -99,7 +99,7 @@ class CompositorPaste : public ::testing::TestWithParam<PasteCase> {};
 // as a plain copy; a frame number outside 1..4 must paste nothing rather than read outside the strip.
 TEST_P(CompositorPaste, CopiesTheFrameOntoItsSpot) {
     const PasteCase c = GetParam();
-    const OpponentProfile& who = kRoster[c.opponent];
+    const PortraitLook& who = kPortraits[c.opponent];
     QImage file(500, 300, QImage::Format_RGB32);
     file.fill(Qt::white);
     const QImage eyes = CodedStrip(who.eyes.width * 4, who.eyes.height);

@@ -2,6 +2,7 @@
 // every face the table composes from the 2x files exactly the face drawn at 2x.
 
 #include "art/CharacterArt.h"
+#include "art/PortraitLooks.h"
 #include "opponents/Roster.h"
 #include "portrait/PortraitCompositor.h"
 
@@ -58,7 +59,7 @@ class ComposedFaces : public ::testing::TestWithParam<Scale> {};
 TEST_P(ComposedFaces, EqualTheFacesDrawnWhole) {
     const Scale s = GetParam();
     for (int who = 0; who < kOpponentCount; ++who) {
-        const OpponentProfile& profile = kRoster[who];
+        const PortraitLook& profile = kPortraits[static_cast<std::size_t>(who)];
         const std::string_view name = profile.portraitFile;
         const QString base =
             QString::fromUtf8(name.data(), qsizetype(name.size())).section(QLatin1Char('/'), -1);

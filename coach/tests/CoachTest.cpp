@@ -1,12 +1,16 @@
 #include "coach/Coach.h"
+#include "coach/CoachedPlay.h"
 #include "coach/SightScreen.h"
+#include "core/Dealing.h"
 #include "core/HandEvaluation.h"
 #include "flow/Controller.h"
 #include "flow/StakeNumber.h"
+#include "opponents/DrawStrategy.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <set>
 #include <vector>
 
 namespace varnok::coach {
@@ -44,42 +48,14 @@ PlayedGame PlayCoached(std::uint64_t seed, int opponent, bool ask) {
     Controller flow(game, screen);
     flow.Load();
     flow.Start();
-    while (flow.VisiblePanel() && flow.VisiblePanel() != Panel::Ready) {
-        const std::optional<Seen> seen = screen.sight().Now(game.state);
-        if (!seen) {
-            ADD_FAILURE() << "a game panel is shown but the coach sees none";
-            break;
-        }
-        if (ask)
-            (void)Advise(*seen, kTestPrecision);
-        const Decision d = Decide(*seen, Advise(*seen, kQuickPrecision));
-        const Panel panel = *flow.VisiblePanel();
-        switch (d.act) {
-        case Act::Bet:
-            flow.StakeChanged(Panel::Bet, FormatStake(d.yen / 10.0));
-            flow.Bet();
-            break;
-        case Act::Exchange:
-            for (int slot = 0; slot < kSlots; ++slot)
-                if ((d.exchange >> slot) & 1)
-                    flow.CardClick(slot);
-            if (d.exchange != 0)
-                flow.Draw();
-            else
-                flow.Call(Panel::Draw);
-            break;
-        case Act::Call:
-            flow.Call(panel);
-            break;
-        case Act::Raise:
-            flow.StakeChanged(panel, FormatStake(d.yen / 10.0));
-            flow.PlayerRaise(panel);
-            break;
-        case Act::Fold:
-            flow.Fold();
-            break;
-        }
-    }
+    PlayCoached(
+        flow, screen.sight(), game.state,
+        [&](const Seen& seen) {
+            if (ask)
+                (void)Advise(seen, kTestPrecision);
+            return Decide(seen, Advise(seen, kQuickPrecision));
+        },
+        [](const Decision&, Panel) {});
     EXPECT_EQ(flow.VisiblePanel(), Panel::Ready);
     return {random.tape, game.state};
 }
@@ -114,38 +90,74 @@ bool SameOdds(const Odds& a, const Odds& b) {
     return a.win == b.win && a.draw == b.draw && a.yen == b.yen && a.deals == b.deals;
 }
 
+bool SameAdvice(const Advice& a, const Advice& b) {
+    bool same = a.stake == b.stake && a.bestExchange == b.bestExchange && SameOdds(a.call, b.call) &&
+                a.lose == b.lose && a.fold == b.fold;
+    for (int m = 0; m < kExchanges; ++m)
+        same = same && SameOdds(a.exchanges[m], b.exchanges[m]);
+    return same;
+}
+
+// Guards advice that reads the hidden cards or how many of them the opponent exchanged (its row
+// stays five backs): hidden hands its strategy exchanges differently, the same faces and raise seen.
 TEST(CoachTest, SameAdviceWhateverTheHiddenCards) {
-    const Card player[kSlots] = {{2, 1}, {2, 2}, {7, 3}, {9, 4}, {13, 1}};
-    const Card hiddenA[kSlots] = {{1, 1}, {1, 2}, {1, 3}, {5, 4}, {6, 1}};
-    const Card hiddenB[kSlots] = {{3, 3}, {8, 2}, {10, 1}, {11, 4}, {4, 2}};
+    const Card player[kSlots] = {{2, 1}, {2, 2}, {7, 4}, {9, 4}, {12, 1}};
+    const Card hidden[][kSlots] = {
+        {{1, 1}, {1, 2}, {7, 3}, {5, 4}, {6, 1}},    // a pair of aces
+        {{3, 3}, {3, 2}, {10, 1}, {10, 4}, {4, 2}},  // two pair
+        {{2, 3}, {8, 2}, {10, 2}, {11, 4}, {4, 3}},  // nothing, a jack high
+        {{13, 1}, {13, 2}, {13, 3}, {5, 3}, {8, 1}}, // three kings
+    };
+    const Phase phases[] = {Phase::Bet, Phase::Draw, Phase::SecondBet, Phase::AnswerRaise};
     for (const int opponent : {0, 1, 2}) {
-        std::vector<Advice> advice;
-        for (const auto* hidden : {&hiddenA, &hiddenB}) {
-            GameState s = Position(opponent, player, *hidden);
+        // Faces each opponent can show: she shows her hand at every evaluation, they mostly keep still.
+        const Face afterDeal = opponent == 0 ? Face{2, 1} : Face{1, 1};
+        const Amount raise = opponent == 0 ? 90 : 110; // a first multiple at 900 yen
+        std::vector<std::vector<Advice>> advice(std::size(phases));
+        std::vector<int> exchanged;
+        for (const auto& cards : hidden) {
+            GameState s = Position(opponent, player, cards);
             s.Money = 900;
             s.TableMoney = 200;
+            s.BetMoney = 100;
             Sight sight;
-            sight.Face({1, 1});
+            sight.Face(afterDeal);
             sight.Panel(Panel::Bet, s);
-            for (const Panel panel : {Panel::Bet, Panel::Draw}) {
-                sight.Panel(panel, s);
-                advice.push_back(Advise(*sight.Now(s), kTestPrecision));
-            }
-            s.CardUp[kOpponentSide][0] = 1; // the opponent exchanged one card and handed the turn back
-            sight.Face({1, 1});
+            advice[0].push_back(Advise(*sight.Now(s), kTestPrecision));
+            sight.Panel(Panel::Draw, s);
+            advice[1].push_back(Advise(*sight.Now(s), kTestPrecision));
+            // The opponent's own strategy marks (and exchanges) its cards, as at the table.
+            ClockRandom script(7);
+            Game game(script);
+            game.state = s;
+            (void)OpponentDraw(game);
+            s = game.state;
+            s.Money = 900;
+            int marked = 0;
+            for (int slot = 0; slot < kSlots; ++slot)
+                marked += s.CardUp[kOpponentSide][slot];
+            exchanged.push_back(marked);
+            sight.Face(opponent == 0 ? Face{2, 1} : Face{1, 1});
             sight.Panel(Panel::SecondBet, s);
-            advice.push_back(Advise(*sight.Now(s), kTestPrecision));
+            advice[2].push_back(Advise(*sight.Now(s), kTestPrecision));
+            sight.Panel(std::nullopt, s);
+            sight.Face({1, 4});
+            sight.Raise(raise);
+            sight.Face({1, 1});
+            s.Money -= raise;
+            s.BetMoney += raise;
+            sight.Panel(Panel::AnswerRaise, s);
+            advice[3].push_back(Advise(*sight.Now(s), kTestPrecision));
         }
-        for (std::size_t i = 0; i < 3; ++i) {
-            const Advice& a = advice[i];
-            const Advice& b = advice[i + 3];
-            EXPECT_EQ(a.stake, b.stake);
-            EXPECT_EQ(a.bestExchange, b.bestExchange);
-            for (int m = 0; m < kExchanges; ++m)
-                EXPECT_TRUE(SameOdds(a.exchanges[m], b.exchanges[m]))
-                    << "opponent " << opponent << " exchange " << m;
-            EXPECT_TRUE(SameOdds(a.call, b.call));
-            EXPECT_EQ(a.lose, b.lose);
+        ASSERT_GT(std::set<int>(exchanged.begin(), exchanged.end()).size(), 2u)
+            << "opponent " << opponent << ": the hidden hands must be exchanged differently";
+        for (std::size_t p = 0; p < std::size(phases); ++p) {
+            const Advice& first = advice[p].front();
+            EXPECT_GT(first.best.deals, 0) << "opponent " << opponent << " phase " << p;
+            for (std::size_t h = 1; h < advice[p].size(); ++h)
+                EXPECT_TRUE(SameAdvice(first, advice[p][h]))
+                    << "opponent " << opponent << " phase " << p << " hidden hand " << h << " exchanged "
+                    << exchanged[h] << " against " << exchanged[0];
         }
     }
 }
@@ -170,7 +182,6 @@ TEST(CoachTest, KnownPositions) {
     // Four kings against Miruha, who showed nothing and exchanged all five: nearly sure to win, so a
     // raise is worth more than a call.
     Seen strong = LaterSeen(0, fourKings, {3, 3});
-    strong.exchanged = 5;
     strong.sawAfterExchange = true;
     strong.afterExchange = {3, 3};
     const Advice a = Advise(strong, kTestPrecision);
@@ -181,7 +192,6 @@ TEST(CoachTest, KnownPositions) {
     // Nothing against Miruha's raise: she raises only on a hand, so the call loses and folding is best.
     Seen beaten = LaterSeen(0, nothing, {2, 1});
     beaten.phase = Phase::AnswerRaise;
-    beaten.exchanged = 3;
     beaten.raise = 80;
     beaten.raiseFace = {1, 4};
     beaten.stake += 80;
@@ -192,15 +202,12 @@ TEST(CoachTest, KnownPositions) {
     EXPECT_TRUE(b.canFold);
     EXPECT_EQ(Decide(beaten, b).act, Act::Fold);
 
-    // With four kings at the draw the best exchange keeps them, and the best two rest on more deals.
+    // With four kings at the draw the best exchange keeps them.
     Seen draw = LaterSeen(1, fourKings, {1, 1});
     draw.phase = Phase::Draw;
     const Advice c = Advise(draw, kTestPrecision);
     EXPECT_EQ(c.bestExchange & 0b01111u, 0u);
     EXPECT_GT(c.best.win, 0.9);
-    EXPECT_EQ(c.best.deals, kTestPrecision.refined - kTestPrecision.samples);
-    for (const Odds& o : c.exchanges)
-        EXPECT_GE(o.deals, kTestPrecision.samples);
 
     // Betting with four kings: the whole money, since every yen staked gains (little: the later
     // raise would stake the rest anyway).
@@ -210,6 +217,32 @@ TEST(CoachTest, KnownPositions) {
     const Advice d = Advise(bet, kTestPrecision);
     EXPECT_EQ(d.stake, 800);
     EXPECT_GT(d.perYen, 0);
+}
+
+// Guards the advised exchange showing below another one beside it (each judged on deals of its own):
+// over dealt hands of every opponent, at the bet and the draw, every exchange rests on the same deals
+// and none is worth more than the advised one.
+TEST(CoachTest, AdviceIsTheBestOfWhatItShows) {
+    constexpr Precision kPrecision{300, 1500, 1'000'000};
+    ClockRandom random(29);
+    for (int position = 0; position < 12; ++position) {
+        Game game(random);
+        game.state.Opponent = static_cast<Flag>(position % 3);
+        DealCards(game);
+        Card cards[kSlots];
+        for (int slot = 0; slot < kSlots; ++slot)
+            cards[slot] = {game.state.CardRank[kPlayerSide][slot], game.state.CardSuit[kPlayerSide][slot]};
+        Seen seen = LaterSeen(position % 3, cards, position % 3 == 0 ? Face{3, 3} : Face{1, 1});
+        for (const Phase phase : {Phase::Bet, Phase::Draw}) {
+            seen.phase = phase;
+            const Advice a = Advise(seen, kPrecision);
+            for (int m = 0; m < kExchanges; ++m) {
+                EXPECT_EQ(a.exchanges[m].deals, kPrecision.samples) << "position " << position;
+                EXPECT_GE(a.best.yen, a.exchanges[m].yen) << "position " << position << " exchange " << m;
+            }
+            EXPECT_EQ(a.best.yen, a.exchanges[a.bestExchange].yen);
+        }
+    }
 }
 
 TEST(CoachTest, CancelledAdviceSaysSo) {
@@ -233,7 +266,6 @@ TEST(CoachTest, SightKeepsTheFacesOfEachMoment) {
     sight.Face({1, 2}); // talking faces come and go
     sight.Panel(std::nullopt, s);
     sight.Face({2, 1});
-    s.CardUp[kOpponentSide][1] = s.CardUp[kOpponentSide][3] = 1;
     sight.Face({1, 2});
     sight.Raise(60);
     sight.Face({1, 1});
@@ -241,7 +273,6 @@ TEST(CoachTest, SightKeepsTheFacesOfEachMoment) {
     const Seen seen = *sight.Now(s);
     EXPECT_EQ(seen.phase, Phase::AnswerRaise);
     EXPECT_EQ(seen.afterDeal, (Face{3, 3}));
-    EXPECT_EQ(seen.exchanged, 2);
     EXPECT_FALSE(seen.sawAfterExchange);
     EXPECT_EQ(seen.raise, 60);
     EXPECT_EQ(seen.raiseFace, (Face{1, 2}));

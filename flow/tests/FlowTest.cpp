@@ -4,8 +4,8 @@
 #include "flow/HeadlessScreen.h"
 #include "opponents/Roster.h"
 
-#include "table/tests/RecordingScreen.h"
-#include "table/tests/TableWatch.h"
+#include "flow/tests/RecordingScreen.h"
+#include "flow/tests/TableWatch.h"
 #include "tests/support/ScriptedRandom.h"
 
 #include <gtest/gtest.h>
@@ -133,7 +133,7 @@ TEST_F(Table, WholeGameInOrder) {
     random.Card(13, 2);                                              // the player's new card
     random.Card(2, 2).Card(3, 3).Card(10, 4).Card(12, 1).Card(6, 1); // she exchanges all five
     flow->Draw();
-    EXPECT_EQ(screen.calls, (Calls{"move 4 -16", "hidepanels", "face 0 3 3", "card 1 up", "resetrow",
+    EXPECT_EQ(screen.calls, (Calls{"move 4 up", "hidepanels", "face 0 3 3", "card 1 up", "resetrow",
                                    "face 0 1 2", "msg じゃあ、私の番ね！えーっと・・・", "wait focus",
                                    "hidemsg", "face 0 1 1", "face 0 3 3", "stake 2 9", "enabled 2 1",
                                    "panel 2 RAISEする場合は、上乗せする掛け金を設定してください"}));
@@ -310,13 +310,15 @@ struct FoldCase {
 };
 
 // Guards the fold lines: opponent 0 always claims the win; 1 and 2 claim it when the player has no
-// hand or the opponent's code is not greater than the player's.
+// hand or the opponent's code is not greater than the player's (equal codes too).
 TEST_F(Table, FoldLineByHandCodes) {
     const FoldCase cases[] = {
         {0, 9, 6, 1, "えへへ、勝っちゃった", 2, 2},
         {1, 0, 0, 2, "ほな、オレの勝ちって事やな", 2, 2},
         {1, 9, 6, 2, "CALLされたら負けるとこやったで", 4, 4},
         {2, 6, 9, 2, "じゃあ、俺の勝ちだな", 2, 2},
+        {1, 7, 7, 1, "ほな、オレの勝ちって事やな", 2, 2}, // equal codes: the opponent claims it
+        {2, 8, 8, 2, "じゃあ、俺の勝ちだな", 2, 2},
         {2, 9, 6, 2, "あぶねー", 4, 4},
         {2, 0, 9, 2, "あぶねー", 4, 4},
         {2, 0, 0, 2, "じゃあ、俺の勝ちだな", 2, 2},
@@ -481,7 +483,7 @@ TEST_F(Table, ClosedDuringAWaitStopsEverything) {
     }
 }
 
-// Guards the card marks: only in the Draw phase, toggled with a 16-pixel move; DRAW and CALL both
+// Guards the card marks: only in the Draw phase, toggled up and down; DRAW and CALL both
 // put the row back while the marks stay.
 TEST_F(Table, CardMarksAndTheRow) {
     Seat(0, 1000);
@@ -493,13 +495,13 @@ TEST_F(Table, CardMarksAndTheRow) {
     flow->Bet();
     flow->CardClick(2);
     flow->CardClick(3);
-    EXPECT_EQ(screen.cardTop[2], 336);
+    EXPECT_TRUE(screen.cardMarked[2]);
     flow->CardClick(3);
-    EXPECT_EQ(screen.cardTop[3], 352);
+    EXPECT_FALSE(screen.cardMarked[3]);
     EXPECT_EQ(s.CardUp[kPlayerSide][3], 0);
     OpponentKeeps(2);
     flow->Call(Panel::Draw);
-    EXPECT_EQ(screen.cardTop[2], 352) << "CALL puts a raised card back into the row";
+    EXPECT_FALSE(screen.cardMarked[2]) << "CALL puts a raised card back into the row";
     EXPECT_EQ(s.CardUp[kPlayerSide][2], 1) << "but keeps its mark";
     EXPECT_EQ(s.CardRank[kPlayerSide][2], 4) << "and exchanges nothing";
 }

@@ -4,7 +4,7 @@
 
 #include "opponents/Roster.h"
 
-#include "table/tests/RecordingScreen.h"
+#include "flow/tests/RecordingScreen.h"
 #include "tests/support/ScriptedRandom.h"
 
 #include <gtest/gtest.h>

@@ -452,13 +452,13 @@ TEST(HistoryReader, FiguresPerOpponentAndTogether) {
     EXPECT_EQ(narrow.high, 170);
 
     const std::string csv = folder.Path("out.csv");
-    EXPECT_EQ(reader.ExportCsv(csv, 1), "");
+    EXPECT_EQ(reader.ExportCsv(csv, 1).detail, "");
     const std::string text = HistoryFolder::Read(csv);
     EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 3);
     EXPECT_NE(text.find(",1,AS 0H 9D JC 2S,0,AS AH 9D JC KC,1,90,3S 4S 5S 6S 8S,6,1,10,40,0,3,170,160,0"),
               std::string::npos)
         << text;
-    EXPECT_NE(reader.ExportCsv(folder.Path("no/such/folder/out.csv"), -1), "");
+    EXPECT_NE(reader.ExportCsv(folder.Path("no/such/folder/out.csv"), -1).cause, FailureCause::None);
 }
 
 // Guards against summaries that drift from the games they stand for: kept as each game is written,

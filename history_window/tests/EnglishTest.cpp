@@ -34,7 +34,7 @@
 using namespace varnok;
 using namespace varnok::history;
 using namespace std::chrono_literals;
-using varnok::testing::Describe;
+using varnok::testing::ExpectFit;
 using varnok::testing::Fit;
 
 namespace {
@@ -52,15 +52,6 @@ QStringList EnglishOfHistory() {
             english << message.translation;
     EXPECT_FALSE(english.isEmpty()) << VARNOK_TS_FILE;
     return english;
-}
-
-void Expect(Language language, const QString& text, const Fit& fit) {
-    if (fit.fits())
-        return;
-    if (language == Language::English)
-        ADD_FAILURE() << Describe(text, fit);
-    else
-        std::cout << "[ Japanese does not fit ] " << Describe(text, fit) << '\n';
 }
 
 // A wrapped label grows downwards in its layout: only a word wider than its width spoils it.
@@ -111,9 +102,14 @@ TEST_P(InLanguage, HistoryWindowShowsEveryTextWhole) {
     const HistoryFolder folder;
     Journal journal(folder.Journal());
     Play(journal);
+    HistoryFolder::Write(folder.Journal() + ".damaged", "not a database"); // its list and button show
     HistoryWindow window(&journal, folder.Journal());
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.Counted(); }));
+    // Everything is checked at the window's smallest size.
+    window.resize(window.minimumSizeHint());
+    QApplication::processEvents();
     ASSERT_TRUE(QTest::qWaitFor([&] { return window.Counted(); }));
 
     if (const QByteArray shots = qgetenv("VARNOK_SHOTS"); !shots.isEmpty())
@@ -128,37 +124,51 @@ TEST_P(InLanguage, HistoryWindowShowsEveryTextWhole) {
         // A label that names a control shows its mnemonic underlined, not as "&".
         const QString text = label->buddy() ? QString(label->text()).remove(QLatin1Char('&')) : label->text();
         const Fit fit = varnok::testing::FitInLabel(*label, text);
-        Expect(GetParam(), text, label->wordWrap() ? WidthOnly(fit) : fit);
+        ExpectFit(GetParam() == Language::English, text, label->wordWrap() ? WidthOnly(fit) : fit);
         shown << label->text();
     }
     for (const QAbstractButton* button : window.findChildren<QAbstractButton*>()) {
-        Expect(GetParam(), button->text(), varnok::testing::FitInButton(*button, button->text()));
+        ExpectFit(GetParam() == Language::English, button->text(),
+                  varnok::testing::FitInButton(*button, button->text()));
         shown << button->text();
     }
     for (const QGroupBox* frame : window.findChildren<QGroupBox*>()) {
         const QRect room(0, 0, frame->width() - 2 * (7 + 2), frame->fontMetrics().height() + 1);
-        Expect(GetParam(), frame->title(),
-               varnok::testing::FitInBox(frame->font(), room, Qt::AlignLeft, frame->title()));
+        ExpectFit(GetParam() == Language::English, frame->title(),
+                  varnok::testing::FitInBox(frame->font(), room, Qt::AlignLeft, frame->title()));
         shown << frame->title();
     }
     auto* filter = window.findChild<QComboBox*>(QStringLiteral("cmb_Opponent"));
     for (int item = 0; item < filter->count(); ++item) {
         const QString text = filter->itemText(item);
-        Expect(GetParam(), text,
-               WidthOnly(varnok::testing::FitInBox(filter->font(), filter->rect().adjusted(4, 0, -20, 0),
-                                                   Qt::AlignLeft, text)));
+        ExpectFit(GetParam() == Language::English, text,
+                  WidthOnly(varnok::testing::FitInBox(filter->font(), filter->rect().adjusted(4, 0, -20, 0),
+                                                      Qt::AlignLeft, text)));
         shown << text;
     }
+    // Every figure whole in its cell, and three games in view.
+    const auto* figures = window.findChild<QTableWidget*>(QStringLiteral("tbl_Figures"));
+    for (int r = 0; r < figures->rowCount(); ++r)
+        for (int c = 0; c < figures->columnCount(); ++c) {
+            const QString text = figures->item(r, c)->text();
+            ExpectFit(GetParam() == Language::English, text,
+                      WidthOnly(varnok::testing::FitInBox(figures->font(),
+                                                          QRect(0, 0, figures->columnWidth(c) - 6, 99),
+                                                          Qt::AlignRight, text)));
+        }
+    const auto* gamesTable = window.findChild<QTableView*>(QStringLiteral("tbl_Games"));
+    EXPECT_GE(gamesTable->viewport()->height(), 3 * gamesTable->verticalHeader()->defaultSectionSize());
     // The tables size their columns to what they hold; every header and cell is read here.
     for (const auto* table : window.findChildren<QTableView*>()) {
         const QAbstractItemModel& model = *table->model();
         for (int c = 0; c < model.columnCount(); ++c) {
             const QString header = model.headerData(c, Qt::Horizontal).toString();
             shown << header;
-            Expect(GetParam(), header,
-                   WidthOnly(varnok::testing::FitInBox(
-                       table->horizontalHeader()->font(),
-                       QRect(0, 0, table->horizontalHeader()->sectionSize(c), 99), Qt::AlignCenter, header)));
+            ExpectFit(
+                GetParam() == Language::English, header,
+                WidthOnly(varnok::testing::FitInBox(
+                    table->horizontalHeader()->font(),
+                    QRect(0, 0, table->horizontalHeader()->sectionSize(c), 99), Qt::AlignCenter, header)));
             for (int r = 0; r < model.rowCount(); ++r)
                 shown << model.index(r, c).data().toString()
                       << model.index(r, c).data(Qt::AccessibleTextRole).toString();
@@ -172,16 +182,22 @@ TEST_P(InLanguage, HistoryWindowShowsEveryTextWhole) {
     const QFont small = ScreenFont(8, false);
     for (const Amount money : {kMost, kLeast}) {
         const QString text = texts::Yen().arg(money);
-        Expect(GetParam(), text,
-               WidthOnly(varnok::testing::FitInBox(small, QRect(0, 0, AmountRoom(kMost, kLeast), 99),
-                                                   Qt::AlignRight, text)));
+        ExpectFit(GetParam() == Language::English, text,
+                  WidthOnly(varnok::testing::FitInBox(small, QRect(0, 0, AmountRoom(kMost, kLeast), 99),
+                                                      Qt::AlignRight, text)));
         shown << text;
     }
     shown << texts::AxisGames().arg(std::numeric_limits<int>::max()) << chart->accessibleName()
-          << chart->accessibleDescription();
+          << chart->accessibleDescription() << chart->ColumnText(0) << texts::PointMany();
+    // The key writes every kind of line and every opponent on its own widget, at least as wide as it
+    // asks to be.
+    const auto* key = window.findChild<ChartKey*>(QStringLiteral("pic_ChartKey"));
+    EXPECT_GE(key->width(), key->minimumSizeHint().width());
+    EXPECT_GE(key->height(), key->minimumSizeHint().height());
+    shown << key->accessibleName() << key->accessibleDescription();
     for (const QString& text : {texts::Counting(), texts::ChartEmpty()}) {
-        Expect(
-            GetParam(), text,
+        ExpectFit(
+            GetParam() == Language::English, text,
             varnok::testing::FitInBox(small, QRect(QPoint(), chart->minimumSize()), Qt::AlignCenter, text));
         shown << text;
     }
@@ -194,13 +210,22 @@ TEST_P(InLanguage, HistoryWindowShowsEveryTextWhole) {
           texts::StatusUnavailable().arg(QStringLiteral("disk I/O error")).arg(kMost).arg(path),
           texts::StatusSetAside().arg(path),
           texts::StatusUnreadable().arg(QStringLiteral("file is not a database"), path),
-          texts::StatusNoHome()}) {
+          texts::StatusNoHome(), texts::StatusTakenIn().arg(kMost), texts::StatusReadAside(),
+          texts::Forgetting(), texts::TableMarkFull().arg(texts::CauseReadOnly(), path),
+          texts::TableMarkNewer(), texts::LostText().arg(kMost).arg(texts::CauseFull(), path),
+          texts::RemoveFailed().arg(path, QStringLiteral("Permission denied"))}) {
         status->setText(text);
-        Expect(GetParam(), text, WidthOnly(varnok::testing::FitInLabel(*status, text)));
+        ExpectFit(GetParam() == Language::English, text,
+                  WidthOnly(varnok::testing::FitInLabel(*status, text)));
         shown << text;
     }
+    // Qt's own dialogs (the export's) speak the game's language.
+    const QString cancel = QCoreApplication::translate("QPlatformTheme", "Cancel");
+    EXPECT_EQ(cancel == QStringLiteral("Cancel"), GetParam() == Language::English) << cancel.toStdString();
     shown << texts::ExportTitle() << texts::ExportFailed() << texts::ForgetTitle()
-          << texts::ForgetQuestion().arg(kMost);
+          << texts::ForgetQuestion().arg(kMost) << texts::CauseHeld() << texts::CauseDamaged()
+          << texts::LostTitle() << texts::TableMark() << texts::DamagedName() << texts::DamagedItem()
+          << texts::RemoveDamaged();
 
     if (GetParam() != Language::English)
         return;

@@ -18,6 +18,8 @@
 #include <QFile>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QListWidget>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTableView>
@@ -25,6 +27,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QToolTip>
 
 #include <chrono>
 #include <cstdio>
@@ -121,6 +124,19 @@ TEST(HistoryWindow, ShowsFiguresGamesChartAndForgetsOnlyWhenAsked) {
     EXPECT_TRUE(chartText->text().contains(QStringLiteral("30戦"))) << chartText->text().toStdString();
     EXPECT_EQ(window.findChild<QWidget*>(QStringLiteral("pic_Chart"))->accessibleDescription(),
               chartText->text());
+    // The money under the keyboard's cursor, for the eye and for a screen reader; and under the pointer.
+    auto* chart = window.findChild<MoneyChartView*>(QStringLiteral("pic_Chart"));
+    chart->setFocus();
+    QTest::keyClick(chart, Qt::Key_Home);
+    EXPECT_EQ(chart->Cursor(), 0);
+    EXPECT_EQ(chart->accessibleDescription(),
+              texts::PointOne().arg(1).arg(texts::OpponentName(0)).arg(1000).arg(940));
+    QTest::keyClick(chart, Qt::Key_Right);
+    EXPECT_TRUE(chart->accessibleDescription().startsWith(texts::PointOne().arg(2).left(3)))
+        << chart->accessibleDescription().toStdString();
+    QTest::mouseMove(chart, QPoint(chart->width() - 12, chart->height() / 2));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QToolTip::isVisible(); }));
+    EXPECT_EQ(QToolTip::text(), chart->ColumnText(chart->CurrentChart().columns.size() - 1));
 
     auto* filter = window.findChild<QComboBox*>(QStringLiteral("cmb_Opponent"));
     filter->setCurrentIndex(2); // タイガ
@@ -136,6 +152,7 @@ TEST(HistoryWindow, ShowsFiguresGamesChartAndForgetsOnlyWhenAsked) {
     EXPECT_EQ(HistoryFolder::Number(folder.Journal(), "SELECT COUNT(*) FROM games"), 30);
     AnswerNextBox(QMessageBox::Yes);
     window.findChild<QPushButton*>(QStringLiteral("cmd_Forget"))->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !window.Forgetting(); }));
     EXPECT_EQ(HistoryFolder::Number(folder.Journal(), "SELECT COUNT(*) FROM games"), 0);
     EXPECT_EQ(games->model()->rowCount(), 0);
     ASSERT_TRUE(QTest::qWaitFor([&] { return window.Counted(); }));
@@ -362,4 +379,84 @@ TEST(HistoryScale, TenThousandGamesFitAndTheWindowOpens) {
     EXPECT_EQ(chart.games, 10000);
     EXPECT_LE(static_cast<int>(chart.columns.size()), window.findChild<MoneyChartView*>()->Columns());
     Shot(&window, "history_10000.png");
+}
+
+// Guards against games lost while the player looks only at the table: the table marks, once, that the
+// journal cannot write (its folder's place is a file), and the end of the program says how many
+// games were given up and why.
+TEST(HistoryRound, TableMarksAJournalThatCannotWriteAndTheEndSaysWhatWasLost) {
+    QTemporaryDir config;
+    const HistoryFolder data;
+    HistoryFolder::Write(data.Path("file"), "a file where the journal's folder would be");
+    Program program(QStringLiteral(VARNOK_BIN_DIR), SettingsStore(config.path()));
+    program.KeepJournal(data.Path("file/varnok/history.sqlite"));
+    program.Start();
+    QTest::mouseClick(program.title()->findChild<QWidget*>(QStringLiteral("lbl_Menu(0)")), Qt::LeftButton);
+    QTest::mouseClick(program.title()->findChild<QWidget*>(QStringLiteral("lbl_Menu2(0)")), Qt::LeftButton);
+    ASSERT_NE(program.table(), nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        auto* mark = program.table()->findChild<QLabel*>(QStringLiteral("lbl_Journal"));
+        return mark && mark->isVisible();
+    }));
+    auto* mark = program.table()->findChild<QLabel*>(QStringLiteral("lbl_Journal"));
+    Shot(program.table(), "table_mark.png");
+    EXPECT_EQ(mark->text(), texts::TableMark());
+    EXPECT_EQ(mark->accessibleDescription(), mark->toolTip());
+    EXPECT_TRUE(mark->toolTip().contains(QString::fromStdString(data.Path("file"))))
+        << mark->toolTip().toStdString();
+    // Nothing overlaps it on the cloth: it sits in the gap left of the player's hand name.
+    for (const QWidget* other : program.table()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        const QString name = other->objectName();
+        if (other != mark &&
+            (name.startsWith(QLatin1String("lbl_Yaku")) || name.startsWith(QLatin1String("txt_")) ||
+             name.startsWith(QLatin1String("Label")))) {
+            EXPECT_FALSE(other->geometry().intersects(mark->geometry())) << name.toStdString();
+        }
+    }
+    EXPECT_LE(mark->geometry().right(), program.table()->width());
+
+    program.journal()->AddGame(AGame(0, 1000, 1100, Ending::PlayerWon));
+    program.journal()->AddGame(AGame(0, 1100, 1200, Ending::PlayerWon));
+    const QString lost = program.FinishJournal(false);
+    EXPECT_TRUE(lost.startsWith(QStringLiteral("2 "))) << lost.toStdString();
+    EXPECT_TRUE(lost.contains(QString::fromStdString(data.Path("file")))) << lost.toStdString();
+}
+
+// Guards against damaged copies that fill the folder unseen: each is listed with its size, and the
+// chosen ones are removed with their companions.
+TEST(HistoryWindow, ListsDamagedCopiesAndRemovesThem) {
+    const HistoryFolder folder;
+    HistoryFolder::Write(folder.Journal(), std::string(3000, 'x')); // damaged: moved aside by the journal
+    Journal journal(folder.Journal());
+    journal.AddGame(AGame(0, 1, 2, Ending::PlayerWon));
+    ASSERT_TRUE(journal.WaitIdle(5s));
+    ASSERT_EQ(journal.Status().setAside, folder.Journal() + ".damaged");
+    HistoryWindow window(&journal, folder.Journal());
+    auto* list = window.findChild<QListWidget*>(QStringLiteral("lst_Damaged"));
+    ASSERT_EQ(list->count(), 1);
+    EXPECT_TRUE(list->item(0)->text().contains(QStringLiteral("history.sqlite.damaged")));
+    EXPECT_TRUE(list->item(0)->text().contains(QLocale().formattedDataSize(3000)))
+        << list->item(0)->text().toStdString();
+    list->setCurrentRow(0);
+    window.findChild<QPushButton*>(QStringLiteral("cmd_RemoveDamaged"))->click();
+    EXPECT_FALSE(std::filesystem::exists(folder.Journal() + ".damaged"));
+    EXPECT_EQ(list->count(), 0);
+    EXPECT_TRUE(window.findChild<QWidget*>(QStringLiteral("frm_Damaged"))->isHidden());
+    EXPECT_EQ(HistoryFolder::Number(folder.Journal(), "SELECT COUNT(*) FROM games"), 1);
+}
+
+// Guards against forgetting that keeps the space: the file and its -wal shrink to almost nothing.
+TEST(HistoryWindow, ForgettingGivesTheSpaceBack) {
+    const HistoryFolder folder;
+    ASSERT_EQ(GenerateHistory(folder.Journal(), 20000, 5), "");
+    Journal journal(folder.Journal());
+    ASSERT_TRUE(journal.WaitIdle(5s));
+    const auto before = std::filesystem::file_size(folder.Journal());
+    HistoryWindow window(&journal, folder.Journal());
+    AnswerNextBox(QMessageBox::Yes);
+    window.Forget();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !window.Forgetting(); }, 20000));
+    EXPECT_EQ(HistoryFolder::Number(folder.Journal(), "SELECT COUNT(*) FROM games"), 0);
+    EXPECT_LT(std::filesystem::file_size(folder.Journal()), before / 10);
+    EXPECT_EQ(std::filesystem::file_size(folder.Journal() + "-wal"), 0u);
 }

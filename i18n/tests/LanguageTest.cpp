@@ -7,6 +7,9 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QFile>
+#include <QRegularExpression>
+#include <QStringList>
 
 namespace varnok {
 namespace {
@@ -73,6 +76,74 @@ TEST(Language, EnglishIsTheFileAndJapaneseTheSource) {
             << "not the source byte for byte: " << message.source.toStdString();
     }
     QCoreApplication::instance()->removeEventFilter(&changes);
+}
+
+// The glossary's rows: a Japanese term, its one English form, and the forms never used for it.
+struct Term {
+    QString japanese;
+    QStringList never;
+};
+
+std::vector<Term> ReadGlossary() {
+    std::vector<Term> terms;
+    QFile file(QStringLiteral(VARNOK_SOURCE_DIR "/i18n/glossary.md"));
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return terms;
+    bool inTable = false;
+    while (!file.atEnd()) {
+        const QString line = QString::fromUtf8(file.readLine()).trimmed();
+        if (!line.startsWith(QLatin1Char('|'))) {
+            inTable = false;
+            continue;
+        }
+        const QStringList cells = line.mid(1, line.size() - 2).split(QLatin1Char('|'));
+        if (cells.size() != 3 || cells[0].trimmed() == QLatin1String("Japanese") ||
+            cells[0].contains("---")) {
+            inTable = true;
+            continue;
+        }
+        if (!inTable)
+            continue;
+        Term term{cells[0].trimmed(), {}};
+        for (const QString& form : cells[2].split(QLatin1Char(',')))
+            term.never << form.trimmed();
+        terms.push_back(term);
+    }
+    return terms;
+}
+
+// Guards one name for one thing: no English text of a message holding a glossary term uses a form
+// the glossary bans for it ("Cash" for 所持金, "Rival" for 対戦相手, "Drawn" for 引き分け, ...), as a
+// whole word, case as written.
+TEST(Language, EnglishKeepsTheGlossary) {
+    const std::vector<Term> terms = ReadGlossary();
+    ASSERT_GE(terms.size(), 8u) << "glossary not read";
+    int checked = 0;
+    for (const testing::TranslationMessage& message :
+         testing::ReadTranslations(QStringLiteral(VARNOK_SOURCE_DIR "/i18n/varnok_en.ts"))) {
+        for (const Term& term : terms) {
+            if (!message.source.contains(term.japanese))
+                continue;
+            ++checked;
+            for (const QString& form : term.never) {
+                const QRegularExpression word(QStringLiteral("(?<![\\w$])") +
+                                              QRegularExpression::escape(form) + QStringLiteral("(?!\\w)"));
+                EXPECT_FALSE(message.translation.contains(word))
+                    << message.context.toStdString() << ": \"" << message.translation.toStdString()
+                    << "\" says \"" << form.toStdString() << "\" for " << term.japanese.toStdString();
+            }
+        }
+    }
+    EXPECT_GT(checked, 30);
+}
+
+// Guards the signs of the English texts: the ASCII "~", which the game's font draws as a small
+// raised speck, never stands in for a drawn-out sound.
+TEST(Language, EnglishHasNoTilde) {
+    for (const testing::TranslationMessage& message :
+         testing::ReadTranslations(QStringLiteral(VARNOK_SOURCE_DIR "/i18n/varnok_en.ts")))
+        EXPECT_FALSE(message.translation.contains(QLatin1Char('~')))
+            << message.context.toStdString() << ": " << message.translation.toStdString();
 }
 
 } // namespace

@@ -36,11 +36,6 @@ TEST(Roster, ConstantsOfTheThreeOpponents) {
     EXPECT_EQ(kRoster[2].name, "リオン");
     EXPECT_EQ(kRoster[1].raiseDivisor, 80);
     EXPECT_EQ(kRoster[0].raiseDivisor, 100);
-    for (const OpponentProfile& who : kRoster) {
-        // The eye and mouth frames lie inside the 250 x 300 portrait.
-        EXPECT_LE(who.eyes.x + who.eyes.width, 250);
-        EXPECT_LE(who.mouth.y + who.mouth.height, 300);
-    }
 }
 
 } // namespace

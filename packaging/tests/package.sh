@@ -27,7 +27,7 @@ field() { dpkg-deb --field "$deb" "$1"; }
 [ "$(field Section)" = games ] || fail "section $(field Section)"
 [[ "$(field Maintainer)" == "The Varnok developers <"*">" ]] || fail "maintainer $(field Maintainer)"
 depends=$(field Depends)
-for package in fonts-ipafont-gothic libqt6widgets6 libqt6gui6 libqt6core6 libc6 libstdc++6; do
+for package in fonts-ipafont-gothic qt6-translations-l10n libqt6widgets6 libqt6gui6 libqt6core6 libpulse0 libc6 libstdc++6; do
     [[ ", $depends," == *", $package "* || ", $depends," == *", $package,"* ]] || fail "Depends lacks $package: $depends"
 done
 [ "$(field Recommends)" = qt6-wayland ] || fail "Recommends: $(field Recommends), not qt6-wayland"
@@ -35,22 +35,24 @@ done
 
 dpkg-deb -x "$deb" "$out/tree"
 for program in varnok varnok-sim; do
-    file -b "$out/tree/usr/games/$program" | grep -q ', stripped' || fail "$program is not stripped"
+    file -b "$out/tree/usr/games/$program" | grep ', stripped' >/dev/null || fail "$program is not stripped"
 done
 
 # The hardening a distribution's build flags give, read from the programs themselves: position
 # independent, relocations read-only after start (full RELRO: GNU_RELRO and bound now), the stack
 # protector, and the C library's checked functions wherever the compiler could check (some checked
 # ones, or no unchecked one that has a checked twin).
-libc=$(ldconfig -p | awk '$1 == "libc.so.6" && /x86-64/ { print $NF; exit }')
+# awk reads to the end: a reader that stops early would leave ldconfig to a broken pipe, which
+# pipefail turns into a silent exit.
+libc=$(ldconfig -p | awk '$1 == "libc.so.6" && /x86-64/ && !found { print $NF; found = 1 }')
 checked_twins=$(readelf --dyn-syms -W "$libc" | awk '$7 != "UND" { sub(/@.*/, "", $8); print $8 }' |
     sed -n 's/^__\(.*\)_chk$/\1/p' | sort -u)
 for program in varnok varnok-sim; do
     elf=$out/tree/usr/games/$program
-    readelf -hW "$elf" | grep -q 'Type: *DYN' && readelf -dW "$elf" | grep -q 'FLAGS_1.*PIE' ||
+    readelf -hW "$elf" | grep 'Type: *DYN' >/dev/null && readelf -dW "$elf" | grep 'FLAGS_1.*PIE' >/dev/null ||
         fail "$program is not position independent"
-    readelf -lW "$elf" | grep -q GNU_RELRO || fail "$program has no read-only relocations (RELRO)"
-    readelf -dW "$elf" | grep -Eq '\(FLAGS\).*BIND_NOW|\(FLAGS_1\).*NOW' || fail "$program is not bound now"
+    readelf -lW "$elf" | grep GNU_RELRO >/dev/null || fail "$program has no read-only relocations (RELRO)"
+    readelf -dW "$elf" | grep -E '\(FLAGS\).*BIND_NOW|\(FLAGS_1\).*NOW' >/dev/null || fail "$program is not bound now"
     imports=$(readelf --dyn-syms -W "$elf" | awk '$7 == "UND" { sub(/@.*/, "", $8); print $8 }' | sort -u)
     grep -qx '__stack_chk_fail' <<<"$imports" || fail "$program has no stack protector"
     checked=$(grep -Ec '^__.*_chk$' <<<"$(grep -vx '__stack_chk_fail' <<<"$imports")" || true)

@@ -35,7 +35,7 @@ namespace {
 const auto* const kFont = ::testing::AddGlobalTestEnvironment(new varnok::JapaneseFontEnvironment);
 
 using varnok::Language;
-using varnok::testing::Describe;
+using varnok::testing::ExpectFit;
 using varnok::testing::Fit;
 
 struct Message {
@@ -91,16 +91,6 @@ Fit OneLine(const QLabel& label, const QString& text) {
     return fit;
 }
 
-// A fit that fails in English, and is told in Japanese.
-void Expect(Language language, const QString& text, const Fit& fit) {
-    if (fit.fits())
-        return;
-    if (language == Language::English)
-        ADD_FAILURE() << Describe(text, fit);
-    else
-        std::cout << "[ Japanese does not fit ] " << Describe(text, fit) << '\n';
-}
-
 class InLanguage : public testing::TestWithParam<Language> {
 protected:
     void SetUp() override {
@@ -134,18 +124,21 @@ TEST_P(InLanguage, ResultsScreenShowsEveryTextWhole) {
             shown << label->accessibleName();
             continue;
         }
-        Expect(GetParam(), label->text(), OneLine(*label, label->text()));
+        ExpectFit(GetParam() == Language::English, label->text(), OneLine(*label, label->text()));
         shown << label->text() << label->accessibleName();
     }
     for (const QGroupBox* frame : data.findChildren<QGroupBox*>()) {
         // The title stands on the top border from 7 pixels in, with 2 pixels on either side.
         const QRect room(0, 0, frame->width() - 2 * (7 + 2), frame->fontMetrics().height() + 1);
-        Expect(GetParam(), frame->title(),
-               varnok::testing::FitInBox(frame->font(), room, Qt::AlignLeft, frame->title()));
+        ExpectFit(GetParam() == Language::English, frame->title(),
+                  varnok::testing::FitInBox(frame->font(), room, Qt::AlignLeft, frame->title()));
         shown << frame->title() << frame->accessibleName();
     }
-    for (const QAbstractButton* button : data.findChildren<QAbstractButton*>())
-        Expect(GetParam(), button->text(), varnok::testing::FitInButton(*button, button->text()));
+    for (const QAbstractButton* button : data.findChildren<QAbstractButton*>()) {
+        ExpectFit(GetParam() == Language::English, button->text(),
+                  varnok::testing::FitInButton(*button, button->text()));
+        shown << button->accessibleDescription(); // what it does, said to a screen reader
+    }
 
     Shot(data, GetParam(), "results");
     if (GetParam() != Language::English)
@@ -205,6 +198,10 @@ QStringList AllNoticeTexts() {
                 for (std::size_t f = 0; f < (first ? failures.size() : 1); ++f) {
                     n.failure = failures[f];
                     texts << varnok::DamagedText(n) << varnok::UnreadableText(n) << varnok::NotSavedText(n);
+                    // The same told after a load, where nothing was written.
+                    n.notSaved = false;
+                    texts << varnok::DamagedText(n) << varnok::UnreadableText(n);
+                    n.notSaved = true;
                 }
                 n.keptOnSave = !keptAs;
                 n.keptPrevious =
@@ -222,7 +219,7 @@ QStringList AllNoticeTexts() {
 TEST_P(InLanguage, StoreNoticesShowWholeInTheirBoxes) {
     QStringList shown = AllNoticeTexts();
     for (const QString& text : shown)
-        Expect(GetParam(), text, FitInMessageBox(text));
+        ExpectFit(GetParam() == Language::English, text, FitInMessageBox(text));
 
     // The question over another game's record, answered by its first button, which replaces.
     const BoxWatcher watcher;
@@ -244,7 +241,8 @@ TEST_P(InLanguage, StoreNoticesShowWholeInTheirBoxes) {
     notice.show();
     Shot(notice, GetParam(), "store_notice");
     for (const QAbstractButton* button : box.buttons())
-        Expect(GetParam(), button->text(), varnok::testing::FitInButton(*button, button->text()));
+        ExpectFit(GetParam() == Language::English, button->text(),
+                  varnok::testing::FitInButton(*button, button->text()));
 
     if (GetParam() != Language::English)
         return;
@@ -279,7 +277,7 @@ TEST_P(InLanguage, AboutAndTheMissingFilesMessageShowWhole) {
                 ? m.english.arg(QStringLiteral("/usr/share/games/varnok\n/usr/local/share/games/varnok"),
                                 list)
                 : m.english.arg(std::numeric_limits<int>::max());
-        Expect(GetParam(), text, FitInMessageBox(text));
+        ExpectFit(GetParam() == Language::English, text, FitInMessageBox(text));
         QMessageBox box(QMessageBox::Critical, QStringLiteral("Varnok"), text, QMessageBox::Ok);
         box.show();
         Shot(box, GetParam(), m.english.contains(QLatin1String("%2")) ? "missing_files" : "missing_more");
@@ -318,7 +316,7 @@ TEST(EnglishFit, OpenResultsScreenFollowsTheLanguage) {
         Language language;
         QString title, frame, name, spoken;
     };
-    for (const Seen& c : {Seen{Language::English, "Results", "Wins and losses", "Miruha", "Miruha, won: 3"},
+    for (const Seen& c : {Seen{Language::English, "Results", "Wins and losses", "Miruha", "Miruha, wins: 3"},
                           Seen{Language::Japanese, "対戦結果", "勝敗", "ミルハ", "ミルハ 勝ち 3"}}) {
         ASSERT_TRUE(varnok::UseLanguage(c.language));
         QApplication::processEvents();

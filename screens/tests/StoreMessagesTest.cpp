@@ -55,13 +55,15 @@ const QString kNothing = QStringLiteral("何も保存されていません");
 const QString kRefused = QStringLiteral("保存できません");
 const QString kFull = QStringLiteral("ディスクがいっぱいです");
 const QString kOldCounters = QStringLiteral("前の成績が残っています");
+const QString kNotWritten = QStringLiteral("書き込みませんでした");
+const QString kNothingLost = QStringLiteral("何も失われていません");
 
 class NoticeBoxes : public testing::TestWithParam<NoticeCase> {};
 
 } // namespace
 
 // Guards against a store failure that the player never hears of, a box that does not say where the
-// kept copy is, or the same failure told twice.
+// kept copy is, the same failure told twice, or a failed SAVE or CLEAR told as a load ("loaded as 0").
 TEST_P(NoticeBoxes, TellEachFailureOnceWithItsFile) {
     const NoticeCase& c = GetParam();
     const BoxWatcher watcher;
@@ -78,6 +80,9 @@ TEST_P(NoticeBoxes, TellEachFailureOnceWithItsFile) {
         for (const QString& piece : c.expectedTexts[k])
             EXPECT_TRUE(box.text.contains(piece))
                 << box.text.toStdString() << "\nlacks " << piece.toStdString();
+        if (c.notice.notSaved && c.notice.keptAs.isEmpty()) { // a write that kept nothing aside
+            EXPECT_FALSE(box.text.contains(QStringLiteral("として読み込みました"))) << box.text.toStdString();
+        }
     }
 }
 
@@ -92,11 +97,11 @@ INSTANTIATE_TEST_SUITE_P(
                    {{kDamaged, kKept}, {kNothing, kFull}}},
         NoticeCase{"DamageNeitherKeptNorSaved",
                    Notice({.damaged = true, .notSaved = true}),
-                   {{kDamaged, kRefused, kFull, kFile}}},
+                   {{kDamaged, kNotWritten, kNothingLost, kFull, kFile}}},
         NoticeCase{"Unreadable", Notice({.unreadable = true}), {{kUnread, kRefused, kFull, kFile}}},
         NoticeCase{"UnreadableNotSaved",
                    Notice({.unreadable = true, .notSaved = true}),
-                   {{kUnread, kRefused, kFile}}},
+                   {{kNotWritten, kNothingLost, kFull, kFile}}},
         NoticeCase{"ClearNotSaved",
                    Notice({.notSaved = true, .clearing = true}),
                    {{kOldCounters, kNothing, kFull, kFile}}}),

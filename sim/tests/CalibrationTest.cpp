@@ -1,5 +1,5 @@
 // The coach's chance to win against what happens, over about 2,000 decisions per opponent with a
-// cheaper sampler. Long: run in the release build only.
+// cheaper sampler. Long: run in the development build only.
 
 #include "sim/Calibration.h"
 

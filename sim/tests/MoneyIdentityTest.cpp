@@ -1,7 +1,7 @@
 // A million headless games through the real flow, played by both of the tool's policies from money
 // at both ends of the range, with a screen that checks the table after every step.
 #include "sim/SimTable.h"
-#include "table/tests/TableWatch.h"
+#include "flow/tests/TableWatch.h"
 
 #include <gtest/gtest.h>
 

@@ -2,6 +2,7 @@
 // second press or a new phase, and never a step of the game itself.
 #include "TableScreen.h"
 
+#include "table/CoachTexts.h"
 #include "table/TableCoach.h"
 
 #include <QKeyEvent>
@@ -24,7 +25,7 @@ struct CoachHint : TableScreen {
         QSignalSpy shown(&window->coach(), &TableCoach::adviceShown);
         Key(where, Qt::Key_H);
         EXPECT_TRUE(Visible("lbl_Coach"));
-        EXPECT_TRUE(shown.wait(20000));
+        EXPECT_TRUE(shown.count() > 0 || shown.wait(20000)); // at once when worked out already
         return Text("lbl_Coach");
     }
     unsigned MarksOnCards() {
@@ -78,7 +79,7 @@ TEST_F(CoachHint, AdviceInEveryPhaseAndGoneWithIt) {
 
     const Panel panel = window->flow().VisiblePanel().value_or(Panel::Ready);
     const QString later = AskAndWait(window.get());
-    EXPECT_TRUE(later.contains(QStringLiteral("CALL 平均")));
+    EXPECT_TRUE(later.contains(QStringLiteral("CALL ")));
     QLineEdit* raise = Find<QLineEdit>(QStringLiteral("txt_Bet(%1)").arg(Index(panel)).toUtf8());
     raise->setText(QStringLiteral("3"));
     EXPECT_TRUE(Text("lbl_Coach").contains(QStringLiteral("RAISE 30円"))) << Text("lbl_Coach").toStdString();
@@ -177,6 +178,103 @@ TEST_F(CoachHint, LookingBackOnlyWhenTheExchangeCostChance) {
         EXPECT_FALSE(decided.front().front().toBool()) << "the advice was taken";
         EXPECT_FALSE(Visible("lbl_Coach"));
     }
+}
+
+} // namespace
+} // namespace varnok
+
+namespace varnok {
+namespace {
+
+// Guards RAISE figures that only typing updated: the table writes the stake box itself for "+", "-"
+// and the arrow keys, and each of those changes the band as typing does.
+TEST_F(CoachHint, RaiseFiguresFollowEveryChangeOfTheStakeBox) {
+    Click("cmd_Start(0)");
+    Click("cmd_Bet(0)");
+    Click("cmd_Call(1)");
+    const Panel panel = window->flow().VisiblePanel().value_or(Panel::Ready);
+    ASSERT_TRUE(panel == Panel::SecondBet || panel == Panel::AnswerRaise);
+    const int i = Index(panel);
+    QLineEdit* box = Find<QLineEdit>(QStringLiteral("txt_Bet(%1)").arg(i).toUtf8());
+    AskAndWait(window.get());
+    auto raiseShown = [&] {
+        const QString raise = QStringLiteral("RAISE %1円").arg(box->text().toInt() * 10);
+        return Text("lbl_Coach").contains(raise);
+    };
+    const QByteArray plus = QStringLiteral("Command6(%1)").arg(i).toUtf8();
+    const QByteArray minus = QStringLiteral("Command5(%1)").arg(i).toUtf8();
+    for (int step = 0; step < 3; ++step) {
+        Click(plus);
+        EXPECT_TRUE(raiseShown()) << "after + the box holds " << box->text().toStdString() << ": "
+                                  << Text("lbl_Coach").toStdString();
+    }
+    Click(minus);
+    EXPECT_TRUE(raiseShown()) << "after -: " << Text("lbl_Coach").toStdString();
+    box->setFocus();
+    Key(box, Qt::Key_Up);
+    EXPECT_TRUE(raiseShown()) << "after the up arrow: " << Text("lbl_Coach").toStdString();
+    Key(box, Qt::Key_Down);
+    Key(box, Qt::Key_Down);
+    EXPECT_TRUE(raiseShown()) << "after the down arrow: " << Text("lbl_Coach").toStdString();
+}
+
+// Guards the look back judging the player's marks rather than the exchange made: CALL at the draw
+// keeps all five cards however many are marked.
+TEST_F(CoachHint, LookBackJudgesTheExchangeMade) {
+    Click("cmd_Start(0)");
+    Click("cmd_Bet(0)");
+    for (int k = 0; k < kSlots; ++k)
+        Click(QStringLiteral("img_Card2(%1)").arg(k).toUtf8());
+    Click("cmd_Call(1)"); // all five marked, none exchanged
+    const std::optional<Panel> panel = window->flow().VisiblePanel();
+    QSignalSpy decided(&window->coach(), &TableCoach::lookBackDecided);
+    Click(panel == Panel::SecondBet ? "cmd_Call(2)" : "cmd_Call(3)");
+    ASSERT_TRUE(decided.count() == 1 || decided.wait(20000));
+    EXPECT_EQ(decided.front().at(1).toUInt(), 0u) << "the exchange judged is the one made: none";
+
+    Click("cmd_Start(0)");
+    Click("cmd_Bet(0)");
+    Click("img_Card2(1)");
+    Click("img_Card2(3)");
+    Click("cmd_Draw(1)");
+    const std::optional<Panel> next = window->flow().VisiblePanel();
+    QSignalSpy again(&window->coach(), &TableCoach::lookBackDecided);
+    Click(next == Panel::SecondBet ? "cmd_Call(2)" : "cmd_Call(3)");
+    ASSERT_TRUE(again.count() == 1 || again.wait(20000));
+    EXPECT_EQ(again.front().at(1).toUInt(), 0b01010u);
+}
+
+// Guards the wait at HINT once the player has asked in this run: each panel's advice is worked out as
+// the panel opens, so the key shows it at once, and a panel's work does not outlive it.
+TEST_F(CoachHint, OnceAskedTheAdviceIsWorkedOutAsEachPanelOpens) {
+    Click("cmd_Start(0)");
+    AskAndWait(window.get()); // asked once in this run
+    Key(window.get(), Qt::Key_H);
+    QSignalSpy ready(&window->coach(), &TableCoach::adviceReady);
+    Click("cmd_Bet(0)");
+    Click("cmd_Call(1)"); // the draw's work is cancelled as its panel closes
+    ASSERT_TRUE(ready.count() > 0 || ready.wait(20000)) << "the later panel's advice is worked out unasked";
+    EXPECT_FALSE(Visible("lbl_Coach")) << "worked out, not shown";
+    QSignalSpy shown(&window->coach(), &TableCoach::adviceShown);
+    Key(window.get(), Qt::Key_H);
+    EXPECT_EQ(shown.count(), 1) << "shown within the key's own handling";
+    EXPECT_TRUE(Text("lbl_Coach").contains(QStringLiteral("CALL ")));
+}
+
+// Guards equal yen joined by a sign that says one is more: choices worth the same whole yen are said
+// to be equal, and the order still runs from the most yen.
+TEST(CoachTexts, EqualYenAreSaidEqual) {
+    coach::Advice advice;
+    advice.phase = coach::Phase::AnswerRaise;
+    advice.call = {0.4, 0.2, -89.2, 1000, 0.4, 0.2};
+    advice.lose = 0.4; // a raise gains as much as it risks: worth the call's yen whatever its size
+    advice.canFold = true;
+    advice.fold = -120;
+    const QString text = LaterAdviceText(advice, 800, true);
+    EXPECT_TRUE(text.contains(QStringLiteral("CALL -89円 ＝ RAISE 800円は -89円 ＞ FAULT -120円")))
+        << text.toStdString();
+    advice.fold = -89.4;
+    EXPECT_FALSE(LaterAdviceText(advice, 800, true).contains(QStringLiteral("＞")));
 }
 
 } // namespace

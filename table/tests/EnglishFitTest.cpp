@@ -1,5 +1,6 @@
 // Every English text of the table fits the control that shows it, at the control's own font, size
-// and wrapping, with the widest numbers it can hold; the Japanese is only reported. Every message of
+// and wrapping, with the widest numbers it can hold; the Japanese is only reported, but for the coach's
+// advice, which must fit in both languages. Every message of
 // the table's contexts in varnok_en.ts must pass through this walk (shown in a control, or said to
 // a screen reader only), so that no new text escapes the check.
 #include "TableScreen.h"
@@ -86,7 +87,7 @@ struct FitWalk : TableScreen {
                                  .arg(fit.room.width())
                                  .arg(fit.room.height())
                                  .arg(QString(text).replace(QLatin1Char('\n'), QLatin1String(" / ")));
-        if (english)
+        if (english || QLatin1String(where).startsWith(QLatin1String("lbl_Coach")))
             ADD_FAILURE() << line.toStdString();
         else
             std::printf("Japanese text does not fit (reported only): %s\n", line.toUtf8().constData());
@@ -138,14 +139,14 @@ struct FitWalk : TableScreen {
         coach::Advice advice;
         advice.stake = kWidest;
         advice.perYen = -1;
-        advice.best = {1, 0, kWidestNegative, 0};
+        advice.best = {1, 0, kWidestNegative, 0, 1, 1};
         for (coach::Odds& odds : advice.exchanges)
-            odds = {1, 1, kWidestNegative, 0};
-        advice.call = {1, 1, kWidestNegative, 0};
+            odds = {1, 1, kWidestNegative, 0, 1, 1};
+        advice.call = {1, 1, kWidestNegative, 0, 1, 1};
         advice.lose = 0;
         advice.fold = kWidestNegative;
         advice.canFold = true;
-        for (const unsigned exchange : {0u, 31u, 15u, 1u}) {
+        for (const unsigned exchange : {0u, 31u, 15u, 30u, 27u, 1u}) {
             advice.bestExchange = exchange;
             InLabel("lbl_Coach", BetAdviceText(advice));
             InLabel("lbl_Coach", DrawAdviceText(advice, exchange ^ 30u));
@@ -164,15 +165,17 @@ struct FitWalk : TableScreen {
         spoken << HandsAnnounced(0, 1) << HandDescription(true) << HandDescription(false);
         for (int opponent = 0; opponent < kOpponentCount; ++opponent)
             spoken << OpponentName(opponent);
-        for (const char* button :
-             {"cmd_Start", "cmd_Title", "cmd_Bet", "cmd_Raise", "cmd_Draw", "cmd_Call", "cmd_Fault",
-              "Command6", "Command5", "Command1", "Command2", "Command7", "Command3", "Command4"})
+        for (const char* button : {"cmd_Start", "cmd_Title", "cmd_Bet", "cmd_Raise", "cmd_Draw", "cmd_Call",
+                                   "cmd_Call(1)", "cmd_Fault", "Command6", "Command5", "Command1", "Command2",
+                                   "Command7", "Command3", "Command4"})
             spoken << ButtonName(QLatin1String(button));
         spoken << KeyDescription(QStringLiteral("S")) << StakeBoxName() << StakeBoxDescription()
                << HintDescription() << BalloonDescription() << SidePanelName() << CardKeyDescription(0)
                << PortraitDescription() << TableName() << HintButtonName() << AdviceDescription();
         for (int panel = 0; panel < 5; ++panel)
             spoken << PanelName(panel);
+        spoken << StakeArrival(0, LineShown({LineId::Hint, 0, 0, false, kWidest}), QStringLiteral("12"))
+               << StakeSpoken(QStringLiteral("12")) << SpokenAdvice(BetAdviceText(advice));
         EXPECT_FALSE(spoken.contains(QString())) << "a name for a screen reader is empty";
     }
 };
@@ -185,6 +188,7 @@ TEST_F(FitWalk, EveryTextFitsItsControl) {
     misfits = 0;
     ASSERT_TRUE(UseLanguage(Language::English));
     QCoreApplication::installTranslator(&witness);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange); // laid out as English lays it
     Walk();
     EXPECT_EQ(misfits, 0);
 

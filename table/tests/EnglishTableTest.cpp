@@ -3,6 +3,7 @@
 #include "TableScreen.h"
 
 #include "i18n/Language.h"
+#include "table/CoachTexts.h"
 #include "table/TableTexts.h"
 
 #include <QAbstractButton>
@@ -94,7 +95,7 @@ TEST_F(EnglishTable, WholeGameSpeaksEnglish) {
     ASSERT_TRUE(Visible("frm_Navi(0)"));
     ASSERT_FALSE(lines.isEmpty());
     EXPECT_EQ(lines.front(),
-              QStringLiteral("Ante first, %1 yen, please~\nOkay, I'm dealing the cards!").arg(10));
+              QStringLiteral("First, your ante: %1 yen, pleeease...\nOkay, here come the cards!").arg(10));
     EXPECT_TRUE(
         Text("lbl_Navi").startsWith(QStringLiteral("Set your stake.\nIn steps of 10 yen, at least ")));
     EXPECT_EQ(Find("pic_Main")->accessibleName(), QStringLiteral("Miruha"));
@@ -128,8 +129,25 @@ TEST_F(EnglishTable, CardsAndAmountsInEnglish) {
     for (const auto& c : cards)
         EXPECT_EQ(CardName(c.rank, c.suit), QLatin1String(c.name));
     EXPECT_EQ(MarkedCardName(7, 2), QStringLiteral("7 of Hearts (to swap)"));
-    EXPECT_EQ(MoneyName(MoneyBox::Money, QStringLiteral("89")), QStringLiteral("Cash 89 yen"));
+    EXPECT_EQ(MoneyName(MoneyBox::Money, QStringLiteral("89")), QStringLiteral("Money 89 yen"));
     EXPECT_EQ(HandsAnnounced(1, 0), QStringLiteral("Opponent's hand: Little Rascals, your hand: No hand"));
+    // The stake box counts tens: what is said is the yen.
+    EXPECT_EQ(StakeSpoken(QStringLiteral("2")), QStringLiteral("Stake 20 yen"));
+    EXPECT_EQ(StakeArrival(0, QStringLiteral("Set your stake.\nAt least 10 yen."), QStringLiteral("1")),
+              QStringLiteral("Bet the stake. Set your stake. At least 10 yen. Stake 10 yen"));
+    // CALL says what it does in its panel: at the exchange it keeps the cards and passes.
+    EXPECT_EQ(ButtonName(QStringLiteral("cmd_Call(1)")),
+              QStringLiteral("CALL Keep all five cards and pass the turn"));
+    EXPECT_EQ(ButtonName(QStringLiteral("cmd_Call(2)")), QStringLiteral("CALL Show the hands"));
+    EXPECT_EQ(ButtonName(QStringLiteral("Command3")), QStringLiteral("HELP Open the help"));
+    // The coach's cards as a list, and its lines said as sentences.
+    EXPECT_EQ(ExchangeWords(0b00010), QStringLiteral("swap card 2"));
+    EXPECT_EQ(ExchangeWords(0b10001), QStringLiteral("swap cards 1 and 5"));
+    EXPECT_EQ(ExchangeWords(0b00111), QStringLiteral("swap cards 1, 2 and 3"));
+    EXPECT_EQ(SpokenAdvice(QStringLiteral("suggested stake 10 yen\n-0.27 yen")),
+              QStringLiteral("suggested stake 10 yen. -0.27 yen"));
+    EXPECT_EQ(SpokenAdvice(QStringLiteral("average result:\nCALL +3 yen")),
+              QStringLiteral("average result: CALL +3 yen"));
 }
 
 // Guards a table that exists while the language changes: after a switch to English every text on
@@ -161,7 +179,7 @@ TEST_F(TableScreen, LanguageChangeReachesTheTable) {
     });
     Click("cmd_Start(0)");
     EXPECT_EQ(shownInEnglish,
-              QStringLiteral("Ante first, %1 yen, please~\nOkay, I'm dealing the cards!").arg(10));
+              QStringLiteral("First, your ante: %1 yen, pleeease...\nOkay, here come the cards!").arg(10));
     EXPECT_EQ(backAgain, japaneseLine);
     Switch(Language::Japanese);
 }

@@ -2,6 +2,7 @@
 // tests/support/two_screens.json): every picture comes from the art for the ratio of the screen the window
 // is on, at the same layout size, and follows the window to the other screen.
 
+#include "art/PortraitLooks.h"
 #include "portrait/PortraitCompositor.h"
 #include "table/GameFiles.h"
 #include "table/TableWindow.h"
@@ -91,7 +92,7 @@ TEST_F(TwoScreens, PicturesFollowTheWindowToAScreenWithAnotherRatio) {
     window.ShowCard(Side::Opponent, true);
     window.ShowFace(2, {3, 2});
     const QString dat = BinFolder() + QStringLiteral("/Dat/");
-    const OpponentProfile& rion = kRoster[2];
+    const PortraitLook& rion = kPortraits[2];
 
     for (const int ratio : {1, 2, 1}) {
         SCOPED_TRACE(testing::Message() << "screen ratio " << ratio);
@@ -154,7 +155,7 @@ TEST_F(TwoScreens, MissingSharpFilesFallBackToThePlainOnes) {
     window.ShowFace(1, {4, 3});
     const Shown face = ShownOn(Label(window, "pic_Main"));
     EXPECT_EQ(face.ratio, 1.0);
-    EXPECT_TRUE(face.pixels == ComposePortrait(RawFile(PortraitFile(dir.path(), 1)), kRoster[1],
+    EXPECT_TRUE(face.pixels == ComposePortrait(RawFile(PortraitFile(dir.path(), 1)), kPortraits[1],
                                                RawFile(QStringLiteral(":/art/eyes1.png")),
                                                RawFile(QStringLiteral(":/art/mouth1.png")), 4, 3));
     window.ShowFace(0, {4, 3});

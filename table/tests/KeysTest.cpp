@@ -100,7 +100,7 @@ TEST_F(TableKeys, KeysActOnlyOnWhatIsOffered) {
     QTimer::singleShot(20, [&] {
         Key(Find("Command1"), Qt::Key_S, {}, true); // held: nothing
         Key(Find("cmd_Start(0)"), Qt::Key_Space);   // on a hidden button: only closes the line
-        returnOnlyClosed = !Visible("lbl_Msg(0)") && game.state.MsgClosed == -1;
+        returnOnlyClosed = !Visible("lbl_Msg(0)") && window->BalloonClosed();
     });
     Key(Qt::Key_S);
     EXPECT_TRUE(returnOnlyClosed);
@@ -249,8 +249,14 @@ TEST_F(TableKeys, FocusShowsOnEveryControl) {
             if (w->isEnabled())
                 controls.push_back(w);
         EXPECT_GE(controls.size(), 5u);
-        for (QWidget* w : controls)
-            EXPECT_GE(testing::FocusRingWidth(w, window.get()), 2) << w->objectName().toStdString();
+        for (QWidget* w : controls) {
+            // The stake box's ring frames the whole amount, the fixed "0" after its tens with it.
+            QWidget* framed = w->objectName().startsWith(QLatin1String("txt_Bet"))
+                                  ? Find(QStringLiteral("Label4(%1)").arg(panel).toUtf8())
+                                  : nullptr;
+            EXPECT_GE(testing::FocusRingWidth(w, window.get(), 0, framed), 2)
+                << w->objectName().toStdString();
+        }
     };
     checkPanel(4);
     Click("cmd_Start(0)");
@@ -284,7 +290,7 @@ TEST_F(TableKeys, SecondPressOfADoubleClickIsNoClick) {
     QTimer::singleShot(20, [&] {
         SecondPress(window.get(), kBareTable);
         SecondPress(Find("lbl_Msg(0)"), QPoint(10, 10));
-        lineStayed = Visible("lbl_Msg(0)") && game.state.MsgClosed == 0;
+        lineStayed = Visible("lbl_Msg(0)") && !window->BalloonClosed();
         QTest::mouseClick(window.get(), Qt::LeftButton, {}, kBareTable);
     });
     Click("cmd_Start(0)");

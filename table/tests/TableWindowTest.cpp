@@ -145,13 +145,13 @@ TEST_F(TableScreen, BalloonClosesOnTheTableOrItsTimer) {
         sawBalloon = Visible("lbl_Msg(0)");
         QTest::mouseClick(Find("txt_Money"), Qt::LeftButton);
         QTest::mouseClick(Find("img_Card1(2)"), Qt::LeftButton);
-        keptOnLabel = Visible("lbl_Msg(0)") && game.state.MsgClosed == 0;
+        keptOnLabel = Visible("lbl_Msg(0)") && !window->BalloonClosed();
         QTest::mouseClick(window.get(), Qt::LeftButton, {}, kBareTable);
     });
     Click("cmd_Start(0)");
     EXPECT_TRUE(sawBalloon);
     EXPECT_TRUE(keptOnLabel);
-    EXPECT_EQ(game.state.MsgClosed, -1);
+    EXPECT_TRUE(window->BalloonClosed());
     EXPECT_TRUE(Visible("frm_Navi(0)"));
 
     // Ten seconds by a precise timer: a coarse one may fire up to 5% early (a line closed after 9.6 s).

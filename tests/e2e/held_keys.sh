@@ -29,12 +29,10 @@ expect() { # what, expected, why
 }
 
 title=$(window 395x280) || fail "no title screen"
-key "$title" Down # NEW lit
-hold "$title" Return
+hold "$title" Return # on NEW, lit from the start
 showing 770x493 && fail "Return held on NEW went on through the opponent list to the table"
 showing 395x280 || fail "Return held on NEW closed the title screen"
-key "$title" Down
-key "$title" Return
+key "$title" Return # the first opponent, lit as the list comes
 table=$(window 770x493) || fail "no table"
 
 hold "$table" s

@@ -45,10 +45,8 @@ game() {
 }
 # LOAD on the title, then the opponent `$2` positions down the list.
 load_and_choose() {
-    key "$1" Down     # lights NEW
-    key "$1" Down     # LOAD
-    key "$1" Return
-    key "$1" Return   # lights the first opponent
+    key "$1" Down     # LOAD (NEW stands lit from the start)
+    key "$1" Return   # the first opponent lit
     for _ in $(seq "$2"); do key "$1" Down; done
     key "$1" Return
 }

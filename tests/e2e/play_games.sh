@@ -63,7 +63,11 @@ for key in Win_{1..3} Lost_{1..3} Draw_{1..3} Yaku_{1..9}; do
     [ "$(stat "$key")" = 0 ] || fail "Space on CLEAR left $key at $(stat "$key")"
 done
 [ "$(stat Money)" = "$money" ] || fail "CLEAR changed the money"
+# The notice of where the replaced record was kept, then the results screen (with no window manager
+# the focus does not return to it by itself).
 xdotool key Escape
+sleep 0.5
+xdotool windowfocus --sync "$data" key Escape
 sleep 0.5
 click "$table" 412 288 0.8 # TITLE
 title=$(window 395x280) || fail "no title screen after the results screen"

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Plays one whole game with keys alone in a real X server: Return four times from the title (light
-# NEW, NEW, light the first opponent, choose it), S, the lines closed with Return, B, a card marked
+# Plays one whole game with keys alone in a real X server: Return twice from the title (NEW,
+# then the first opponent, each lit as it comes), S, the lines closed with Return, B, a card marked
 # with 1, D, C, Ctrl+S. Then the results with Ctrl+D closed with Escape, the help with F1 kept open
 # through T (TITLE), and END chosen with the arrows, which ends the program although the help is
 # still open.
@@ -20,12 +20,10 @@ shot() { if [ -n "$shots" ]; then import -window root "$shots/$1.png"; fi; }
 
 title=$(window 395x280) || fail "no title screen"
 shot title
-key "$title" Return # lights NEW: with no item lit, Return chooses nothing
-key "$title" Return # NEW
+key "$title" Return # NEW, lit from the start
 shot title-opponents
-key "$title" Return # lights the first opponent
-key "$title" Return # the first opponent
-table=$(window 770x493) || fail "Return four times did not open the table"
+key "$title" Return # the first opponent, lit as the list comes
+table=$(window 770x493) || fail "Return twice did not open the table"
 shot ready
 
 key "$table" s 1.0 # START: the ante line

@@ -26,15 +26,14 @@ heard() { # type, role, the start of the name
 }
 
 title=$(window 395x280) || fail "no title screen"
-key "$title" Down
-key "$title" Down
-key "$title" Up
+key "$title" Down # LOAD, from NEW lit at the start
+key "$title" Up   # NEW again
 heard "object:state-changed:focused" label "NEW 新しく始める"
 heard "object:state-changed:focused" label "LOAD 続きから始める"
 tree title
 key "$title" Return # NEW
-key "$title" Down
-key "$title" Return # the first opponent
+heard "object:state-changed:showing" notification "対戦相手を選んでや" # the prompt, which no focus reads
+key "$title" Return # the first opponent, lit as the list comes
 table=$(window 770x493) || fail "no table"
 tree ready
 key "$table" s 1.0 # the ante line, with the money taken

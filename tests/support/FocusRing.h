@@ -49,15 +49,18 @@ inline int RingWidth(const QImage& without, const QImage& with, const QRect& are
 }
 
 // The ring of `control` as it takes the focus from `elsewhere`, measured over the control's whole
-// window, within `margin` pixels outside the control's own edge (a ring may stand just outside it).
-inline int FocusRingWidth(QWidget* control, QWidget* elsewhere, int margin = 0) {
+// window, within `margin` pixels outside the edge of `framed` (the control itself unless it is part
+// of a larger box that its ring frames; a ring may stand just outside it).
+inline int FocusRingWidth(QWidget* control, QWidget* elsewhere, int margin = 0, QWidget* framed = nullptr) {
     QWidget* window = control->window();
+    if (!framed)
+        framed = control;
     elsewhere->setFocus();
     const QImage without = window->grab().toImage();
     control->setFocus();
     const QImage with = window->grab().toImage();
-    const QRect area(control->mapTo(window, QPoint(0, 0)) - QPoint(margin, margin),
-                     control->size() + QSize(2 * margin, 2 * margin));
+    const QRect area(framed->mapTo(window, QPoint(0, 0)) - QPoint(margin, margin),
+                     framed->size() + QSize(2 * margin, 2 * margin));
     return RingWidth(without.convertToFormat(QImage::Format_RGB32),
                      with.convertToFormat(QImage::Format_RGB32), area, 8 + margin);
 }

@@ -10,8 +10,9 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 
-#include <string>
+#include <gtest/gtest.h>
 
+#include <iostream>
 #include <string>
 
 namespace varnok::testing {
@@ -31,6 +32,17 @@ inline std::string Describe(const QString& text, const Fit& fit) {
         .arg(fit.room.width())
         .arg(fit.room.height())
         .toStdString();
+}
+
+// A text that does not fit fails the test when `mustFit` (English, which the translation can shorten);
+// otherwise (the game's own Japanese texts) it is only told.
+inline void ExpectFit(bool mustFit, const QString& text, const Fit& fit) {
+    if (fit.fits())
+        return;
+    if (mustFit)
+        ADD_FAILURE() << Describe(text, fit);
+    else
+        std::cout << "[ Japanese does not fit ] " << Describe(text, fit) << '\n';
 }
 
 // Text painted by our own code into `room` with QPainter::drawText's `flags`.

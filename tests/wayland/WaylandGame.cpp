@@ -91,17 +91,15 @@ private:
     void AtTitle(TitleWindow* title) {
         if (!title->windowHandle() || !title->windowHandle()->isExposed())
             return;       // not on show yet
-        if (tableSeen_) { // back from the table: END, the third item
-            for (int i = 0; i < 3; ++i)
-                Key(title, Qt::Key_Down);
+        if (tableSeen_) { // back from the table: END, the third item, one up from the lit NEW
+            Key(title, Qt::Key_Up);
             Key(title, Qt::Key_Return);
             ended_ = !program_.title() || !program_.title()->isVisible();
             if (!ended_)
                 Fail("END did not close the title screen");
             return;
         }
-        Key(title, Qt::Key_Down); // lights the first item: NEW, then the first opponent
-        Key(title, Qt::Key_Return);
+        Key(title, Qt::Key_Return); // the first item stands lit: NEW, then the first opponent
     }
 
     void AtTable(TableWindow* table) {

@@ -1,7 +1,7 @@
 // Every English text of the title screen fits the control that shows it, at that control's font,
-// room and wrapping, filled with the widest money the game holds; the Japanese texts are only
-// reported. A message of the title's contexts that this test does not know fails it, so that no new
-// text skips the check.
+// room and wrapping, filled with the widest money the game holds; the Japanese texts likewise. A
+// message of the title's contexts that this test does not know fails it, so that no new text skips
+// the check.
 #include "app/Program.h"
 #include "i18n/Language.h"
 #include "tests/support/TextFit.h"
@@ -12,6 +12,7 @@
 
 #include <QCoreApplication>
 #include <QLabel>
+#include <QPushButton>
 #include <QTemporaryDir>
 
 #include <cstdio>
@@ -29,6 +30,7 @@ enum class Place {
     RankCaption,     // lbl_Rank, with every money
     RankTitle,       // the last line of lbl_Rank
     OpponentName,    // lbl_Menu2(n), at the one size the list takes
+    SoundMark,       // the caption of cmd_Sound, one line inside the button's frame
     NotShown,        // heard from a screen reader or written to standard error, never drawn
 };
 
@@ -60,6 +62,22 @@ const std::map<QString, Place>& Places() {
         {QStringLiteral("言語の設定ファイル %1 の内容が en でも ja でもありません。日本語で始めます。"),
          Place::NotShown},
         {QStringLiteral("言語の設定ファイル %1 に書けませんでした（%2）。選んだ言語のまま続けます。"),
+         Place::NotShown},
+        {QStringLiteral("♪ オン"), Place::SoundMark},
+        {QStringLiteral("♪ オフ"), Place::SoundMark},
+        {QStringLiteral("♪ なし"), Place::SoundMark},
+        {QStringLiteral("音: オン"), Place::NotShown},
+        {QStringLiteral("音: オフ"), Place::NotShown},
+        {QStringLiteral("音: 使えません"), Place::NotShown},
+        {QStringLiteral("M キーまたはクリックで、音を消します"), Place::NotShown},
+        {QStringLiteral("M キーまたはクリックで、音を出します"), Place::NotShown},
+        {QStringLiteral("音を出す先（サウンドサーバー）が見つかりません。見つかりしだい音が出ます"),
+         Place::NotShown},
+        {QStringLiteral("音量"), Place::NotShown},
+        {QStringLiteral("音の設定ファイル %1 を読めませんでした（%2）。"), Place::NotShown},
+        {QStringLiteral("音の設定ファイル %1 の内容が読み取れません。初めの設定で始めます。"),
+         Place::NotShown},
+        {QStringLiteral("音の設定ファイル %1 に書けませんでした（%2）。選んだ設定のまま続けます。"),
          Place::NotShown},
         // The display settings' messages, on standard error.
         {QStringLiteral("表示の設定ファイル %1 を読めませんでした（%2）。"), Place::NotShown},
@@ -121,6 +139,16 @@ struct TitleFit : ::testing::Test {
         case Place::RankTitle:
             label = Label("lbl_Rank");
             break;
+        case Place::SoundMark: {
+            // The button's caption in its font, with the frame's few pixels either side to spare.
+            const QPushButton* mark = program->title()->findChild<QPushButton*>(QStringLiteral("cmd_Sound"));
+            const int needed = mark->fontMetrics().horizontalAdvance(text) + 8;
+            if (needed <= mark->width())
+                return 0;
+            std::printf("%s text does not fit cmd_Sound: needs %d in %d: %s\n", language, needed,
+                        mark->width(), qPrintable(text));
+            return 1;
+        }
         case Place::OpponentName:
         case Place::NotShown:
             return 0;
@@ -169,12 +197,13 @@ TEST_F(TitleFit, EveryEnglishTextFitsItsPlace) {
     EXPECT_EQ(checked, static_cast<int>(Places().size())) << "a checked text is gone from the translation";
 }
 
-// Reports (never fails) the game's own Japanese texts that do not fit their places.
-TEST_F(TitleFit, JapaneseTextsAreReported) {
+// Guards a Japanese text of the title screen (the game's own) that is clipped or runs past its place:
+// each one that does not fit is printed, and fails.
+TEST_F(TitleFit, JapaneseTextsFitTheirPlaces) {
     int overflows = 0;
     for (const auto& [source, place] : Places())
         overflows += Overflows(place, source, "Japanese");
-    std::printf("%d Japanese text(s) of the title do not fit their places\n", overflows);
+    EXPECT_EQ(overflows, 0);
 }
 
 } // namespace

@@ -24,8 +24,10 @@
 #include <QPixmapCache>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBrowser>
 #include <QTimer>
 
 #include <limits>
@@ -266,8 +268,8 @@ TEST_F(TitleScreen, FailedSaveIsReported) {
 }
 
 // Guards against SAVE replacing what another game saved after this one loaded, without a word: it
-// asks, naming that record's money and games; キャンセル writes nothing, 置き換える writes and keeps
-// the other record; the SAVE after that asks nothing.
+// asks, naming that record's money and games; キャンセル writes nothing, 置き換える writes, keeps
+// the other record and says once where; the SAVE after that asks nothing.
 TEST_F(TitleScreen, SaveOverAnotherGamesRecordAsksFirst) {
     Store("[setting]\nMoney=2500\nWin_1=4\n");
     Launch();
@@ -299,16 +301,18 @@ TEST_F(TitleScreen, SaveOverAnotherGamesRecordAsksFirst) {
 
     answer = "cmd_Replace";
     Click(OnTable("Command1"));
-    EXPECT_EQ(told.size(), 2) << "SAVE told something after replacing";
     EXPECT_TRUE(Stored().contains("Money=2500\nWin_1=4\n"));
     const QStringList kept = QDir(config.path() + QStringLiteral("/varnok")).entryList(QDir::Files);
     ASSERT_EQ(kept.size(), 1);
     QFile previous(config.path() + QStringLiteral("/varnok/") + kept[0]);
     ASSERT_TRUE(previous.open(QIODevice::ReadOnly));
     EXPECT_EQ(previous.readAll(), theirs);
+    // The one word after replacing: where the replaced record was kept.
+    ASSERT_EQ(told.size(), 3);
+    EXPECT_TRUE(told[2].contains(kept[0])) << told[2].toStdString();
 
     Click(OnTable("Command1"));
-    EXPECT_EQ(told.size(), 2) << "asked again over its own save";
+    EXPECT_EQ(told.size(), 3) << "asked again over its own save";
 }
 
 // Guards the side buttons: DATA opens the results modally with the figures in memory, HELP opens
@@ -362,18 +366,22 @@ TEST_F(TitleScreen, EndCloses) {
     EXPECT_FALSE(QFile::exists(StoreFile()));
 }
 
-// Guards the title screen without a mouse: no item lit at first, the arrows light one white with its
-// balloons (wrapping round), a held key does nothing, Return or Space with none lit lights the first
-// and chooses nothing.
+// Guards the title screen without a mouse: the first item lit from the start and again as the
+// opponents come (no balloon until a key moves), the arrows light one white with its balloons
+// (wrapping round), a held key does nothing, Return or Space chooses the lit item; Tab goes through
+// the items and the language mark (no item lit there, and Return switches the language).
 TEST_F(TitleScreen, ArrowsLightAnItemAndReturnChoosesIt) {
     Store("[setting]\nMoney=500\n");
     Launch();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Title()));
     const auto colour = [&](const char* name) {
         return OnTitle<QLabel>(name)->palette().color(QPalette::WindowText);
     };
     const QColor grey(224, 224, 224), white(255, 255, 255);
-    for (const char* item : {"lbl_Menu(0)", "lbl_Menu(1)", "lbl_Menu(2)"})
+    EXPECT_EQ(colour("lbl_Menu(0)"), white) << "NEW lit from the start";
+    for (const char* item : {"lbl_Menu(1)", "lbl_Menu(2)"})
         EXPECT_EQ(colour(item), grey) << item;
+    EXPECT_FALSE(OnTitle("lbl_Msg(0)")->isVisible()) << "no balloon before a key";
     Key(Qt::Key_Up);
     EXPECT_EQ(colour("lbl_Menu(2)"), white);
     EXPECT_EQ(OnTitle<QLabel>("lbl_Msg(0)")->text(), QStringLiteral("終わるんかいな？"));
@@ -381,13 +389,29 @@ TEST_F(TitleScreen, ArrowsLightAnItemAndReturnChoosesIt) {
     Key(Qt::Key_Down, true);
     EXPECT_EQ(colour("lbl_Menu(0)"), white);
     EXPECT_EQ(colour("lbl_Menu(2)"), grey);
-    Key(Qt::Key_Down);
+    Key(Qt::Key_Tab);
+    EXPECT_EQ(colour("lbl_Menu(1)"), white) << "Tab lit LOAD";
     EXPECT_EQ(OnTitle<QLabel>("lbl_Msg(0)")->text(), QStringLiteral("続きから始めれるで"));
+    Key(Qt::Key_Tab);
+    Key(Qt::Key_Tab);
+    EXPECT_TRUE(OnTitle("cmd_Language")->hasFocus()) << "Tab went on to the language mark";
+    for (const char* item : {"lbl_Menu(0)", "lbl_Menu(1)", "lbl_Menu(2)"})
+        EXPECT_EQ(colour(item), grey) << item << " lit beside the mark's focus";
+    Key(Qt::Key_Tab);
+    EXPECT_TRUE(OnTitle("cmd_Sound")->hasFocus()) << "Tab went on to the sound mark";
+    Key(Qt::Key_Tab); // past the volume, disabled with no sound to be had
+    EXPECT_EQ(colour("lbl_Menu(0)"), white) << "Tab came round to NEW";
+    for (int i = 0; i < 3; ++i)
+        Key(Qt::Key_Backtab);
+    EXPECT_EQ(colour("lbl_Menu(2)"), white) << "Shift+Tab back past the marks to END";
+    Key(Qt::Key_Down);
+    Key(Qt::Key_Down);
+    EXPECT_EQ(colour("lbl_Menu(1)"), white);
     Key(Qt::Key_Return); // LOAD
     EXPECT_EQ(program->game().state.Money, 500);
     ASSERT_TRUE(OnTitle("lbl_Menu2(0)")->isVisible());
-    EXPECT_EQ(colour("lbl_Menu2(1)"), grey) << "the opponents start unlit";
-    Key(Qt::Key_Down);
+    EXPECT_EQ(colour("lbl_Menu2(0)"), white) << "the first opponent lit as the list comes";
+    EXPECT_TRUE(OnTitle("lbl_Menu2(0)")->hasFocus());
     Key(Qt::Key_Down);
     EXPECT_EQ(OnTitle<QLabel>("lbl_Msg(1)")->text(), QStringLiteral("タイガは手強いぜ"));
     Key(Qt::Key_Space);
@@ -399,14 +423,7 @@ TEST_F(TitleScreen, ArrowsLightAnItemAndReturnChoosesIt) {
     Settle();
     Launch();
     Key(Qt::Key_Return);
-    EXPECT_EQ(colour("lbl_Menu(0)"), white) << "the first Return lights NEW";
-    EXPECT_TRUE(OnTitle("lbl_Menu(0)")->isVisible()) << "the first Return chose";
-    EXPECT_EQ(program->game().state.Money, 500);
-    Key(Qt::Key_Return);
-    EXPECT_EQ(program->game().state.Money, 100) << "Return on lit NEW: NEW";
-    Key(Qt::Key_Space);
-    EXPECT_EQ(colour("lbl_Menu2(0)"), white) << "Space lights the first opponent";
-    EXPECT_EQ(program->table(), nullptr);
+    EXPECT_EQ(program->game().state.Money, 100) << "Return on the lit NEW: NEW";
     Key(Qt::Key_Return);
     Settle();
     ASSERT_NE(program->table(), nullptr);
@@ -415,37 +432,40 @@ TEST_F(TitleScreen, ArrowsLightAnItemAndReturnChoosesIt) {
 
 // Guards a held key acting more than once on the title screen and on the results screen, its
 // repeats unmarked (as most come on X11) or marked: Return and Space choose once, a held arrow lights
-// one item, Space held on DATA opens the results once and does not close them.
+// one item, Space held on DATA opens the results once and does not close them; held on ABOUT it
+// opens the About box once and leaves it open; held on HELP it opens the help at its top.
 TEST_F(TitleScreen, HeldKeyActsOnce) {
     struct Case {
         const char* name;
         int key;
-        bool lightFirst; // ↓ pressed and released first
-        bool onData;     // held on the table's DATA
+        const char* button; // held on this button of the table
     };
     const Case cases[] = {
-        {"Return on NEW", Qt::Key_Return, true, false},
-        {"Space on NEW", Qt::Key_Space, true, false},
-        {"Down", Qt::Key_Down, false, false},
-        {"Space on DATA", Qt::Key_Space, false, true},
+        {"Return on NEW", Qt::Key_Return, nullptr},
+        {"Space on NEW", Qt::Key_Space, nullptr},
+        {"Down", Qt::Key_Down, nullptr},
+        {"Space on DATA", Qt::Key_Space, "Command7"},
+        {"Space on ABOUT", Qt::Key_Space, "Command4"},
+        {"Space on HELP", Qt::Key_Space, "Command3"},
     };
     for (const bool marked : {false, true}) {
         for (const Case& c : cases) {
             SCOPED_TRACE(std::string(c.name) + (marked ? ", repeats marked" : ", repeats unmarked"));
             Launch();
             QWidget* window = Title();
-            if (c.lightFirst)
-                Key(Qt::Key_Down);
-            if (c.onData) {
+            const bool onTable = c.button != nullptr;
+            const bool help = onTable && QLatin1String(c.button) == QLatin1String("Command3");
+            if (onTable) {
                 Click(OnTitle("lbl_Menu(0)"));
                 Click(OnTitle("lbl_Menu2(0)"));
                 Settle();
                 window = program->table();
-                OnTable("Command7")->setFocus();
+                OnTable(c.button)->setFocus();
             }
             int resultsShown = 0;
             QPointer<QWidget> results;
             bool finished = false, tableOpened = false, listShown = false, resultsOpen = false;
+            int helpScrolled = -1;
             QStringList lit;
             QTimer watch; // counts each results screen that comes up
             QObject::connect(&watch, &QTimer::timeout, [&] {
@@ -460,27 +480,38 @@ TEST_F(TitleScreen, HeldKeyActsOnce) {
                 {c.key, 5, marked}, [window] { return testing::KeyTarget(window); },
                 [&] {
                     tableOpened = program->table() != nullptr;
-                    if (!c.onData && Title()) {
+                    if (!onTable && Title()) {
                         listShown = OnTitle("lbl_Menu2(0)")->isVisible();
                         for (QLabel* item : Title()->findChildren<QLabel*>())
                             if (item->isVisible() && item->palette().color(QPalette::WindowText) == Qt::white)
                                 lit << item->objectName();
                     }
+                    for (QWidget* top : QApplication::topLevelWidgets())
+                        if (auto* browser = top->findChild<QTextBrowser*>(QStringLiteral("HelpBrowser")))
+                            if (top->isVisible())
+                                helpScrolled = browser->verticalScrollBar()->value();
                     resultsOpen = results && results->isVisible();
                     if (results)
                         results->close(); // lets the table's wait for it end
                     finished = true;
                 });
             ASSERT_TRUE(QTest::qWaitFor([&] { return finished; }, 10000));
-            if (c.onData) {
+            if (help) {
+                EXPECT_EQ(helpScrolled, 0) << "the repeats scrolled the help";
+                for (QWidget* top : QApplication::topLevelWidgets())
+                    if (top->objectName() == QLatin1String("HelpViewer"))
+                        top->close();
+                QTest::qWait(20);
+            } else if (onTable) {
                 EXPECT_EQ(resultsShown, 1);
-                EXPECT_TRUE(resultsOpen) << "the repeats closed the results";
+                EXPECT_TRUE(resultsOpen) << "the repeats closed the window Space opened";
                 QTest::qWait(20);
             } else {
                 EXPECT_FALSE(tableOpened);
                 EXPECT_EQ(listShown, c.key != Qt::Key_Down);
                 if (c.key == Qt::Key_Down) {
-                    EXPECT_EQ(lit, QStringList{QStringLiteral("lbl_Menu(0)")});
+                    EXPECT_EQ(lit, QStringList{QStringLiteral("lbl_Menu(1)")})
+                        << "NEW lit first, one step down";
                 }
             }
             watch.stop();
@@ -495,7 +526,8 @@ TEST_F(TitleScreen, HeldKeyActsOnce) {
 TEST_F(TitleScreen, LitItemStandsOutAndHoldsTheFocus) {
     Launch();
     ASSERT_TRUE(QTest::qWaitForWindowActive(Title()));
-    for (const char* item : {"lbl_Menu(0)", "lbl_Menu(1)"}) {
+    EXPECT_EQ(QApplication::focusWidget(), OnTitle("lbl_Menu(0)")) << "NEW holds the focus from the start";
+    for (const char* item : {"lbl_Menu(1)", "lbl_Menu(2)"}) {
         SCOPED_TRACE(item);
         const QImage without = Title()->grab().toImage().convertToFormat(QImage::Format_RGB32);
         Key(Qt::Key_Down);
@@ -693,6 +725,7 @@ TEST_F(LanguageMark, ClickAndLSwitchAtOnceAndTheChoiceIsKept) {
     EXPECT_FALSE(mark->accessibleDescription().isEmpty());
     Click(OnTitle("lbl_Menu(1)")); // LOAD: the rank and the opponents on show
     Key(Qt::Key_Down);
+    Key(Qt::Key_Up); // back to the first, with its balloons
     EXPECT_EQ(OnTitle<QLabel>("lbl_Msg(1)")->text(), QStringLiteral("ミルハちゃんは初心者向きだな"));
 
     Click(mark);
@@ -700,10 +733,10 @@ TEST_F(LanguageMark, ClickAndLSwitchAtOnceAndTheChoiceIsKept) {
     EXPECT_EQ(mark->text(), QStringLiteral("日本語"));
     EXPECT_EQ(Kept(), "en\n");
     EXPECT_EQ(OnTitle<QLabel>("lbl_Msg(0)")->text(), QStringLiteral("Pick your opponent!"));
-    EXPECT_EQ(OnTitle<QLabel>("lbl_Msg(1)")->text(), QStringLiteral("Miruha's nice to beginners."));
+    EXPECT_EQ(OnTitle<QLabel>("lbl_Msg(1)")->text(), QStringLiteral("Miruha's the one for beginners."));
     EXPECT_EQ(OnTitle<QLabel>("lbl_Menu2(0)")->text(), QStringLiteral("Miruha"));
-    EXPECT_EQ(OnTitle<QLabel>("lbl_Rank")->text(), QStringLiteral("Money\n12345 yen\nRank\nGambler"));
-    EXPECT_EQ(Described("lbl_Menu(0)"), QStringLiteral("You start out with 100 yen!"));
+    EXPECT_EQ(OnTitle<QLabel>("lbl_Rank")->text(), QStringLiteral("Money\n12345 yen\nRank\nAverage Gambler"));
+    EXPECT_EQ(Described("lbl_Menu(0)"), QStringLiteral("Ya start out with 100 yen!"));
     EXPECT_EQ(Title()->accessibleName(), QStringLiteral("Varnok title screen"));
     EXPECT_EQ(StartLanguage({}, LanguageFile()), Language::English) << "the next run starts in English";
 

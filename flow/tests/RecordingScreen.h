@@ -18,7 +18,7 @@ public:
     std::vector<std::string> calls;
     int closeAtWait = 0; // 1: the first wait finds the window closed
     int waits = 0;
-    int cardTop[5] = {352, 352, 352, 352, 352};
+    bool cardMarked[5] = {}; // pushed up out of the row
     std::string stake[5];
     bool enabled[5] = {};
     bool saveLoad = true;
@@ -32,17 +32,16 @@ public:
         Add(focus ? "wait focus" : "wait");
         if (++waits == closeAtWait)
             return BalloonEnd::WindowClosed;
-        state_.MsgClosed = -1;
         return BalloonEnd::Clicked;
     }
     void ShowCard(Side side, bool down) override { Add("card " + N(Row(side)) + (down ? " down" : " up")); }
     void HideCard(Side side) override { Add("hidecard " + N(Row(side))); }
-    void MoveCard(int slot, int dy) override {
-        cardTop[slot] += dy;
-        Add("move " + N(slot) + " " + N(dy));
+    void MoveCard(int slot, bool marked) override {
+        cardMarked[slot] = marked;
+        Add("move " + N(slot) + (marked ? " up" : " down"));
     }
     void ResetCardRow() override {
-        std::fill(std::begin(cardTop), std::end(cardTop), 352);
+        std::fill(std::begin(cardMarked), std::end(cardMarked), false);
         Add("resetrow");
     }
     void ShowYaku(int a, int b) override {

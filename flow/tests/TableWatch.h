@@ -32,7 +32,7 @@ public:
     }
     void ShowCard(Side, bool) override { Check("cards"); }
     void HideCard(Side) override { Check("cards hidden"); }
-    void MoveCard(int, int) override { Check("card moved"); }
+    void MoveCard(int, bool) override { Check("card moved"); }
     void ResetCardRow() override { Check("row"); }
     void ShowYaku(int, int) override {
         Check("hands shown");

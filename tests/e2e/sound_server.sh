@@ -1,0 +1,108 @@
+#!/usr/bin/env bash
+# The game's sounds at a real sound server's output. The program starts with no server: it says so in
+# one line and plays silent. Then a PulseAudio of this test's own (a null sink, its socket in a folder
+# of the test's) starts, and the program finds it by itself; the sink's monitor is recorded with parec
+# while a whole game is played with keys: the deal's five ticks after START, the win, loss or tie at
+# the showdown, then silence after M through a second deal. Last the server is killed: one more line,
+# and the game plays on.
+# Usage: sound_server.sh <varnok executable>   (run in an X server: scripts/with_xserver.sh)
+set -euo pipefail
+program=$1
+here=$(dirname "$0")
+work=$(mktemp -d)
+chmod 700 "$work"
+server=
+recorder=
+pid=
+cleanup() {
+    for p in $recorder $pid $server; do kill "$p" 2>/dev/null || true; done
+    wait 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+fail() {
+    echo "FAIL: $*" >&2
+    echo "--- the program's standard error:" >&2
+    cat "$work/err" >&2 || true
+    exit 1
+}
+export XDG_RUNTIME_DIR=$work HOME=$work
+export XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data
+export PULSE_SERVER=unix:$work/native
+unset QT_QPA_PLATFORM
+source "$here/windows.sh"
+
+"$program" 2>"$work/err" &
+pid=$!
+title=$(window 395x280) || fail "no title screen"
+for _ in $(seq 100); do [ -s "$work/err" ] && break; sleep 0.1; done # the client starts after the first paint
+sleep 0.5
+[ "$(wc -l <"$work/err")" = 1 ] || fail "not one line on standard error without a server"
+grep -q "音が出せません" "$work/err" || fail "the line does not say that there is no sound"
+
+pulseaudio -n --daemonize=no --exit-idle-time=-1 --use-pid-file=no --system=no --disallow-exit \
+    --log-target=file:"$work/server.log" --log-level=warn \
+    -L "module-null-sink sink_name=varnok_test rate=48000 channels=1" \
+    -L "module-native-protocol-unix socket=$work/native auth-anonymous=1" &
+server=$!
+# The program tries again every two seconds: its fifteen sounds reach the server's cache.
+for _ in $(seq 100); do
+    [ "$(pactl list samples short 2>/dev/null | grep -c varnok-)" = 15 ] && break
+    sleep 0.1
+done
+[ "$(pactl list samples short | grep -c varnok-)" = 15 ] || fail "the program did not upload its sounds"
+
+parec --device=varnok_test.monitor --format=s16le --rate=48000 --channels=1 --latency-msec=10 --raw \
+    >"$work/recording.raw" &
+recorder=$!
+# The recording's clock: its first bytes, and how much it held when they were seen.
+for _ in $(seq 100); do [ -s "$work/recording.raw" ] && break; sleep 0.02; done
+begin=$(echo "$(date +%s.%N) - $(stat -c %s "$work/recording.raw") / 96000" | bc -l)
+mark() { echo "$1 $(echo "$(date +%s.%N) - $begin" | bc -l)" >>"$work/events"; }
+key() {
+    xdotool windowfocus --sync "$1" 2>/dev/null || true
+    xdotool key --clearmodifiers "$2"
+    sleep "${3:-0.6}"
+}
+
+key "$title" Return # lights NEW
+key "$title" Return # NEW
+key "$title" Return # lights the first opponent
+key "$title" Return 1.0
+table=$(window 770x493) || fail "no table"
+key "$table" s 1.0 # START: the ante's chips and its line
+mark deal
+key "$table" Return 1.0 # the line closed: the cards dealt
+key "$table" b
+key "$table" 1
+key "$table" d 1.0
+key "$table" Return 1.0
+# The Second bet panel, or the opponent's raise line first: C then Return, twice.
+mark call
+key "$table" c 1.5
+key "$table" Return 1.0
+key "$table" c 1.5
+key "$table" Return 1.0
+mark mute
+key "$table" m 0.3
+mark silent
+key "$table" s 1.0
+key "$table" Return 1.5
+key "$table" b 1.0
+mark end
+kill "$recorder"
+wait "$recorder" 2>/dev/null || true
+recorder=
+python3 "$here/sound_onsets.py" "$work/recording.raw" "$work/events" || fail "the recording does not hold what was played"
+
+kill "$server"
+wait "$server" 2>/dev/null || true
+server=
+for _ in $(seq 50); do [ "$(wc -l <"$work/err")" -ge 2 ] && break; sleep 0.1; done
+sleep 0.5
+[ "$(grep -c "音が出せません" "$work/err")" = 2 ] || fail "the lost server was not said in one more line"
+[ "$(wc -l <"$work/err")" = 2 ] || fail "more than one line for the lost server"
+key "$table" m # sound on again, for nothing: no server
+key "$table" d
+kill -0 "$pid" || fail "the program ended with the server"
+echo "1 passed, 0 failed"
