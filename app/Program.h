@@ -107,7 +107,7 @@ private:
     std::optional<std::string> languagePath_;
     std::optional<std::string> windowsFolder_;
     WindowChoices windows_;
-    QPointer<QWidget> watchedTable_; // the table whose state and place are kept
+    QPointer<QWidget> watchedTable_;     // the table whose state and place are kept
     history::TableNotice journalNotice_; // as the table last showed it
     bool filesMissing_ = false;
     std::unique_ptr<PulseSound> sound_;

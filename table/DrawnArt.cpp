@@ -2,7 +2,7 @@
 
 #include "art/CardArt.h"
 #include "art/CharacterArt.h"
-#include "opponents/Roster.h"
+#include "art/PortraitLooks.h"
 #include "ui/DrawnPictures.h"
 
 #include <QPainter>
@@ -14,7 +14,7 @@ namespace varnok {
 namespace {
 
 QImage Portrait(int opponent, int eye, int mouth, double scale) {
-    const Rgb background = kRoster[static_cast<std::size_t>(opponent)].background;
+    const Rgb background = kPortraits[static_cast<std::size_t>(opponent)].background;
     QImage portrait(static_cast<int>(std::lround(250 * scale)), static_cast<int>(std::lround(300 * scale)),
                     QImage::Format_RGB32);
     portrait.fill(QColor(background.r, background.g, background.b));

@@ -1,7 +1,7 @@
 #include "table/TableWindow.h"
 
-#include "i18n/Language.h"
 #include "art/PortraitLooks.h"
+#include "i18n/Language.h"
 #include "opponents/Roster.h"
 #include "portrait/PortraitCompositor.h"
 #include "table/AmountBox.h"
@@ -26,6 +26,7 @@
 #include "ui/RoundedShape.h"
 #include "ui/WindowIcon.h"
 #include "ui/WindowScale.h"
+#include "ui/ZoomSteps.h"
 
 #include <QAccessible>
 #include <QCloseEvent>
@@ -44,6 +45,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 #include <vector>
 
@@ -52,7 +54,7 @@ namespace {
 
 constexpr int kCardRowTop = 352;
 constexpr QSize kTableSize(770, 493); // at 1x
-constexpr int kMarkedRise = 16; // a card marked for the exchange is pushed up this far
+constexpr int kMarkedRise = 16;       // a card marked for the exchange is pushed up this far
 
 void SetTextColour(QWidget* widget, const QColor& colour) {
     QPalette palette = widget->palette();
@@ -79,27 +81,39 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const QRect& place, const Q
 // wide, and a smaller size if it needs one; so does a word whose descender would leave the place
 // ("Money"), drawn from the top of a place no taller than the font.
 void FitCaption(QLabel* label, int roomTwips) {
+    // Worked out in the 1x layout and placed at the window's factor.
     QFont font = ScreenFont(12, true);
+    const QRect base = BaseGeometry(label);
     const int own = LayoutRect(0, 0, label->property("drawnWidth").toInt(), 240).width();
     const int room =
         LayoutRect(0, 0, std::max(roomTwips, label->property("drawnWidth").toInt()), 240).width();
     const QString text = label->text();
+    const auto place = [&](int width) {
+        SetBaseFont(label, font);
+        PlaceAt(label, QRect(base.topLeft(), QSize(width, base.height())));
+    };
     if (CurrentLanguage() == Language::Japanese) { // the table's own captions, as drawn
-        label->setFont(font);
-        label->resize(own, label->height());
+        place(own);
         return;
     }
     const int width = QFontMetrics(font).horizontalAdvance(text) <= own ? own : room;
+    // Fitting at 1x is not enough: font sizes and places round apart at the zoom steps.
     const auto fits = [&] {
-        const QFontMetrics metrics(font);
-        return metrics.boundingRect(QRect(0, 0, width, label->height()), Qt::AlignLeft | Qt::AlignTop, text)
-                       .width() <= width &&
-               metrics.ascent() + metrics.tightBoundingRect(text).bottom() + 1 <= label->height();
+        for (const double step : kZoomSteps) {
+            QFont zoomed = font;
+            zoomed.setPixelSize(ZoomedFontPixels(font.pixelSize(), step));
+            const int w = ZoomedLength(base.x() + width, step) - ZoomedLength(base.x(), step);
+            const int h = ZoomedLength(base.y() + base.height(), step) - ZoomedLength(base.y(), step);
+            const QFontMetrics metrics(zoomed);
+            if (metrics.boundingRect(QRect(0, 0, w, h), Qt::AlignLeft | Qt::AlignTop, text).width() > w ||
+                metrics.ascent() + metrics.tightBoundingRect(text).bottom() + 1 > h)
+                return false;
+        }
+        return true;
     };
     while (font.pixelSize() > 9 && !fits())
         font.setPixelSize(font.pixelSize() - 1);
-    label->setFont(font);
-    label->resize(width, label->height());
+    place(width);
 }
 
 QLabel* MakeAmountBox(QWidget* parent, const QString& name, const QRect& place, double points) {
@@ -388,16 +402,20 @@ void TableWindow::ShowJournalMark(const QString& mark, const QString& full) {
         // As the balloon writes: black on white in a thin black line, small, out of the cards' way.
         journalMark_ = new QLabel(this);
         journalMark_->setObjectName(QStringLiteral("lbl_Journal"));
-        journalMark_->setFont(ScreenFont(9, false));
+        SetBaseFont(journalMark_, ScreenFont(9, false));
         journalMark_->setStyleSheet(QStringLiteral(
             "QLabel { background: white; color: black; border: 1px solid black; padding: 0 3px; }"));
-        journalMark_->move(LayoutRect(120, 4500, 0, 0).topLeft());
     }
     journalMark_->setText(mark);
     journalMark_->setToolTip(full);
     journalMark_->setAccessibleName(mark);
     journalMark_->setAccessibleDescription(full);
+    // Sized by its text at the window's factor, kept in the 1x layout like every control.
     journalMark_->adjustSize();
+    const double factor = ScaleOf(this);
+    const QSize base(static_cast<int>(std::ceil(journalMark_->width() / factor)),
+                     static_cast<int>(std::ceil(journalMark_->height() / factor)));
+    PlaceAt(journalMark_, QRect(LayoutRect(120, 4500, 0, 0).topLeft(), base));
     journalMark_->setVisible(!mark.isEmpty());
 }
 

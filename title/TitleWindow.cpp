@@ -2,11 +2,13 @@
 
 #include "i18n/Language.h"
 #include "opponents/Roster.h"
+#include "title/DrawnTitleArt.h"
 #include "title/RankTitle.h"
 #include "ui/AccessibleTree.h"
 #include "ui/Announcement.h"
 #include "ui/ControlName.h"
 #include "ui/DisplayText.h"
+#include "ui/DrawnPictures.h"
 #include "ui/FocusButton.h"
 #include "ui/HeldKeys.h"
 #include "ui/JapaneseFont.h"
@@ -145,6 +147,7 @@ QFont ListFont(const std::array<QString, 3>& names, const std::array<QRect, 3>& 
 TitleWindow::TitleWindow(Game& game, const std::function<void()>& loadStep, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), game_(game) {
     SetAccessibleRole(this, QAccessible::Window); // before anything speaks of it: its shapes left out
+    DrawTitleArtAtAnySize();
     // The picture at the ratio of the screen the window will most likely open on, decoded on another
     // core while the screen is built; the first paint takes it from there.
     pictureAheadScale_ = PictureScale(devicePixelRatioF());
@@ -359,7 +362,16 @@ void TitleWindow::paintEvent(QPaintEvent*) {
     if (picture.isNull())
         picture = LoadPicture(kPicture, scale);
     QPainter painter(this);
-    if (ScaleOf(this) == 1.0) {
+    const double pixelScale = devicePixelRatioF() * ScaleOf(this);
+    // At a scale the files do not serve, the picture drawn at its own pixels once a worker has drawn
+    // it; the nearest file resampled meanwhile.
+    QImage drawn;
+    if (!FilesServe(pixelScale))
+        drawn = DrawnPicture(kPicture, pixelScale, this, [this] { update(); });
+    if (!drawn.isNull()) {
+        drawn.setDevicePixelRatio(devicePixelRatioF());
+        painter.drawImage(QPointF(0, 0), drawn);
+    } else if (ScaleOf(this) == 1.0) {
         painter.drawImage(QPointF(0, 0), picture);
     } else {
         if (zoomed_.isNull())

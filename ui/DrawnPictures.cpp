@@ -72,6 +72,10 @@ QImage DrawnPicture(const QString& file, double pixelScale, QObject* receiver, s
     waiting.emplace_back(receiver, std::move(ready));
     if (waiting.size() > 1)
         return {}; // already being drawn
+    // A drawing under way when the program ends is waited for while Qt is still whole: the painter's
+    // own thread pool goes with the process's static objects.
+    static const bool waitedForAtExit = (qAddPostRoutine(WaitForDrawnPictures), true);
+    (void)waitedForAtExit;
     std::vector<PictureDrawer> drawers = all.drawers;
     all.workers.start([drawers = std::move(drawers), file, pixelScale] {
         const QImage drawn = Draw(drawers, file, pixelScale);

@@ -43,7 +43,7 @@ void Place(QWidget* widget, double factor, QPoint offset) {
     const int pixels = widget->property(kBaseFont).toInt();
     if (pixels > 0) {
         QFont font = widget->font();
-        font.setPixelSize(std::max(1, ZoomedLength(pixels, factor)));
+        font.setPixelSize(ZoomedFontPixels(pixels, factor));
         widget->setFont(font);
     }
 }
@@ -113,7 +113,7 @@ void PlaceAt(QWidget* widget, const QRect& base) {
 void SetBaseFont(QWidget* widget, QFont font) {
     if (font.pixelSize() > 0) {
         widget->setProperty(kBaseFont, font.pixelSize());
-        font.setPixelSize(std::max(1, ZoomedLength(font.pixelSize(), ScaleOf(widget))));
+        font.setPixelSize(ZoomedFontPixels(font.pixelSize(), ScaleOf(widget)));
     }
     widget->setFont(font);
 }

@@ -1,5 +1,6 @@
 #include "ui/ZoomSteps.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -55,6 +56,10 @@ std::optional<double> ZoomNamed(std::string_view text) {
 
 int ZoomedLength(int length, double zoom) {
     return static_cast<int>(std::lround(length * zoom));
+}
+
+int ZoomedFontPixels(int pixels, double zoom) {
+    return std::max(1, static_cast<int>(std::floor(pixels * zoom + 1e-9)));
 }
 
 } // namespace varnok

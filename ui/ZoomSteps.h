@@ -25,5 +25,7 @@ std::optional<double> ZoomNamed(std::string_view text);
 
 // A length of the 1x layout at `zoom`, to the nearest pixel.
 int ZoomedLength(int length, double zoom);
+// A font's pixel size at `zoom`, rounded down: a text never grows faster than the room it was given.
+int ZoomedFontPixels(int pixels, double zoom);
 
 } // namespace varnok

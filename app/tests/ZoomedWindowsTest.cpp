@@ -2,11 +2,13 @@
 // kept from one run of the program to the next.
 #include "app/Program.h"
 #include "app/WindowChoices.h"
+#include "art/TitleArt.h"
 #include "i18n/Language.h"
 #include "screens/ResultsDialog.h"
 #include "tests/support/StoreFolder.h"
 #include "tests/support/TextFit.h"
 #include "title/TitleWindow.h"
+#include "ui/DrawnPictures.h"
 #include "ui/WindowScale.h"
 #include "ui/ZoomSteps.h"
 
@@ -109,7 +111,8 @@ TEST(ZoomedWindows, TitleAndResultsAtEveryStep) {
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&title));
         CheckEveryStep(title, QSize(395, 280),
                        {QStringLiteral("lbl_Menu(0)"), QStringLiteral("lbl_Menu(1)"),
-                        QStringLiteral("lbl_Menu(2)"), QStringLiteral("cmd_Language")});
+                        QStringLiteral("lbl_Menu(2)"), QStringLiteral("cmd_Language"),
+                        QStringLiteral("cmd_Sound"), QStringLiteral("sld_Volume")});
         ResultsDialog results(game.state, folder.Store());
         results.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&results));
@@ -118,6 +121,29 @@ TEST(ZoomedWindows, TitleAndResultsAtEveryStep) {
             {QStringLiteral("Command1"), QStringLiteral("Command2"), QStringLiteral("cmd_History")});
     }
     UseLanguage(Language::Japanese);
+}
+
+// Guards the title's picture shown soft at a zoom the files do not serve: at 1.5 and 2.5, once the
+// worker has drawn it, the window shows the art's own drawing at that size (the left of the picture,
+// where no control stands).
+TEST(ZoomedWindows, TitlePictureDrawnAtItsPixels) {
+    ClockRandom random{3};
+    Game game{random};
+    TitleWindow title(game, [] {});
+    title.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&title));
+    for (const double step : {1.5, 2.5}) {
+        Zoom::Instance().Set(step);
+        QCoreApplication::processEvents();
+        title.grab(); // the paint that asks for the drawing
+        WaitForDrawnPictures();
+        QCoreApplication::processEvents(); // handed over on the screens' thread
+        const QImage shown = title.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QRect left(0, 0, ZoomedLength(150, step), ZoomedLength(240, step));
+        EXPECT_EQ(shown.copy(left), art::RenderTitle(step).convertToFormat(QImage::Format_RGB32).copy(left))
+            << step;
+    }
+    Zoom::Instance().Set(1.0);
 }
 
 QByteArray Read(const QString& path) {
@@ -136,7 +162,8 @@ TEST(ZoomedWindows, KeptAcrossRuns) {
         Program program(QStringLiteral(VARNOK_BIN_DIR), store.Store());
         program.RememberWindowsIn(folder);
         EXPECT_EQ(Zoom::Instance().Value(), 1.0) << "the offscreen screen is small: 1x";
-        EXPECT_EQ(Read(config.Path(QStringLiteral("Vk/zoom"))), "(none)") << "nothing written before a choice";
+        EXPECT_EQ(Read(config.Path(QStringLiteral("Vk/zoom"))), "(none)")
+            << "nothing written before a choice";
         program.Start();
         QWidget* title = program.title();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(title));

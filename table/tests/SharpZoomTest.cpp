@@ -4,6 +4,7 @@
 #include "TableScreen.h"
 
 #include "art/CardArt.h"
+#include "art/PortraitLooks.h"
 #include "portrait/PortraitCompositor.h"
 #include "table/GameFiles.h"
 #include "table/PortraitPictures.h"
@@ -63,8 +64,9 @@ TEST_F(SharpZoom, CardAndPortraitDrawnAtTheirPixels) {
         const QImage face = Raw(Find<QLabel>("pic_Main")->pixmap().toImage());
         ASSERT_EQ(face.size(), QSize(ZoomedLength(250, step), ZoomedLength(300, step))) << step;
         const PortraitPictures files = LoadPortraitPictures(DatFolder(), 0, 1.0);
-        const QImage faceUp = Raw(ComposePortrait(files.file, kRoster[0], files.eyes, files.mouth, 2, 3, 1))
-                                  .scaled(face.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        const QImage faceUp =
+            Raw(ComposePortrait(files.file, kPortraits[0], files.eyes, files.mouth, 2, 3, 1))
+                .scaled(face.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         EXPECT_GT(EdgeEnergy(face), EdgeEnergy(faceUp) * 1.1) << step;
     }
     Zoom::Instance().Set(1.0);

@@ -190,7 +190,7 @@ TEST_F(ZoomedTable, ResizingDuringALineChangesNothing) {
         window->showNormal();
         window->resize(1200, 700);
         QCoreApplication::processEvents();
-        stillWaiting = Visible("lbl_Msg(0)") && game.state.MsgClosed == 0 && game.state.Money == money;
+        stillWaiting = Visible("lbl_Msg(0)") && !window->BalloonClosed() && game.state.Money == money;
         EXPECT_GT(ScaleOf(window.get()), 1.4);
         ClickAt(kBareTable);
     });
