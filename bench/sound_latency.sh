@@ -23,12 +23,8 @@ cleanup() {
 trap cleanup EXIT
 export XDG_RUNTIME_DIR=$work HOME=$work XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data
 export PULSE_SERVER=unix:$work/native
-pulseaudio -n --daemonize=no --exit-idle-time=-1 --use-pid-file=no --system=no --disallow-exit \
-    --log-target=file:"$work/server.log" \
-    -L "module-null-sink sink_name=bench rate=48000 channels=1" \
-    -L "module-native-protocol-unix socket=$work/native auth-anonymous=1" &
-server=$!
-for _ in $(seq 100); do [ -S "$work/native" ] && break; sleep 0.05; done
+source "$here/../tests/e2e/null_sink.sh"
+start_null_sink "$work" bench || { echo "the sound server did not start" >&2; exit 1; }
 parec --device=bench.monitor --format=s16le --rate=48000 --channels=1 --latency-msec=5 --raw >"$work/rec.raw" &
 recorder=$!
 for _ in $(seq 100); do [ -s "$work/rec.raw" ] && break; sleep 0.02; done

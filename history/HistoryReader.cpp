@@ -259,11 +259,14 @@ void AddPiece(Chart& chart, const Piece& piece, std::int64_t width) {
 
 } // namespace
 
-std::pair<std::vector<Figures>, Chart> HistoryReader::CountAll(int columns) {
+std::pair<std::vector<Figures>, Chart> HistoryReader::CountAll(int columns, CountCache& cache) {
+    using Line = CountCache::Line;
     std::vector<Figures> rows;
     Chart chart;
-    if (!db_)
+    if (!db_) {
+        cache = {};
         return {rows, chart};
+    }
     // One snapshot for all that follows: a game written meanwhile is in every part or in none.
     sqlite3_exec(db_, "BEGIN", nullptr, nullptr, nullptr);
     {
@@ -295,66 +298,144 @@ std::pair<std::vector<Figures>, Chart> HistoryReader::CountAll(int columns) {
     // blocks when there are enough of them for every column, else from the games themselves.
     const std::int64_t width = std::min<std::int64_t>(std::max(columns, 0), n);
     chart.columns.resize(static_cast<std::size_t>(width));
-    if (width > 0 && n / kChartBlock >= width) {
-        Statement st(db_, "SELECT block, open, close, low, high, opponent, kept, jump FROM chart_blocks"
-                          " ORDER BY block");
+    const Line line = width == 0 ? Line::None : n / kChartBlock >= width ? Line::Blocks : Line::Games;
+    std::int64_t firstId = 0;
+    if (n > 0) {
+        Statement first(db_, "SELECT MIN(id) FROM games");
+        firstId = first.Row() ? first.Int(0) : 0;
+    }
+    // What the last counting read stands only while the file only grew since (forgetting starts the
+    // numbers again), and only for the same kind of pieces.
+    if (line != cache.line || n < cache.games || firstId != cache.firstId) {
+        cache = {};
+        cache.line = line;
+        cache.firstId = firstId;
+    }
+    // Few: a game waits for SAVE or the title only in the runs still open (a partial index). Marks only
+    // ever go from undecided to kept or let go: the games that lost theirs since are the changed ones.
+    std::vector<std::int64_t> undecided;
+    bool whole = true; // every reading below read to its end: what is kept can be built on
+    if (n > 0) {
+        // In the index's order (an ORDER BY here would read every game instead).
+        Statement open(db_, "SELECT id FROM games WHERE kept = 0");
+        while (open.Row())
+            undecided.push_back(open.Int(0));
+        whole = open.Finished();
+        std::sort(undecided.begin(), undecided.end());
+    }
+    chart.undecided = static_cast<std::int64_t>(undecided.size());
+    std::int64_t changed = cache.lastId + 1; // the first game whose piece is to be read (again)
+    const auto marked = std::find_if(cache.undecided.begin(), cache.undecided.end(), [&](std::int64_t id) {
+        return !std::binary_search(undecided.begin(), undecided.end(), id);
+    });
+    if (marked != cache.undecided.end())
+        changed = std::min(changed, *marked);
+    cache.undecided = std::move(undecided);
+    if (line == Line::Blocks) {
+        // The block of the last game read grows with the next games: it is read again too.
+        changed = std::min(changed, cache.lastId);
+        const auto stale = std::find_if(cache.pieces.begin(), cache.pieces.end(),
+                                        [&](const CountCache::Piece& p) { return p.lastId >= changed; });
+        const std::int64_t from = stale == cache.pieces.end()
+                                      ? (cache.pieces.empty() ? 0 : cache.pieces.back().block + 1)
+                                      : stale->block;
+        cache.pieces.erase(stale, cache.pieces.end());
+        cache.pieces.reserve(static_cast<std::size_t>(n / kChartBlock + 1));
+        Statement st(db_, "SELECT block, last_id, open, close, low, high, opponent, kept, jump"
+                          " FROM chart_blocks WHERE block >= ?1 ORDER BY block");
+        st.Bind(1, from);
         while (st.Row()) {
+            CountCache::Piece piece;
+            piece.block = st.Int(0);
+            piece.lastId = st.Int(1);
+            piece.open = static_cast<Amount>(st.Int(2));
+            piece.close = static_cast<Amount>(st.Int(3));
+            piece.low = static_cast<Amount>(st.Int(4));
+            piece.high = static_cast<Amount>(st.Int(5));
+            piece.opponent = static_cast<int>(st.Int(6));
+            piece.kept = static_cast<int>(st.Int(7));
+            piece.jump = st.Int(8) != 0;
+            cache.pieces.push_back(piece);
+        }
+        whole = whole && st.Finished();
+        for (const CountCache::Piece& block : cache.pieces) {
             Piece piece;
-            piece.first = st.Int(0) * kChartBlock;
+            piece.first = block.block * kChartBlock;
             if (piece.first >= n)
                 break;
             piece.last = std::min(piece.first + kChartBlock, n) - 1;
-            piece.open = static_cast<Amount>(st.Int(1));
-            piece.close = static_cast<Amount>(st.Int(2));
-            piece.low = static_cast<Amount>(st.Int(3));
-            piece.high = static_cast<Amount>(st.Int(4));
-            piece.opponent = static_cast<int>(st.Int(5));
-            piece.kept = static_cast<int>(st.Int(6));
-            piece.jump = st.Int(7) != 0;
+            piece.open = block.open;
+            piece.close = block.close;
+            piece.low = block.low;
+            piece.high = block.high;
+            piece.opponent = block.opponent;
+            piece.kept = block.kept;
+            piece.jump = block.jump;
             AddPiece(chart, piece, width);
         }
-    } else if (width > 0) {
-        Statement st(db_, "SELECT before, after, opponent, kept FROM games ORDER BY id");
+    } else if (line == Line::Games) {
+        const auto stale = std::find_if(cache.pieces.begin(), cache.pieces.end(),
+                                        [&](const CountCache::Piece& p) { return p.lastId >= changed; });
+        cache.pieces.erase(stale, cache.pieces.end());
+        Statement st(db_, "SELECT id, before, after, opponent, kept FROM games WHERE id >= ?1 ORDER BY id");
+        st.Bind(1, changed);
+        while (static_cast<std::int64_t>(cache.pieces.size()) < n && st.Row()) {
+            CountCache::Piece game;
+            game.lastId = st.Int(0);
+            game.open = static_cast<Amount>(st.Int(1));
+            game.close = static_cast<Amount>(st.Int(2));
+            game.opponent = static_cast<int>(st.Int(3));
+            game.kept = static_cast<int>(st.Int(4));
+            cache.pieces.push_back(game);
+        }
+        whole = whole && (static_cast<std::int64_t>(cache.pieces.size()) == n || st.Finished());
         Amount previous = 0;
-        for (std::int64_t i = 0; i < n && st.Row(); ++i) {
+        for (std::size_t i = 0; i < cache.pieces.size(); ++i) {
+            const CountCache::Piece& game = cache.pieces[i];
             Piece piece;
-            piece.first = piece.last = i;
-            piece.open = static_cast<Amount>(st.Int(0));
-            piece.close = static_cast<Amount>(st.Int(1));
+            piece.first = piece.last = static_cast<std::int64_t>(i);
+            piece.open = game.open;
+            piece.close = game.close;
             piece.low = std::min(piece.open, piece.close);
             piece.high = std::max(piece.open, piece.close);
-            piece.opponent = static_cast<int>(st.Int(2));
-            piece.kept = static_cast<int>(st.Int(3));
+            piece.opponent = game.opponent;
+            piece.kept = game.kept;
             piece.jump = i > 0 && piece.open != previous;
             previous = piece.close;
             AddPiece(chart, piece, width);
         }
     }
+    if (!cache.pieces.empty())
+        cache.lastId = cache.pieces.back().lastId;
+    cache.games = n;
     if (n > 0) {
-        // Few: a game waits for SAVE or the title only in the runs still open (a partial index).
-        Statement open(db_, "SELECT COUNT(*) FROM games WHERE kept = 0");
-        chart.undecided = open.Row() ? open.Int(0) : 0;
-        Statement first(db_, "SELECT at FROM games ORDER BY id LIMIT 1");
-        chart.firstAt = first.Row() ? first.Int(0) : 0;
+        if (cache.firstAt == 0) {
+            Statement first(db_, "SELECT at FROM games ORDER BY id LIMIT 1");
+            cache.firstAt = first.Row() ? first.Int(0) : 0;
+        }
+        chart.firstAt = cache.firstAt;
         Statement last(db_, "SELECT at FROM games ORDER BY id DESC LIMIT 1");
         chart.lastAt = last.Row() ? last.Int(0) : 0;
     }
     if (width > 0) {
-        std::int64_t firstId = 0;
-        {
-            Statement first(db_, "SELECT MIN(id) FROM games");
-            if (first.Row())
-                firstId = first.Int(0);
-        }
-        Statement marks(db_, "SELECT kind, game FROM moments WHERE kind IN (1, 2, 7) ORDER BY id");
+        Statement marks(db_,
+                        "SELECT id, kind, game FROM moments WHERE kind IN (1, 2, 7) AND id > ?1 ORDER BY id");
+        marks.Bind(1, cache.lastMoment);
         while (marks.Row()) {
-            const std::int64_t played = marks.Null(1) ? 0 : marks.Int(1) - firstId + 1; // games before it
+            cache.lastMoment = marks.Int(0);
+            cache.moments.push_back(
+                {static_cast<int>(marks.Int(1)), marks.Null(2) ? std::nullopt : std::optional(marks.Int(2))});
+        }
+        for (const CountCache::Moment& moment : cache.moments) {
+            const std::int64_t played = moment.game ? *moment.game - firstId + 1 : 0; // games before it
             if (played < 0 || played >= n)
                 continue; // nothing played after it (yet)
-            chart.marks.push_back(
-                {static_cast<int>(marks.Int(0)), static_cast<std::size_t>(played * width / n)});
+            chart.marks.push_back({moment.kind, static_cast<std::size_t>(played * width / n)});
         }
+        whole = whole && marks.Finished();
     }
+    if (!whole)
+        cache = {}; // a reading cut short (interrupted, a fault): the next reads all again
     sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr);
     return {rows, chart};
 }

@@ -52,6 +52,29 @@ struct Chart {
     std::vector<ChartMark> marks;
 };
 
+// What one counting (CountAll) keeps for the next: the money line as it was read, so that the next
+// reads only the games added since and the stretches whose marks changed since (SAVE and the title
+// mark games after they were written, and only games not yet decided). Empty, the next reads all.
+struct CountCache {
+    enum class Line { None, Games, Blocks } line = Line::None; // what the pieces are
+    struct Piece {
+        std::int64_t block = 0;  // its number (blocks); games are numbered by their place
+        std::int64_t lastId = 0; // the id of its last game
+        Amount open = 0, close = 0, low = 0, high = 0;
+        int opponent = 0, kept = 0;
+        bool jump = false; // blocks: the money changed before one of its games
+    };
+    std::vector<Piece> pieces;
+    std::int64_t games = 0, firstId = 0, firstAt = 0, lastId = 0;
+    std::vector<std::int64_t> undecided; // the games no mark had, by id
+    std::int64_t lastMoment = 0;
+    struct Moment {
+        int kind = 0;                     // NEW, LOAD or CLEAR
+        std::optional<std::int64_t> game; // the last game before it
+    };
+    std::vector<Moment> moments;
+};
+
 struct GameRow {
     std::int64_t id = 0, at = 0;
     EndedGame game;
@@ -72,6 +95,8 @@ public:
     FailureCause Cause() const { return cause_; }
     // Whether the file is read through a private copy (or as it is, with no -wal).
     bool ReadAside() const { return aside_; }
+    // Whether there is a file of the current version to read (else an empty history is shown).
+    bool Reading() const { return db_ != nullptr; }
 
     std::int64_t GameCount();
     // One row per opponent played, then the row of all together.
@@ -79,7 +104,13 @@ public:
     Chart MoneyChart(int columns) { return CountAll(columns).second; }
     // Both at once, from one snapshot: the figures the file keeps per opponent as games are written,
     // and the chart's columns from its blocks of games (or from the games, when they are few).
-    std::pair<std::vector<Figures>, Chart> CountAll(int columns);
+    std::pair<std::vector<Figures>, Chart> CountAll(int columns) {
+        CountCache fresh;
+        return CountAll(columns, fresh);
+    }
+    // The same, reading only what changed since the counting that left `cache` (and leaving it for
+    // the next); what it gives is what a fresh counting gives.
+    std::pair<std::vector<Figures>, Chart> CountAll(int columns, CountCache& cache);
     // The newest first; `opponent` -1 for all.
     std::vector<GameRow> LastGames(int opponent, int limit);
     // Every game (of `opponent`, or all), oldest first, to `path` (bytes), made 0600: the whole file

@@ -6,8 +6,11 @@
 #include "i18n/Language.h"
 #include "opponents/Roster.h"
 
+#include <QApplication>
 #include <QDateTime>
 #include <QPainter>
+
+#include <cmath>
 
 namespace varnok::history {
 namespace {
@@ -65,6 +68,38 @@ void GamesModel::SetRows(std::vector<GameRow> rows) {
     beginResetModel();
     rows_ = std::move(rows);
     endResetModel();
+}
+
+int GamesModel::Update(std::vector<GameRow> rows) {
+    // Newest first: the rows added are those newer than the newest shown, and the rest are to be the
+    // rows shown already, in order (fewer of them when the added push some out).
+    std::size_t added = 0;
+    while (added < rows.size() && (rows_.empty() || rows[added].id > rows_.front().id))
+        ++added;
+    const std::size_t stay = rows.size() - added;
+    bool follows = stay <= rows_.size();
+    for (std::size_t i = 0; follows && i < stay; ++i)
+        follows = rows[added + i].id == rows_[i].id;
+    if (!follows) {
+        SetRows(std::move(rows));
+        return -1;
+    }
+    if (rows_.size() > stay) {
+        beginRemoveRows({}, static_cast<int>(stay), static_cast<int>(rows_.size()) - 1);
+        rows_.resize(stay);
+        endRemoveRows();
+    }
+    if (added > 0) {
+        beginInsertRows({}, 0, static_cast<int>(added) - 1);
+        rows_.insert(rows_.begin(), rows.begin(), rows.begin() + static_cast<std::ptrdiff_t>(added));
+        endInsertRows();
+    }
+    for (std::size_t r = added; r < rows_.size(); ++r)
+        if (rows_[r].kept != rows[r].kept) { // SAVE kept it, or the title let it go
+            rows_[r].kept = rows[r].kept;
+            emit dataChanged(index(static_cast<int>(r), kKept), index(static_cast<int>(r), kKept));
+        }
+    return static_cast<int>(added);
 }
 
 int GamesModel::rowCount(const QModelIndex& parent) const {
@@ -163,6 +198,54 @@ QVariant GamesModel::data(const QModelIndex& index, int role) const {
     }
 }
 
+void TextDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
+                         const QModelIndex& index) const {
+    QStyleOptionViewItem cell = option;
+    initStyleOption(&cell, index);
+    const QWidget* view = option.widget;
+    QStyle* style = view ? view->style() : QApplication::style();
+    // The text's place as the style lays it out, with room for the focus frame on either side.
+    const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1;
+    const QRect room = cell.rect.adjusted(margin, 0, -margin, 0);
+    const QString key = cell.text + QLatin1Char('\x1f') + cell.font.key();
+    auto found = texts_.find(key);
+    if (found == texts_.end()) {
+        if (texts_.size() > 4000) // far more than the rows shown: a change of language or font
+            texts_.clear();
+        QStaticText text(cell.text);
+        text.setTextFormat(Qt::PlainText);
+        text.setPerformanceHint(QStaticText::AggressiveCaching);
+        text.prepare(painter->transform(), cell.font);
+        found = texts_.insert(key, text);
+    }
+    const QSize size = found->size().toSize();
+    if (size.width() > room.width() || cell.text.contains(QLatin1Char('\n'))) {
+        QStyledItemDelegate::paint(painter, option, index); // cut short with "…", as any cell
+        return;
+    }
+    cell.text.clear(); // the background, the choice and the focus as any cell has them
+    style->drawControl(QStyle::CE_ItemViewItem, &cell, painter, view);
+    const QRect at = QStyle::alignedRect(cell.direction, cell.displayAlignment, size, room);
+    painter->save();
+    painter->setFont(cell.font);
+    painter->setPen(
+        cell.palette.color(cell.state & QStyle::State_Enabled ? QPalette::Normal : QPalette::Disabled,
+                           cell.state & QStyle::State_Selected ? QPalette::HighlightedText : QPalette::Text));
+    painter->drawStaticText(at.topLeft(), *found);
+    painter->restore();
+}
+
+GameNumbers::GameNumbers(QWidget* parent) : QHeaderView(Qt::Vertical, parent) {
+    setSectionsClickable(true); // as a table's own
+    setHighlightSections(true);
+}
+
+QSize GameNumbers::sizeHint() const {
+    if (isHidden() || count() == 0)
+        return QHeaderView::sizeHint();
+    return sectionSizeFromContents(0).expandedTo(sectionSizeFromContents(count() - 1));
+}
+
 void CardsDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
                           const QModelIndex& index) const {
     const QVariant packed = index.data(kHandRole);
@@ -176,25 +259,46 @@ void CardsDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
     initStyleOption(&plain, index);
     plain.text.clear();
     option.widget->style()->drawControl(QStyle::CE_ItemViewItem, &plain, painter, option.widget);
-    painter->save();
-    painter->setRenderHint(QPainter::Antialiasing, true);
     const QRect cell = option.rect.adjusted(3, 2, -3, -2);
     const int h = cell.height();
     const int w = std::max(14, h * 2 / 3 + 6);
-    QFont font = option.font;
+    const qreal ratio = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
+    for (std::size_t k = 0; k < hand->size(); ++k)
+        painter->drawPixmap(QPoint(cell.left() + static_cast<int>(k) * (w + 2), cell.top()),
+                            CardPicture((*hand)[k], w, h, option.font, ratio));
+}
+
+QPixmap CardsDelegate::CardPicture(Card c, int w, int h, const QFont& base, qreal ratio) const {
+    // Drawn once for each card, size and pixel ratio (and font): a row paints as quickly as a copy.
+    if (base != cardsFont_) {
+        cards_.clear();
+        cardsFont_ = base;
+    }
+    const quint64 key = static_cast<quint64>(c.rank) | static_cast<quint64>(c.suit) << 8 |
+                        static_cast<quint64>(w & 0xffff) << 16 | static_cast<quint64>(h & 0xffff) << 32 |
+                        static_cast<quint64>(std::lround(ratio * 100) & 0xffff) << 48;
+    if (const auto found = cards_.find(key); found != cards_.end())
+        return found.value();
+    QPixmap picture(QSize(w + 1, h) * ratio);
+    picture.setDevicePixelRatio(ratio);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    QFont font = base;
     font.setPixelSize(std::max(9, h / 2 - 1));
     font.setBold(true);
-    painter->setFont(font);
-    for (std::size_t k = 0; k < hand->size(); ++k) {
-        const Card c = (*hand)[k];
-        const QRectF card(cell.left() + static_cast<int>(k) * (w + 2) + 0.5, cell.top() + 0.5, w, h - 1);
-        painter->setPen(QColor(90, 90, 90));
-        painter->setBrush(Qt::white);
-        painter->drawRoundedRect(card, 3, 3);
-        painter->setPen(c.suit == 2 || c.suit == 3 ? QColor(200, 0, 0) : QColor(0, 0, 0));
-        painter->drawText(card, Qt::AlignCenter, SuitSign(c.suit) + QLatin1Char('\n') + RankText(c.rank));
-    }
-    painter->restore();
+    painter.setFont(font);
+    const QRectF card(0.5, 0.5, w, h - 1);
+    painter.setPen(QColor(90, 90, 90));
+    painter.setBrush(Qt::white);
+    painter.drawRoundedRect(card, 3, 3);
+    painter.setPen(c.suit == 2 || c.suit == 3 ? QColor(200, 0, 0) : QColor(0, 0, 0));
+    painter.drawText(card, Qt::AlignCenter, SuitSign(c.suit) + QLatin1Char('\n') + RankText(c.rank));
+    painter.end();
+    if (cards_.size() > qsizetype{4} * 52) // a change of scale: the old sizes are done with
+        cards_.clear();
+    cards_.insert(key, picture);
+    return picture;
 }
 
 QSize CardsDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const {

@@ -6,6 +6,10 @@
 #include "history/HistoryReader.h"
 
 #include <QAbstractTableModel>
+#include <QHash>
+#include <QHeaderView>
+#include <QPixmap>
+#include <QStaticText>
 #include <QStyledItemDelegate>
 
 #include <vector>
@@ -20,6 +24,10 @@ class GamesModel : public QAbstractTableModel {
 public:
     using QAbstractTableModel::QAbstractTableModel;
     void SetRows(std::vector<GameRow> rows);
+    // The rows read again: the games added since come in at the top and as many leave at the bottom,
+    // and a mark that changed is told in its cell, so that the view keeps its place and its choice.
+    // The rows added, or -1 when the rows did not follow on from these and all were replaced.
+    int Update(std::vector<GameRow> rows);
     const GameRow& Row(int row) const { return rows_[static_cast<std::size_t>(row)]; }
 
     int rowCount(const QModelIndex& parent = {}) const override;
@@ -40,6 +48,32 @@ public:
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override;
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+
+private:
+    QPixmap CardPicture(Card card, int w, int h, const QFont& base, qreal ratio) const;
+    mutable QHash<quint64, QPixmap> cards_;
+    mutable QFont cardsFont_;
+};
+
+// The other cells: drawn as any cell, with their text laid out once and kept, so that the rows that
+// move down one when a game is added are painted without laying their words out again.
+class TextDelegate final : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override;
+
+private:
+    mutable QHash<QString, QStaticText> texts_;
+};
+
+// The games' numbers down the side of the list. As wide as the widest number: the list is newest
+// first, so the widest is the first row's, and that and the last are measured instead of every row
+// (which took longer than anything else after a game was added).
+class GameNumbers final : public QHeaderView {
+public:
+    explicit GameNumbers(QWidget* parent);
+    QSize sizeHint() const override;
 };
 
 // The role under which a hand column gives its cards (QVariant of a packed hand, or none).

@@ -4,6 +4,7 @@
 #include "history_window/FocusRing.h"
 #include "history_window/HistoryTexts.h"
 #include "history_window/JournalNotice.h"
+#include "history_window/TextBox.h"
 #include "i18n/Language.h"
 #include "opponents/Roster.h"
 #include "store/UserFolders.h"
@@ -145,6 +146,7 @@ HistoryWindow::HistoryWindow(Journal* journal, std::string path, QWidget* parent
     // Two lines of figures at the chart's narrowest: a nested layout does not ask a wrapped label
     // for its height at its width, and would cut the second line.
     chartText_->setMinimumHeight(2 * chartText_->fontMetrics().lineSpacing() + 2);
+    chartTextBox_ = new TextBox(chartText_, chartFrame);
     key_ = new ChartKey(chartFrame);
 
     auto* figuresFrame = figuresFrame_ = Frame(this, "frm_Figures");
@@ -166,7 +168,7 @@ HistoryWindow::HistoryWindow(Journal* journal, std::string path, QWidget* parent
     for (std::size_t k = 0; k < kRoster.size(); ++k)
         opponentFilter_->addItem(QString(), static_cast<int>(k));
     filterLabel->setBuddy(opponentFilter_);
-    connect(opponentFilter_, &QComboBox::currentIndexChanged, this, [this] { Refresh(); });
+    connect(opponentFilter_, &QComboBox::currentIndexChanged, this, [this] { Reload(); });
 
     auto* exportButton = export_ = Button(gamesFrame, "cmd_Export");
     connect(exportButton, &QPushButton::clicked, this, [this] {
@@ -184,11 +186,13 @@ HistoryWindow::HistoryWindow(Journal* journal, std::string path, QWidget* parent
     games_ = new GamesModel(this);
     gamesTable_ = new QTableView(gamesFrame);
     gamesTable_->setObjectName(QStringLiteral("tbl_Games"));
+    gamesTable_->setVerticalHeader(new GameNumbers(gamesTable_));
     gamesTable_->setModel(games_);
     gamesTable_->setTabKeyNavigation(false);
     gamesTable_->setSelectionBehavior(QAbstractItemView::SelectRows);
     gamesTable_->setWordWrap(false);
     gamesTable_->setAlternatingRowColors(true);
+    gamesTable_->setItemDelegate(new TextDelegate(gamesTable_));
     auto* cards = new CardsDelegate(gamesTable_);
     for (const int column : {kDealt, kHand, kShown})
         gamesTable_->setItemDelegateForColumn(column, cards);
@@ -202,7 +206,7 @@ HistoryWindow::HistoryWindow(Journal* journal, std::string path, QWidget* parent
     chartColumn->setSpacing(2 * kFocusRingGap);
     chartColumn->addWidget(chart_, 1);
     chartColumn->addWidget(key_);
-    chartColumn->addWidget(chartText_);
+    chartColumn->addWidget(chartTextBox_);
     auto* figuresColumn = new QVBoxLayout(figuresFrame);
     figuresColumn->addWidget(figuresTable_);
     auto* top = new QHBoxLayout;
@@ -247,8 +251,15 @@ HistoryWindow::HistoryWindow(Journal* journal, std::string path, QWidget* parent
 
     connect(chart_, &MoneyChartView::columnsChanged, this, [this] { Count(); });
     Retranslate();
-    chartText_->setText(texts::Counting());
-    Refresh();
+    chartTextBox_->SetText(texts::Counting());
+    // Answered on the reading thread, shown on this one: the destructor ends that thread first, so
+    // the window is there for every answer.
+    counting_ = std::make_unique<CountingThread>(path_, kShownGames, [this](CountAnswer answer) {
+        QMetaObject::invokeMethod(
+            this, [this, answer = std::move(answer)]() mutable { ShowCounts(std::move(answer)); },
+            Qt::QueuedConnection);
+    });
+    Reload();
 }
 
 void HistoryWindow::Retranslate() {
@@ -279,7 +290,7 @@ void HistoryWindow::changeEvent(QEvent* event) {
     if (event->type() == QEvent::LanguageChange) {
         Retranslate();
         chart_->update();
-        Refresh();
+        Reload();
     }
     QWidget::changeEvent(event);
 }
@@ -289,13 +300,7 @@ HistoryWindow::~HistoryWindow() {
         forgetter_.request_stop();
         forgetter_.join();
     }
-    {
-        const std::lock_guard lock(counting_);
-        if (countingReader_)
-            countingReader_->Interrupt();
-    }
-    if (counter_.joinable())
-        counter_.join();
+    counting_.reset();
 }
 
 void HistoryWindow::keyPressEvent(QKeyEvent* event) {
@@ -309,49 +314,47 @@ int HistoryWindow::Filter() const {
     return opponentFilter_->currentData().toInt();
 }
 
-void HistoryWindow::Refresh() {
+void HistoryWindow::Reload() {
+    figuresStale_ = true; // everything anew, as on opening
     HistoryReader reader(path_);
-    ShowStatus(reader);
+    NoteReading(reader.Error(), reader.Cause(), reader.ReadAside());
     ShowDamaged();
-    ShowGames(reader);
+    ShowGames(reader.LastGames(Filter(), kShownGames), true);
+    gamesOwed_ = false;
     if (chart_->Sized())
-        Count(); // else at the first layout, for the width the chart then has
+        Count(true); // else at the first layout, for the width the chart then has
 }
 
-void HistoryWindow::Count() {
-    ++generation_;
-    counted_ = false;
-    if (counter_.joinable()) {
-        countAgain_ = true; // one at a time: the next starts when this one is in
+void HistoryWindow::Refresh() {
+    if (!chart_->Sized()) { // never laid out: read as when it opens
+        Reload();
         return;
     }
-    const std::uint64_t generation = generation_;
-    const int columns = chart_->Columns();
-    counter_ = std::jthread([this, generation, columns, path = path_] {
-        HistoryReader reader(path);
-        {
-            const std::lock_guard lock(counting_);
-            countingReader_ = &reader;
-        }
-        auto [figures, chart] = reader.CountAll(columns);
-        Counts counts{generation, std::move(figures), std::move(chart)};
-        {
-            const std::lock_guard lock(counting_);
-            countingReader_ = nullptr;
-        }
-        // Posted to this window: the destructor joins this thread first, so the window is there.
-        QMetaObject::invokeMethod(
-            this, [this, counts = std::move(counts)]() mutable { ShowCounts(std::move(counts)); },
-            Qt::QueuedConnection);
-    });
+    ShowStatus();
+    if (journal_ && journal_->Status().setAside != setAsideSeen_)
+        ShowDamaged();
+    gamesOwed_ = true;
+    Count();
 }
 
-void HistoryWindow::ShowCounts(Counts counts) {
-    counter_.join();
-    if (countAgain_ || counts.generation != generation_) {
-        countAgain_ = false;
-        Count();
-        return;
+void HistoryWindow::Count(bool afresh) {
+    counted_ = false;
+    CountQuestion question;
+    question.generation = ++generation_;
+    question.columns = chart_->Columns();
+    question.opponent = Filter();
+    question.lastGames = gamesOwed_;
+    question.afresh = afresh;
+    counting_->Ask(question);
+}
+
+void HistoryWindow::ShowCounts(CountAnswer counts) {
+    if (counts.generation != generation_)
+        return; // a later question is on its way: its answer is the one to show
+    NoteReading(counts.error, counts.cause, counts.readAside);
+    if (counts.lastGames) {
+        ShowGames(std::move(*counts.lastGames), false);
+        gamesOwed_ = false;
     }
     ShowFigures(counts.figures);
     const Chart& chart = counts.chart;
@@ -370,12 +373,21 @@ void HistoryWindow::ShowCounts(Counts counts) {
     }
     countedGames_ = counts.figures.empty() ? 0 : counts.figures.back().games;
     chart_->SetChart(std::move(counts.chart));
-    chartText_->setText(text);
-    chart_->setAccessibleDescription(text);
+    if (chartText_->text() != text) {
+        chartTextBox_->SetText(text);
+        chart_->setAccessibleDescription(text);
+    }
     counted_ = true;
 }
 
-void HistoryWindow::ShowStatus(const HistoryReader& reader) {
+void HistoryWindow::NoteReading(const std::string& error, FailureCause cause, bool readAside) {
+    readError_ = error;
+    readCause_ = cause;
+    readAside_ = readAside;
+    ShowStatus();
+}
+
+void HistoryWindow::ShowStatus() {
     QStringList lines;
     if (Forgetting())
         lines << texts::Forgetting();
@@ -404,16 +416,19 @@ void HistoryWindow::ShowStatus(const HistoryReader& reader) {
         if (!s.setAside.empty())
             lines << texts::StatusSetAside().arg(DisplayPath(s.setAside));
     }
-    if (!reader.Ok())
-        lines << texts::StatusUnreadable().arg(CauseText(reader.Cause(), reader.Error()), DisplayPath(path_));
-    else if (reader.ReadAside())
+    if (!readError_.empty())
+        lines << texts::StatusUnreadable().arg(CauseText(readCause_, readError_), DisplayPath(path_));
+    else if (readAside_)
         lines << texts::StatusReadAside();
-    status_->setText(lines.join(QLatin1Char('\n')));
+    const QString text = lines.join(QLatin1Char('\n'));
+    if (status_->text() != text)
+        status_->setText(text);
     status_->setVisible(!lines.isEmpty());
 }
 
 void HistoryWindow::ShowDamaged() {
     namespace fs = std::filesystem;
+    setAsideSeen_ = journal_ ? journal_->Status().setAside : std::string();
     const fs::path journal(path_);
     const std::string prefix = journal.filename().string() + ".damaged";
     std::vector<std::pair<std::string, std::uintmax_t>> copies;
@@ -461,14 +476,24 @@ void HistoryWindow::RemoveDamaged() {
 }
 
 void HistoryWindow::ShowFigures(const std::vector<Figures>& figures) {
+    std::vector<int> opponents;
+    opponents.reserve(figures.size());
+    for (const Figures& f : figures)
+        opponents.push_back(f.opponent);
+    const bool rebuild = figuresStale_ || opponents != figuresShown_;
     const QStringList rows{texts::FigureGames(),    texts::FigureWins(),  texts::FigureLosses(),
                            texts::FigureDraws(),    texts::FigureFolds(), texts::FigurePerGame(),
                            texts::FigureBestHand(), texts::FigureRun(),   texts::FigurePot()};
-    figuresTable_->clear();
-    figuresTable_->setRowCount(static_cast<int>(rows.size()));
-    figuresTable_->setColumnCount(static_cast<int>(figures.size()));
-    figuresTable_->setVerticalHeaderLabels(rows);
+    if (rebuild) {
+        figuresTable_->clear();
+        figuresTable_->setRowCount(static_cast<int>(rows.size()));
+        figuresTable_->setColumnCount(static_cast<int>(figures.size()));
+        figuresTable_->setVerticalHeaderLabels(rows);
+        figuresShown_ = opponents;
+        figuresStale_ = false;
+    }
     QStringList columns;
+    bool changed = rebuild;
     for (std::size_t c = 0; c < figures.size(); ++c) {
         const Figures& f = figures[c];
         columns << OpponentName(f.opponent);
@@ -482,13 +507,25 @@ void HistoryWindow::ShowFigures(const std::vector<Figures>& figures) {
                                  QString::number(f.longestRun),
                                  texts::Yen().arg(f.biggestPot)};
         for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
+            if (!rebuild) { // only the cells that changed; the width only when one grew longer
+                QTableWidgetItem* item = figuresTable_->item(r, static_cast<int>(c));
+                if (item->text() != cells[r]) {
+                    changed = changed || item->text().size() != cells[r].size();
+                    item->setText(cells[r]);
+                }
+                continue;
+            }
             auto* item = new QTableWidgetItem(cells[r]);
             item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
             figuresTable_->setItem(r, static_cast<int>(c), item);
         }
     }
-    figuresTable_->setHorizontalHeaderLabels(columns);
-    figuresTable_->resizeColumnsToContents();
+    if (!changed)
+        return;
+    if (rebuild) {
+        figuresTable_->setHorizontalHeaderLabels(columns);
+        figuresTable_->resizeColumnsToContents();
+    }
     // Never narrower than its figures: the window's smallest size grows with them, so that no figure
     // is cut.
     int width = figuresTable_->verticalHeader()->sizeHint().width() + 2 * figuresTable_->frameWidth() + 4;
@@ -502,9 +539,28 @@ void HistoryWindow::ShowFigures(const std::vector<Figures>& figures) {
     figuresTable_->setMinimumWidth(std::max(330, width));
 }
 
-void HistoryWindow::ShowGames(HistoryReader& reader) {
-    games_->SetRows(reader.LastGames(Filter(), kShownGames));
-    gamesTable_->resizeColumnsToContents();
+void HistoryWindow::ShowGames(std::vector<GameRow> rows, bool afresh) {
+    if (afresh) {
+        games_->SetRows(std::move(rows));
+        gamesTable_->resizeColumnsToContents();
+        return;
+    }
+    // The games added come in at the top, as wide as they need; the rest keep their widths.
+    const int added = games_->Update(std::move(rows));
+    if (added < 0) {
+        gamesTable_->resizeColumnsToContents();
+        return;
+    }
+    const int grid = gamesTable_->showGrid() ? 1 : 0;
+    for (int c = 0; c + 1 < games_->columnCount(); ++c) {
+        int width = gamesTable_->columnWidth(c);
+        for (int r = 0; r < added; ++r)
+            width = std::max(width, gamesTable_->sizeHintForIndex(games_->index(r, c)).width() + grid);
+        if (width != gamesTable_->columnWidth(c))
+            gamesTable_->setColumnWidth(c, width);
+    }
+    // Laid out now rather than at the view's own timer: painted with the rest, in one pass.
+    gamesTable_->doItemsLayout();
 }
 
 void HistoryWindow::Forget() {
@@ -528,11 +584,11 @@ void HistoryWindow::Forget() {
             [this] {
                 forgetter_.join();
                 forget_->setEnabled(true);
-                Refresh();
+                Reload();
             },
             Qt::QueuedConnection);
     });
-    ShowStatus(HistoryReader(std::string())); // "forgetting…" at once
+    ShowStatus(); // "forgetting…" at once
 }
 
 void HistoryWindow::ExportTo(const QString& file) {

@@ -1,17 +1,19 @@
 #pragma once
 // The history window: the money over time as a chart, the player's figures per opponent, the last
 // games with their cards, a filter by opponent, CSV export and forgetting the history. Not modal:
-// the table plays on beside it, and it reads the journal again whenever a game ends.
+// the table plays on beside it, and whenever a game ends it reads only what changed, on its reading
+// thread, and changes only what that changed.
 
+#include "history/CountingThread.h"
 #include "history/Journal.h"
 #include "history_window/GamesTable.h"
 #include "history_window/MoneyChartView.h"
+#include "history_window/TextBox.h"
 
 #include <QWidget>
 
 #include <cstdint>
 #include <memory>
-#include <mutex>
 #include <string>
 #include <thread>
 
@@ -33,10 +35,13 @@ public:
     HistoryWindow(Journal* journal, std::string path, QWidget* parent = nullptr);
     ~HistoryWindow() override;
 
-    // Reads the file again: what is wrong with it and the last games at once, the figures and the
-    // chart (which read every game) on a thread of their own, shown when they are in.
+    // After a game or a moment was written: the journal's state at once; what changed in the file
+    // (the games added, marks, the figures) read on the reading thread, and shown when it is in.
     void Refresh();
-    // Whether the figures and the chart of the last Refresh are shown.
+    // Reads the whole file again, as on opening: what is wrong with it and the last games at once,
+    // the figures and the chart on the reading thread.
+    void Reload();
+    // Whether the figures, the chart and the games of the last Refresh or Reload are shown.
     bool Counted() const { return counted_; }
     // Asks first; on yes every game and moment is forgotten, by the journal's thread: the window
     // reads the file again when it is done.
@@ -54,20 +59,19 @@ protected:
 private:
     // Every caption and name in the screens' language.
     void Retranslate();
-    void ShowStatus(const HistoryReader& reader);
+    void ShowStatus();
+    // How the file could be read at the last reading.
+    void NoteReading(const std::string& error, FailureCause cause, bool readAside);
     // The damaged files set aside beside the journal, with their sizes.
     void ShowDamaged();
     void RemoveDamaged();
+    // In place, cell by cell, unless the columns or the language changed.
     void ShowFigures(const std::vector<Figures>& figures);
-    void ShowGames(HistoryReader& reader);
+    void ShowGames(std::vector<GameRow> rows, bool afresh);
     int Filter() const;
-    struct Counts {
-        std::uint64_t generation = 0;
-        std::vector<Figures> figures;
-        Chart chart;
-    };
-    void Count();
-    void ShowCounts(Counts counts);
+    // Asks the reading thread for the figures and the chart (and the last games, when owed).
+    void Count(bool afresh = false);
+    void ShowCounts(CountAnswer counts);
 
     Journal* journal_;
     std::string path_;
@@ -87,17 +91,22 @@ private:
     QPushButton* close_ = nullptr;
     MoneyChartView* chart_ = nullptr;
     QLabel* chartText_ = nullptr;
+    TextBox* chartTextBox_ = nullptr; // its box
     QTableWidget* figuresTable_ = nullptr;
     QComboBox* opponentFilter_ = nullptr;
     QTableView* gamesTable_ = nullptr;
     GamesModel* games_ = nullptr;
-    // The counting thread, the reader it uses (to interrupt it) and which Refresh it answers.
-    std::jthread counter_;
-    std::mutex counting_;
-    HistoryReader* countingReader_ = nullptr;
+    std::string readError_; // the last reading's
+    FailureCause readCause_ = FailureCause::None;
+    bool readAside_ = false;
+    std::string setAsideSeen_;      // the journal's damaged copy when the list of them was last read
+    std::vector<int> figuresShown_; // the opponents of the figures' columns (-1: all together)
+    bool figuresStale_ = true;      // rebuild the figures' table: its words changed
+    // Which question the answer shown is to answer; whether the last games are to come with it.
     std::uint64_t generation_ = 0;
-    bool countAgain_ = false;
+    bool gamesOwed_ = false;
     bool counted_ = false;
+    std::unique_ptr<CountingThread> counting_; // last: its answers reach the members above
 };
 
 } // namespace varnok::history

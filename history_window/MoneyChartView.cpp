@@ -421,6 +421,17 @@ void MoneyChartView::paintEvent(QPaintEvent*) {
         p.drawLine(QPointF(cx, area.top()), QPointF(cx, area.bottom()));
     }
 
+    // Each column's extremes: upright on whole pixels, drawn without smoothing (which costs as much
+    // as the rest of the chart at a million games and changes nothing there but the ends).
+    for (std::size_t c = 0; c < chart_.columns.size(); ++c) {
+        const ChartColumn& col = chart_.columns[c];
+        if (col.low == col.high)
+            continue;
+        const QPen pen = LinePen(KindOf(col.kept), OpponentColour(col.opponent), hair);
+        const double cx = centre(x(c), pen.width());
+        p.setPen(pen);
+        p.drawLine(QPointF(cx, y(col.high)), QPointF(cx, y(col.low)));
+    }
     p.setRenderHint(QPainter::Antialiasing, true);
     for (std::size_t c = 0; c < chart_.columns.size(); ++c) {
         const ChartColumn& col = chart_.columns[c];
@@ -439,11 +450,10 @@ void MoneyChartView::paintEvent(QPaintEvent*) {
                 p.drawLine(QPointF(px, y(prev.close)), QPointF(cx, y(col.open)));
             }
         }
-        p.setPen(pen);
-        if (col.low != col.high)
-            p.drawLine(QPointF(cx, y(col.high)), QPointF(cx, y(col.low)));
-        else if (chart_.columns.size() == 1)
+        if (col.low == col.high && chart_.columns.size() == 1) {
+            p.setPen(pen);
             p.drawPoint(QPointF(cx, y(col.close)));
+        }
     }
     p.restore();
 }

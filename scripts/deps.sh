@@ -19,8 +19,8 @@ play libfontconfig-dev      the start-up reads the fonts ahead of the first scre
 play qt6-tools-dev          lupdate and lrelease make the English translation (GPL-3 with Qt'"'"'s exception: build tools only)
 play qt6-l10n-tools         lupdate and lrelease
 play qt6-translations-l10n  Qt'"'"'s own dialogs in Japanese (GPL-3 with Qt'"'"'s exception: data read at run time, not linked)
-play libpulse-dev           the sounds, through the desktop sound server (LGPL-2.1+, linked dynamically)
-play libpulse0              the sound server client library
+play libpulse-dev           the sound client'"'"'s headers (LGPL-2.1+; the library is loaded at run time)
+play libpulse0              the sound server client library, loaded after the first paint
 play fonts-ipafont-gothic   the screens'"'"' Japanese font
 play fonts-dejavu-core      the fonts the art is drawn with at build time
 test sqlite3                reading the journal in the history test

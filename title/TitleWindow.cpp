@@ -164,7 +164,7 @@ TitleWindow::TitleWindow(Game& game, const std::function<void()>& loadStep, QWid
     HeldKeys::Watch();
     HeldKeys::NewPhase();
 
-    // The names are measured before the first of them is given to a widget: from that moment Qt
+    // The menu's names are measured before the first of them is given to a widget: from that moment Qt
     // speaks to screen readers, whose bus connection is still being made.
     const std::array<QRect, 3> menuPlaces = {
         LayoutRect(2400, 1080, 765, 360), LayoutRect(2280, 1560, 990, 360), LayoutRect(2400, 2040, 735, 360)};
@@ -172,14 +172,13 @@ TitleWindow::TitleWindow(Game& game, const std::function<void()>& loadStep, QWid
                                               QStringLiteral("END")};
     const std::array<QString, 3> names = OpponentNames();
     const QFont menuFont = ListFont(menuTexts, menuPlaces);
-    const QFont listFont = ListFont(names, kListPlaces);
 
     for (std::size_t i = 0; i < 3; ++i) {
         const int n = static_cast<int>(i);
         menuItems_[i] = MakeItem(this, ControlName("lbl_Menu", n), menuTexts[i], menuPlaces[i]);
         menuItems_[i]->setFont(menuFont);
+        // Hidden until NEW or LOAD: its size is found after the first paint (FitOpponentList).
         opponentItems_[i] = MakeItem(this, ControlName("lbl_Menu2", n), names[i], kListPlaces[i]);
-        opponentItems_[i]->setFont(listFont);
         opponentItems_[i]->hide();
     }
 
@@ -284,11 +283,10 @@ void TitleWindow::Retranslate() {
     setAccessibleName(Tr(kScreenName));
     const std::array<QString, 3> names = OpponentNames();
     if (names[0] != opponentItems_[0]->text()) { // a new language: the list takes the size its names fit
-        const QFont listFont = ListFont(names, kListPlaces);
-        for (std::size_t i = 0; i < 3; ++i) {
+        for (std::size_t i = 0; i < 3; ++i)
             opponentItems_[i]->setText(names[i]);
-            SetBaseFont(opponentItems_[i], listFont);
-        }
+        opponentListFitted_ = false;
+        FitOpponentList();
     }
     for (std::size_t i = 0; i < 3; ++i) {
         menuItems_[i]->setAccessibleName(Tr(kMenuNames[i]));
@@ -387,8 +385,10 @@ void TitleWindow::paintEvent(QPaintEvent*) {
         painter.drawRect(QRectF(ShownList()[static_cast<std::size_t>(highlight_)]->geometry())
                              .adjusted(-side, -width, side, width));
     }
-    if (std::exchange(iconPending_, false)) // the first paint needs no icon
+    if (std::exchange(iconPending_, false)) { // the first paint needs neither
         QMetaObject::invokeMethod(this, "SetIcon", Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, "FitOpponentList", Qt::QueuedConnection);
+    }
 }
 
 void TitleWindow::SetIcon() {
@@ -552,7 +552,19 @@ void TitleWindow::PaintHighlight() {
     update();
 }
 
+void TitleWindow::FitOpponentList() {
+    if (std::exchange(opponentListFitted_, true))
+        return;
+    std::array<QString, 3> names;
+    for (std::size_t i = 0; i < 3; ++i)
+        names[i] = opponentItems_[i]->text();
+    const QFont listFont = ListFont(names, kListPlaces);
+    for (QLabel* item : opponentItems_)
+        SetBaseFont(item, listFont);
+}
+
 void TitleWindow::ShowOpponentList() {
+    FitOpponentList(); // where NEW came before the first paint was done
     for (int k = 0; k < 3; ++k) {
         menuItems_[k]->hide();
         opponentItems_[k]->show();

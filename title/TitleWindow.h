@@ -56,6 +56,9 @@ protected:
 
 private:
     Q_INVOKABLE void SetIcon(); // invoked by name, queued, once the picture is out
+    // The opponents' list at the one size its names fit; measuring loads a font of that size, which
+    // the first paint does without (invoked by name, queued, after it, or when the list is shown).
+    Q_INVOKABLE void FitOpponentList();
     // Sets every text of the screen in the language the screens speak.
     void Retranslate();
     void SwitchLanguage();
@@ -78,6 +81,7 @@ private:
     int pictureAheadScale_ = 0;
     QImage zoomed_; // the picture as the zoom shows it, when that is not 1
     bool iconPending_ = true;
+    bool opponentListFitted_ = false;
     std::array<QLabel*, 3> menuItems_{};
     std::array<QLabel*, 3> opponentItems_{};
     QLabel* rankLabel_ = nullptr;

@@ -1,6 +1,6 @@
 // The sound mark and the volume on the title, and M: what the mark says (to the eye and to a screen
 // reader), its place in the Tab order, and the player's choices kept in their files, with a real
-// client that finds no sound to be had (its files missing) and says so in one line.
+// client that finds no sound to be had (its files missing, or its library) and says so in one line.
 #include "app/Program.h"
 #include "app/PulseSound.h"
 #include "app/SoundChoice.h"
@@ -43,21 +43,29 @@ struct SoundMark : ::testing::Test {
         QFile file(QString::fromStdString(Path(name)));
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(none)");
     }
-    void Launch(bool mutedForRun) {
+    PulseSound* client = nullptr; // the program's
+    void Launch(bool mutedForRun, const std::string& library = PulseSound::kLibraryFile) {
         Said().clear();
         oldHandler = qInstallMessageHandler(&Keep);
         program = std::make_unique<Program>(QStringLiteral(VARNOK_BIN_DIR), SettingsStore(config.path()));
         Program* p = program.get();
         auto sound = std::make_unique<PulseSound>(
-            QFile::encodeName(noSounds.path()).toStdString(), [p](bool available, const std::string& reason) {
+            QFile::encodeName(noSounds.path()).toStdString(),
+            [p](bool available, const std::string& reason) {
                 QMetaObject::invokeMethod(p, "SoundAvailability", Qt::QueuedConnection,
                                           Q_ARG(bool, available),
                                           Q_ARG(QString, QString::fromStdString(reason)));
-            });
+            },
+            library);
+        client = sound.get();
         program->UseSound(std::move(sound), StoredSoundChoice(Path("sound"), Path("volume")), mutedForRun,
                           Path("sound"), Path("volume"));
         program->Start();
         ASSERT_TRUE(QTest::qWaitForWindowActive(program->title()));
+    }
+    void WaitForUnavailable() const {
+        for (int i = 0; i < 100 && Mark()->accessibleName() != QStringLiteral("音: 使えません"); ++i)
+            QTest::qWait(20);
     }
     void TearDown() override {
         program.reset();
@@ -110,8 +118,7 @@ TEST_F(SoundMark, SaysItsStateAndJoinsTheTabOrder) {
 // `volume`; no sound to be had said once on standard error and on the mark, the game going on.
 TEST_F(SoundMark, MAndTheMarkAreKeptAndNoSoundIsSaidOnce) {
     Launch(false);
-    for (int i = 0; i < 100 && Mark()->accessibleName() != QStringLiteral("音: 使えません"); ++i)
-        QTest::qWait(20);
+    WaitForUnavailable();
     EXPECT_EQ(Mark()->accessibleName(), QStringLiteral("音: 使えません"));
     ASSERT_EQ(Said().size(), 1) << Said().join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(Said()[0].contains(QStringLiteral("音が出せません")));
@@ -141,6 +148,32 @@ TEST_F(SoundMark, MuteIsForOneRun) {
     Key(Qt::Key_M);
     EXPECT_EQ(program->soundState(), sound::SoundState::On);
     EXPECT_EQ(Kept("sound"), "on\n");
+}
+
+// Guards the client library loaded at run time, with the loader's real faults: a library that is not
+// installed, and one that lacks the client's functions. Either is said once, as the loader says it;
+// the mark says there is no sound, and playing, M and the end go on without touching the library.
+TEST_F(SoundMark, NoClientLibraryIsSaidOnceAndPlaysSilent) {
+    const struct {
+        const char* library;
+        const char* said;
+    } cases[] = {{"libvarnok-no-such-client.so.0", "libvarnok-no-such-client.so.0"},
+                 {"libc.so.6", "pa_context_connect"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.library);
+        Launch(false, c.library);
+        WaitForUnavailable();
+        EXPECT_EQ(program->soundState(), sound::SoundState::Unavailable);
+        ASSERT_EQ(Said().size(), 1) << Said().join(QLatin1Char('\n')).toStdString();
+        EXPECT_TRUE(Said()[0].contains(QStringLiteral("音が出せません"))) << Said()[0].toStdString();
+        EXPECT_TRUE(Said()[0].contains(QLatin1String(c.said))) << Said()[0].toStdString();
+        client->Play(sound::Cue::Deal);
+        Key(Qt::Key_M);
+        Key(Qt::Key_M);
+        client->Play(sound::Cue::Win);
+        EXPECT_EQ(Said().size(), 1) << "nothing more on standard error";
+        TearDown(); // the client goes with the program
+    }
 }
 
 } // namespace

@@ -596,9 +596,11 @@ TEST_F(TitleScreen, DragMovesTheWindowAndChoosesNothing) {
     EXPECT_TRUE(OnTitle("lbl_Menu2(0)")->isVisible());
 }
 
-// Guards names at visibly different sizes: one font per list, every item inside its place.
+// Guards names at visibly different sizes: one font per list, every item inside its place (the
+// opponents' as they are shown).
 TEST_F(TitleScreen, OneFontSizePerList) {
     Launch();
+    Click(OnTitle("lbl_Menu(0)")); // NEW
     for (const char* list : {"lbl_Menu", "lbl_Menu2"}) {
         std::set<int> sizes;
         for (int i = 0; i < 3; ++i) {
@@ -614,6 +616,7 @@ TEST_F(TitleScreen, OneFontSizePerList) {
 // Guards names shrunk further than they must be: one size up, some item of the list leaves its place.
 TEST_F(TitleScreen, ListsTakeTheLargestSizeThatFits) {
     Launch();
+    Click(OnTitle("lbl_Menu(0)")); // NEW
     for (const char* list : {"lbl_Menu", "lbl_Menu2"}) {
         const auto item = [&](int i) {
             return OnTitle<QLabel>(QStringLiteral("%1(%2)").arg(QLatin1String(list)).arg(i).toUtf8());

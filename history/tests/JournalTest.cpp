@@ -16,6 +16,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <optional>
 #include <random>
 #include <sstream>
 
@@ -553,5 +554,114 @@ TEST(Journal, SummariesAgreeWithEveryGameCounted) {
         ASSERT_EQ(Migrate(db), SQLITE_OK) << sqlite3_errmsg(db);
         sqlite3_close(db);
         EXPECT_EQ(Summaries(older), expected) << "migrated";
+    }
+}
+
+namespace {
+
+// Everything a counting gives, one line a figure, a column or a mark.
+std::string Counts(const std::pair<std::vector<Figures>, Chart>& counts) {
+    std::ostringstream out;
+    for (const Figures& f : counts.first)
+        out << "figures " << f.opponent << ' ' << f.games << ' ' << f.wins << ' ' << f.losses << ' '
+            << f.draws << ' ' << f.folds << ' ' << f.kept << ' ' << f.net << ' ' << f.biggestPot << ' '
+            << f.longestRun << ' ' << f.bestScore << ' ' << f.bestCode << ' '
+            << (f.bestHand ? *PackHand(*f.bestHand) : -1) << '\n';
+    const Chart& c = counts.second;
+    out << "chart " << c.games << ' ' << c.undecided << ' ' << c.firstAt << ' ' << c.lastAt << ' ' << c.low
+        << ' ' << c.high << '\n';
+    for (const ChartColumn& k : c.columns)
+        out << k.open << ' ' << k.close << ' ' << k.low << ' ' << k.high << ' ' << k.opponent << ' ' << k.kept
+            << ' ' << k.firstGame << ' ' << k.lastGame << ' ' << k.jump << '\n';
+    for (const ChartMark& m : c.marks)
+        out << "mark " << m.kind << ' ' << m.column << '\n';
+    return out.str();
+}
+
+} // namespace
+
+// Guards against a window that drifts from the file while it follows the games one by one: a counting
+// that reads only what changed since the last (the games added, the stretches SAVE or the title
+// marked since) gives what a fresh counting gives, for a chart read from the games and one read from
+// the blocks, across the change from one to the other, after forgetting, and with another game
+// writing the same file.
+TEST(HistoryReader, CountingOnFromTheLastGivesWhatAFreshCountingGives) {
+    struct Case {
+        const char* name;
+        const char* steps; // g a game, o another game's game, S SAVE, T title, O the other's SAVE,
+                           // N NEW, C CLEAR, F forget; a step is counted after each letter
+    };
+    const Case cases[] = {
+        {"the first game, then one against each opponent", "gggg"},
+        {"games kept, let go and undecided", "gggSgggTgggggSgg"},
+        {"NEW and CLEAR between games", "ggNgggCggg"},
+        {"another game's games and marks", "ggoogoOggoS"},
+        {"forgotten, then played on", "gggSggFgggTgg"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const HistoryFolder folder;
+        Journal journal(folder.Journal());
+        Journal other(folder.Journal());
+        std::optional<HistoryReader> reader;
+        CountCache fromGames, fromBlocks, narrow;
+        std::mt19937 chance(7);
+        Amount money = 1000;
+        int games = 0;
+        const auto play = [&](Journal& j, int count) {
+            for (int i = 0; i < count; ++i, ++games) {
+                const auto ending = static_cast<Ending>(1 + chance() % 4);
+                const Amount after = money + (ending == Ending::PlayerWon ? 30
+                                              : ending == Ending::Draw    ? 0
+                                                                          : -20);
+                EndedGame g = AGame(games % 3, money, after, ending);
+                g.stake = games % 5 == 0 ? 10 + games : 10; // now and then a new biggest pot
+                g.score = static_cast<int>(chance() % 200);
+                j.AddGame(g);
+                money = after;
+            }
+        };
+        for (const char* step = c.steps; *step; ++step) {
+            switch (*step) {
+            case 'g':
+                play(journal, 1 + static_cast<int>(chance() % 50)); // now and then a block filled
+                break;
+            case 'o':
+                play(other, 1 + static_cast<int>(chance() % 40));
+                break;
+            case 'S':
+                journal.MarkKept(money);
+                break;
+            case 'O':
+                other.MarkKept(money);
+                break;
+            case 'T':
+                journal.MarkDiscarded(MomentKind::Title, 1000);
+                money = 1000;
+                break;
+            case 'N':
+                journal.AddMoment(MomentKind::New, -1, 100);
+                money = 100;
+                break;
+            case 'C':
+                journal.AddMoment(MomentKind::Clear, -1, money);
+                break;
+            case 'F':
+                journal.Forget();
+                break;
+            }
+            ASSERT_TRUE(journal.WaitIdle(10s));
+            ASSERT_TRUE(other.WaitIdle(10s));
+            SCOPED_TRACE(std::string("after ") + std::string(c.steps, step + 1));
+            if (!reader || !reader->Reading()) // as the window's reading thread: once the file is there
+                reader.emplace(folder.Journal());
+            HistoryReader fresh(folder.Journal());
+            // 1000 columns: read from the games; 2: from the blocks once there are 64 games; 20 changes
+            // from the one to the other on the way.
+            for (auto [width, cache] : {std::pair(1000, &fromGames), {2, &fromBlocks}, {20, &narrow}}) {
+                const std::string expected = Counts(fresh.CountAll(width));
+                ASSERT_EQ(Counts(reader->CountAll(width, *cache)), expected) << width << " columns";
+            }
+        }
     }
 }

@@ -32,6 +32,7 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 
 using namespace varnok;
 using namespace varnok::history;
@@ -157,6 +158,105 @@ TEST(HistoryWindow, ShowsFiguresGamesChartAndForgetsOnlyWhenAsked) {
     EXPECT_EQ(games->model()->rowCount(), 0);
     ASSERT_TRUE(QTest::qWaitFor([&] { return window.Counted(); }));
     EXPECT_EQ(chartText->text(), texts::ChartEmpty());
+}
+
+namespace {
+
+// What the window shows, one line a cell: the status, the figures, the chart's columns, marks and
+// text, and every game of the list.
+std::string Shown(const HistoryWindow& window) {
+    std::string out = window.findChild<QLabel*>(QStringLiteral("lbl_Status"))->text().toStdString() + '\n';
+    const auto* figures = window.findChild<QTableWidget*>(QStringLiteral("tbl_Figures"));
+    for (int c = 0; c < figures->columnCount(); ++c) {
+        out += figures->horizontalHeaderItem(c)->text().toStdString();
+        for (int r = 0; r < figures->rowCount(); ++r)
+            out += ' ' + figures->verticalHeaderItem(r)->text().toStdString() + '=' +
+                   figures->item(r, c)->text().toStdString();
+        out += '\n';
+    }
+    const auto* chart = window.findChild<MoneyChartView*>(QStringLiteral("pic_Chart"));
+    const Chart& line = chart->CurrentChart();
+    out += "chart " + std::to_string(chart->Columns()) + ' ' + std::to_string(line.games) + ' ' +
+           std::to_string(line.undecided) + ' ' + std::to_string(line.low) + ' ' + std::to_string(line.high) +
+           ' ' + std::to_string(line.firstAt) + ' ' + std::to_string(line.lastAt) + '\n';
+    for (std::size_t c = 0; c < line.columns.size(); ++c)
+        out += chart->ColumnText(c).toStdString() + ' ' + std::to_string(line.columns[c].kept) + ' ' +
+               std::to_string(line.columns[c].jump) + '\n';
+    for (const ChartMark& mark : line.marks)
+        out += "mark " + std::to_string(mark.kind) + ' ' + std::to_string(mark.column) + '\n';
+    out += window.findChild<QLabel*>(QStringLiteral("lbl_ChartText"))->text().toStdString() + '\n';
+    const QAbstractItemModel* games = window.findChild<QTableView*>(QStringLiteral("tbl_Games"))->model();
+    for (int r = 0; r < games->rowCount(); ++r) {
+        out += games->headerData(r, Qt::Vertical).toString().toStdString();
+        for (int c = 0; c < games->columnCount(); ++c)
+            out += " | " + games->index(r, c).data(Qt::AccessibleTextRole).toString().toStdString();
+        out += '\n';
+    }
+    return out;
+}
+
+} // namespace
+
+// Guards against a window that drifts from the file while it follows the table: after each game
+// (and each mark and moment), added one by one as the program tells the window, it shows exactly what
+// a window opened afresh on the file shows.
+TEST(HistoryWindow, FollowsEachGameAsAFreshWindowShowsIt) {
+    const HistoryFolder folder;
+    Journal journal(folder.Journal());
+    HistoryWindow window(&journal, folder.Journal());
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.Counted(); }));
+    Amount money = 1000;
+    const auto play = [&](int opponent, Amount change, Ending ending, Amount stake = 10) {
+        EndedGame g = AGame(opponent, money, money + change, ending);
+        g.stake = stake;
+        journal.AddGame(g);
+        money += change;
+    };
+    struct Case {
+        const char* name;
+        std::function<void()> step;
+    };
+    const Case cases[] = {
+        {"the first game", [&] { play(0, 40, Ending::PlayerWon); }},
+        {"against the second opponent", [&] { play(1, -60, Ending::OpponentWon); }},
+        {"against the third opponent", [&] { play(2, 0, Ending::Draw); }},
+        {"a fold", [&] { play(0, -11, Ending::Fold); }},
+        {"kept by SAVE", [&] { journal.MarkKept(money); }},
+        {"undecided", [&] { play(1, 40, Ending::PlayerWon); }},
+        {"not kept: let go at the title",
+         [&] {
+             journal.MarkDiscarded(MomentKind::Title, 1000);
+             money = 1000;
+         }},
+        {"after NEW",
+         [&] {
+             journal.AddMoment(MomentKind::New, -1, 100);
+             money = 100;
+             play(2, 30, Ending::PlayerWon);
+         }},
+        {"a new biggest pot", [&] { play(1, 900, Ending::PlayerWon, 450); }},
+        {"a winning run",
+         [&] {
+             play(1, 40, Ending::PlayerWon);
+             window.Refresh(); // a game at a time, the second while the first is read
+             play(1, 40, Ending::PlayerWon);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.step();
+        ASSERT_TRUE(journal.WaitIdle(5s));
+        window.Refresh(); // as the program does whenever the journal wrote something
+        ASSERT_TRUE(QTest::qWaitFor([&] { return window.Counted(); }));
+        HistoryWindow fresh(&journal, folder.Journal());
+        fresh.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&fresh));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return fresh.Counted(); }));
+        EXPECT_EQ(Shown(window), Shown(fresh));
+    }
+    EXPECT_EQ(window.findChild<QTableView*>(QStringLiteral("tbl_Games"))->model()->rowCount(), 9);
 }
 
 // Guards against a fault that the window keeps to itself: a later version's file is named as such.

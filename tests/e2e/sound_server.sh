@@ -31,6 +31,7 @@ export XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data
 export PULSE_SERVER=unix:$work/native
 unset QT_QPA_PLATFORM
 source "$here/windows.sh"
+source "$here/null_sink.sh"
 
 "$program" 2>"$work/err" &
 pid=$!
@@ -40,11 +41,7 @@ sleep 0.5
 [ "$(wc -l <"$work/err")" = 1 ] || fail "not one line on standard error without a server"
 grep -q "音が出せません" "$work/err" || fail "the line does not say that there is no sound"
 
-pulseaudio -n --daemonize=no --exit-idle-time=-1 --use-pid-file=no --system=no --disallow-exit \
-    --log-target=file:"$work/server.log" --log-level=warn \
-    -L "module-null-sink sink_name=varnok_test rate=48000 channels=1" \
-    -L "module-native-protocol-unix socket=$work/native auth-anonymous=1" &
-server=$!
+start_null_sink "$work" varnok_test --log-level=warn || fail "the sound server did not start"
 # The program tries again every two seconds: its fifteen sounds reach the server's cache.
 for _ in $(seq 100); do
     [ "$(pactl list samples short 2>/dev/null | grep -c varnok-)" = 15 ] && break
