@@ -7,7 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QFile>
+#include <QTest>
 #include <QWidget>
 
 #include <map>
@@ -50,6 +52,9 @@ QStringList AllWindows() {
     {
         TitleWindow title(game, [] {});
         title.show();
+        // What the title fits after its first paint (the opponents' list) is part of its layout.
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&title));
+        QCoreApplication::processEvents();
         lines << Layout(title);
     }
     auto table = std::make_unique<TableWindow>(game, QStringLiteral(VARNOK_BIN_DIR));
@@ -80,7 +85,8 @@ TEST(LayoutAt1x, EveryControlWhereItHasAlwaysBeen) {
         placed[line.section(QLatin1Char(' '), 0, 0)] = line;
     for (const QString& line : before) {
         const auto found = placed.find(line.section(QLatin1Char(' '), 0, 0));
-        EXPECT_EQ(found == placed.end() ? QStringLiteral("(gone)") : found->second, line);
+        EXPECT_EQ((found == placed.end() ? QStringLiteral("(gone)") : found->second).toStdString(),
+                  line.toStdString());
     }
 }
 

@@ -124,8 +124,8 @@ TEST(ZoomedWindows, TitleAndResultsAtEveryStep) {
 }
 
 // Guards the title's picture shown soft at a zoom the files do not serve: at 1.5 and 2.5, once the
-// worker has drawn it, the window shows the art's own drawing at that size (the left of the picture,
-// where no control stands).
+// worker has drawn it, the window shows the art's own drawing at that size (the lower left of the
+// picture, where no control or balloon stands).
 TEST(ZoomedWindows, TitlePictureDrawnAtItsPixels) {
     ClockRandom random{3};
     Game game{random};
@@ -139,7 +139,7 @@ TEST(ZoomedWindows, TitlePictureDrawnAtItsPixels) {
         WaitForDrawnPictures();
         QCoreApplication::processEvents(); // handed over on the screens' thread
         const QImage shown = title.grab().toImage().convertToFormat(QImage::Format_RGB32);
-        const QRect left(0, 0, ZoomedLength(150, step), ZoomedLength(240, step));
+        const QRect left(0, ZoomedLength(130, step), ZoomedLength(150, step), ZoomedLength(110, step));
         EXPECT_EQ(shown.copy(left), art::RenderTitle(step).convertToFormat(QImage::Format_RGB32).copy(left))
             << step;
     }
