@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QThreadPool>
 
+#include <algorithm>
 #include <map>
 #include <mutex>
 #include <vector>
@@ -31,9 +32,11 @@ Drawings& All() {
 }
 
 std::map<QString, QImage>& KeptAt(Drawings& all, double scale) {
-    for (auto& [kept, pictures] : all.kept)
-        if (kept == scale)
-            return pictures;
+    for (auto kept = all.kept.begin(); kept != all.kept.end(); ++kept)
+        if (kept->first == scale) {
+            std::rotate(kept, kept + 1, all.kept.end()); // the newest last
+            return all.kept.back().second;
+        }
     all.kept.emplace_back(scale, std::map<QString, QImage>());
     if (all.kept.size() > 2)
         all.kept.erase(all.kept.begin());

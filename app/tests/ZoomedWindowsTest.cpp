@@ -135,9 +135,13 @@ TEST(ZoomedWindows, TitlePictureDrawnAtItsPixels) {
     for (const double step : {1.5, 2.5}) {
         Zoom::Instance().Set(step);
         QCoreApplication::processEvents();
-        title.grab(); // the paint that asks for the drawing
-        WaitForDrawnPictures();
-        QCoreApplication::processEvents(); // handed over on the screens' thread
+        // A paint asks for the drawing; the one after the worker is done shows it. Twice over: the
+        // window may still be taking its new size at the first.
+        for (int round = 0; round < 2; ++round) {
+            title.grab();
+            WaitForDrawnPictures();
+            QCoreApplication::processEvents(); // handed over on the screens' thread
+        }
         const QImage shown = title.grab().toImage().convertToFormat(QImage::Format_RGB32);
         const QRect left(0, ZoomedLength(130, step), ZoomedLength(150, step), ZoomedLength(110, step));
         EXPECT_EQ(shown.copy(left), art::RenderTitle(step).convertToFormat(QImage::Format_RGB32).copy(left))
