@@ -3,6 +3,8 @@
 #include "tests/support/HistoryFolder.h"
 
 #include "app/Program.h"
+#include "history/HandCodec.h"
+#include "history/HistoryReader.h"
 #include "history_window/HistoryTexts.h"
 #include "history_window/HistoryWindow.h"
 #include "history_window/MoneyChartView.h"
@@ -410,7 +412,21 @@ TEST(HistoryRound, TenGamesPlayedAppearWithTheirMarks) {
     playOne();
     playOne();
     dismisser.stop();
-    ASSERT_TRUE(program.journal()->WaitIdle(5s));
+    // Each game waits for the coach's review of it, worked out at the lowest priority.
+    ASSERT_TRUE(program.journal()->WaitIdle(60s));
+    // Every game was reviewed from what the table showed: the stake bet, all five cards kept (CALL
+    // at the exchange), then a call.
+    for (const GameRow& row : HistoryReader(data.Journal()).LastGames(-1, 20)) {
+        ASSERT_EQ(row.verdicts.size(), 3u) << row.id;
+        EXPECT_EQ(row.verdicts[0].act, 0);
+        EXPECT_EQ(row.verdicts[0].yen, row.game.stake);
+        EXPECT_EQ(row.verdicts[1].act, 1);
+        EXPECT_EQ(row.verdicts[1].exchange, 0u);
+        EXPECT_EQ(HandText(row.verdicts[1].cards), HandText(row.game.dealt));
+        EXPECT_EQ(row.verdicts[2].act, 2);
+        for (const GameVerdict& v : row.verdicts)
+            EXPECT_LE(v.value, v.bestValue + 1e-9);
+    }
 
     QKeyEvent ctrlH(QEvent::KeyPress, Qt::Key_H, Qt::ControlModifier);
     QApplication::sendEvent(program.table(), &ctrlH);
