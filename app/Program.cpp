@@ -12,11 +12,15 @@
 #include "ui/DisplayText.h"
 #include "ui/HeldKeys.h"
 #include "ui/KeyTable.h"
+#include "ui/WindowScale.h"
+#include "ui/ZoomSteps.h"
 
 #include <QApplication>
 #include <QEvent>
-#include <QMessageBox>
+#include <QGuiApplication>
 #include <QKeyEvent>
+#include <QMessageBox>
+#include <QScreen>
 
 #include <utility>
 
@@ -46,7 +50,45 @@ void Program::Start(std::function<bool()> filesCheck) {
     qApp->installEventFilter(this); // M, on every screen
 }
 
+namespace {
+
+constexpr QSize kTableSize(770, 493); // the table's client size at 1x
+
+// Only an X11 client may place its own windows; a Wayland compositor places them itself.
+bool PlacesWindows() {
+    return QGuiApplication::platformName() == QLatin1String("xcb");
+}
+
+} // namespace
+
+void Program::RememberWindowsIn(const std::string& configFolder) {
+    windowsFolder_ = configFolder;
+    windows_ = ReadWindowChoices(configFolder);
+    double zoom = 1.0;
+    if (windows_.zoom) {
+        zoom = *windows_.zoom;
+    } else if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        // Not kept: nothing is written before the game's files are found; a zoom key keeps one.
+        zoom = FirstZoom(kTableSize.height(), screen->availableGeometry().height());
+    }
+    Zoom::Instance().Set(zoom);
+    connect(&Zoom::Instance(), &Zoom::changed, this, [this](double step) {
+        if (windowsFolder_)
+            KeepZoom(*windowsFolder_, step);
+    });
+}
+
 bool Program::eventFilter(QObject* watched, QEvent* event) {
+    // The table's own changes of state and place are kept once it has been shown as it was left.
+    if (watched == watchedTable_ && watchedTable_) {
+        if (event->type() == QEvent::WindowStateChange)
+            TableStateChanged();
+        else if (event->type() == QEvent::Move && PlacesWindows() &&
+                 table_->windowState() == Qt::WindowNoState)
+            windows_.tablePlace = table_->pos();
+        else if (event->type() == QEvent::Hide && windowsFolder_ && PlacesWindows() && windows_.tablePlace)
+            KeepTablePlace(*windowsFolder_, *windows_.tablePlace);
+    }
     // The first paint of the title screen goes out first; the check of the files and the sound's
     // start follow at once.
     if (event->type() == QEvent::Paint && watched == title_) {
@@ -230,9 +272,39 @@ void Program::OpenTable() {
     if (!journalNotice_.mark.isEmpty())
         table_->ShowJournalMark(journalNotice_.mark, journalNotice_.full);
     table_->SetSoundOutput(sound_.get());
-    table_->show();
+    ShowTable();
     table_->activateWindow();
     table_->Open();
+}
+
+void Program::ShowTable() {
+    if (windows_.tablePlace && PlacesWindows()) {
+        std::vector<QRect> screens;
+        for (const QScreen* screen : QGuiApplication::screens())
+            screens.push_back(screen->availableGeometry());
+        if (const std::optional<QPoint> place = PlaceOnScreens(*windows_.tablePlace, table_->size(), screens))
+            table_->move(*place);
+    }
+    if (windows_.fullScreen)
+        table_->showFullScreen();
+    else if (windows_.maximised)
+        table_->showMaximized();
+    else
+        table_->show();
+    watchedTable_ = table_; // from here on, what the player does with the window is kept
+}
+
+void Program::TableStateChanged() {
+    const Qt::WindowStates state = table_->windowState();
+    const bool fullScreen = state.testFlag(Qt::WindowFullScreen);
+    // Full screen keeps whether the window was maximised beneath it.
+    const bool maximised = fullScreen ? windows_.maximised : state.testFlag(Qt::WindowMaximized);
+    if (fullScreen == windows_.fullScreen && maximised == windows_.maximised)
+        return;
+    windows_.fullScreen = fullScreen;
+    windows_.maximised = maximised;
+    if (windowsFolder_)
+        KeepTableState(*windowsFolder_, maximised, fullScreen);
 }
 
 void Program::Save() {

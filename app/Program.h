@@ -5,6 +5,7 @@
 #include "app/JournalLog.h"
 #include "app/PulseSound.h"
 #include "app/SoundChoice.h"
+#include "app/WindowChoices.h"
 #include "core/Game.h"
 #include "history/Journal.h"
 #include "history_window/HistoryWindow.h"
@@ -48,6 +49,10 @@ public:
     void OpenHistory();
     // Keeps the player's choice of language on the title screen in the file at `path` (bytes).
     void RememberLanguageIn(const std::string& path) { languagePath_ = path; }
+    // Opens the windows as the player left them (the zoom, the table maximised or full screen, and its
+    // place on X11), kept in `configFolder` (bytes), and keeps every change there. Call before Start.
+    // Without a kept zoom, the start picks one for the primary screen (kept once a zoom key is pressed).
+    void RememberWindowsIn(const std::string& configFolder);
     // The game's sounds through `output` (none: silent), as the player chose them, kept in the files
     // at `soundPath` and `volumePath` (bytes; empty: kept nowhere) when the player changes them.
     // `mutedForRun`: silent until the player turns the sound on. The client starts once the title
@@ -82,6 +87,9 @@ private:
     void Save();
     void Load();
     void Data();
+    // The table as the player left it: its place, then maximised, full screen or neither.
+    void ShowTable();
+    void TableStateChanged();
 
     QString folder_;
     SettingsStore store_;
@@ -97,6 +105,9 @@ private:
     std::unique_ptr<history::JournalLog> journalLog_;
     QPointer<history::HistoryWindow> history_;
     std::optional<std::string> languagePath_;
+    std::optional<std::string> windowsFolder_;
+    WindowChoices windows_;
+    QPointer<QWidget> watchedTable_;     // the table whose state and place are kept
     history::TableNotice journalNotice_; // as the table last showed it
     bool filesMissing_ = false;
     std::unique_ptr<PulseSound> sound_;

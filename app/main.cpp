@@ -75,6 +75,7 @@ int main(int argc, char* argv[]) {
         });
     program.UseSound(std::move(sound), varnok::StoredSoundChoice(soundFile, volumeFile), line.mute, soundFile,
                      volumeFile);
+    program.RememberWindowsIn(configFolder);
     // Without its pictures the game would stand with no cards and no faces: say what is missing.
     // Reading the 56 files waits until the title screen is on show; no table opens before it is done.
     // Nothing is written before they are found: the journal of play is opened only then.

@@ -27,8 +27,9 @@ QPainterPath CardOutline() {
 }
 
 // The blank card on the table: paper with a soft edge, the felt outside the corners.
-QImage BlankCard(int scale) {
-    QImage image(kCardWidth * scale, kCardHeight * scale, QImage::Format_RGB32);
+QImage BlankCard(double scale) {
+    QImage image(static_cast<int>(std::lround(kCardWidth * scale)),
+                 static_cast<int>(std::lround(kCardHeight * scale)), QImage::Format_RGB32);
     image.fill(kFelt);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
@@ -197,7 +198,7 @@ QPainterPath Star(QPointF centre, int points, qreal outer, qreal inner, qreal st
 
 } // namespace
 
-QImage RenderCardFace(int rank, Suit suit, int scale) {
+QImage RenderCardFace(int rank, Suit suit, double scale) {
     QImage image = BlankCard(scale);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
@@ -212,7 +213,7 @@ QImage RenderCardFace(int rank, Suit suit, int scale) {
     return image;
 }
 
-QImage RenderCardBack(int scale) {
+QImage RenderCardBack(double scale) {
     QImage image = BlankCard(scale);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);

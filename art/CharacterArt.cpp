@@ -4,6 +4,8 @@
 
 #include <QPainter>
 
+#include <cmath>
+
 namespace varnok::art {
 namespace {
 
@@ -31,9 +33,10 @@ MouthPose MouthFor(int mouth) {
 
 } // namespace
 
-QImage RenderCharacter(int who, int eye, int mouth, int scale) {
-    const int factor = kSupersample * scale;
-    QImage big(kWidth * factor, kHeight * factor, QImage::Format_ARGB32_Premultiplied);
+QImage RenderCharacter(int who, int eye, int mouth, double scale) {
+    const double factor = kSupersample * scale;
+    QImage big(static_cast<int>(std::lround(kWidth * factor)),
+               static_cast<int>(std::lround(kHeight * factor)), QImage::Format_ARGB32_Premultiplied);
     big.fill(Qt::transparent);
     {
         QPainter p(&big);
@@ -54,7 +57,9 @@ QImage RenderCharacter(int who, int eye, int mouth, int scale) {
             break;
         }
     }
-    return big.scaled(kWidth * scale, kHeight * scale, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+    return big
+        .scaled(static_cast<int>(std::lround(kWidth * scale)), static_cast<int>(std::lround(kHeight * scale)),
+                Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
         .convertToFormat(QImage::Format_ARGB32);
 }
 

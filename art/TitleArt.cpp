@@ -18,6 +18,11 @@ namespace {
 constexpr int kTitleWidth = 395;
 constexpr int kTitleHeight = 280;
 
+// A length of the layout in the pixels of a picture drawn at `scale`.
+int Pixels(int length, double scale) {
+    return static_cast<int>(std::lround(length * scale));
+}
+
 void Glow(QPainter& p, QPointF centre, qreal radius, const QColor& color) {
     QRadialGradient g(centre, radius);
     g.setColorAt(0, color);
@@ -80,7 +85,7 @@ void PaintBackdrop(QPainter& p) {
 }
 
 // `pixels` is the scale of the picture being drawn: the figure is drawn as sharp as the picture.
-void PaintCharacter(QPainter& p, int who, QPointF at, qreal scale, int pixels) {
+void PaintCharacter(QPainter& p, int who, QPointF at, qreal scale, double pixels) {
     // ミルハ smiles, タイガ laughs, リオン keeps his poker face.
     static const int faces[3][2] = {{2, 1}, {2, 2}, {1, 1}};
     const QImage figure = RenderCharacter(who, faces[who][0], faces[who][1], pixels);
@@ -102,7 +107,7 @@ void PaintCharacter(QPainter& p, int who, QPointF at, qreal scale, int pixels) {
     p.restore();
 }
 
-void PaintFan(QPainter& p, QPointF pivot, int pixels) {
+void PaintFan(QPainter& p, QPointF pivot, double pixels) {
     const std::array<std::pair<int, Suit>, 5> hand{
         {{10, Suit::Spades}, {11, Suit::Spades}, {12, Suit::Spades}, {13, Suit::Spades}, {1, Suit::Spades}}};
     for (std::size_t k = 0; k < hand.size(); ++k) {
@@ -186,8 +191,8 @@ void PaintMenuPlates(QPainter& p) {
 
 } // namespace
 
-QImage RenderTitle(int scale) {
-    QImage image(kTitleWidth * scale, kTitleHeight * scale, QImage::Format_RGB32);
+QImage RenderTitle(double scale) {
+    QImage image(Pixels(kTitleWidth, scale), Pixels(kTitleHeight, scale), QImage::Format_RGB32);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     p.scale(scale, scale);
@@ -207,8 +212,8 @@ QImage RenderTitle(int scale) {
     return image;
 }
 
-QImage RenderTablePointer(int scale) {
-    QImage image(16 * scale, 12 * scale, QImage::Format_ARGB32);
+QImage RenderTablePointer(double scale) {
+    QImage image(Pixels(16, scale), Pixels(12, scale), QImage::Format_ARGB32);
     image.fill(Qt::transparent);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
@@ -224,8 +229,8 @@ QImage RenderTablePointer(int scale) {
     return image;
 }
 
-QImage RenderTitlePointer(int which, int scale) {
-    QImage image(10 * scale, 12 * scale, QImage::Format_ARGB32);
+QImage RenderTitlePointer(int which, double scale) {
+    QImage image(Pixels(10, scale), Pixels(12, scale), QImage::Format_ARGB32);
     image.fill(Qt::transparent);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);

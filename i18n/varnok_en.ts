@@ -890,6 +890,18 @@ We&apos;re done here.</translation>
         <translation>Could not write the language file %1 (%2). The game goes on in the language chosen.</translation>
     </message>
     <message>
+        <source>表示の設定ファイル %1 を読めませんでした（%2）。</source>
+        <translation>Could not read the display settings file %1 (%2).</translation>
+    </message>
+    <message>
+        <source>表示の設定ファイル %1 の内容は使えません。</source>
+        <translation>The display settings file %1 holds nothing the game can use.</translation>
+    </message>
+    <message>
+        <source>表示の設定ファイル %1 に書けませんでした（%2）。</source>
+        <translation>Could not write the display settings file %1 (%2).</translation>
+    </message>
+    <message>
         <source>音の設定ファイル %1 を読めませんでした（%2）。</source>
         <translation>Could not read the sound settings file %1 (%2).</translation>
     </message>

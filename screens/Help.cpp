@@ -5,6 +5,8 @@
 #include "ui/FocusFrame.h"
 #include "ui/JapaneseFont.h"
 #include "ui/WindowIcon.h"
+#include "ui/WindowScale.h"
+#include "ui/ZoomSteps.h"
 
 #include <QCoreApplication>
 #include <QDialogButtonBox>
@@ -66,8 +68,11 @@ protected:
         const QRect link = LinkRect();
         if (link.isEmpty())
             return;
+        const double zoom = Zoom::Instance().Value(); // the page's text is at the game's zoom
+        const int width = ZoomedLength(kFocusFrameWidth, zoom);
+        const int side = ZoomedLength(3, zoom);
         QPainter painter(viewport());
-        DrawFocusFrame(painter, QRectF(link).adjusted(-3, -2, 3, 2));
+        DrawFocusFrame(painter, QRectF(link).adjusted(-side, -width, side, width), Qt::black, width);
     }
 };
 
@@ -79,10 +84,16 @@ HelpViewer::HelpViewer(QWidget* parent)
     setAttribute(Qt::WA_DeleteOnClose);
     setAttribute(Qt::WA_QuitOnClose, false); // closing the last game window ends the program, help or not
     SetWindowIcon(this);
-    resize(640, 600);
+    setWindowFlag(Qt::WindowMaximizeButtonHint);
+    const double zoom = Zoom::Instance().Value();
+    resize(ZoomedLength(640, zoom), ZoomedLength(600, zoom));
 
     browser_->setObjectName(QStringLiteral("HelpBrowser"));
-    browser_->setFont(ScreenFont(10.5, false));
+    browser_->setFont(ScreenFont(10.5 * zoom, false));
+    // The page reflows at any size; the zoom keys size its text, as they size every screen.
+    new ZoomKeys(*this);
+    connect(&Zoom::Instance(), &Zoom::changed, this,
+            [this](double step) { browser_->setFont(ScreenFont(10.5 * step, false)); });
     browser_->setOpenLinks(true);
     browser_->setOpenExternalLinks(false);
 

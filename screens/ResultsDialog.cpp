@@ -13,6 +13,7 @@
 #include "ui/LayoutRect.h"
 #include "ui/Palette.h"
 #include "ui/WindowIcon.h"
+#include "ui/WindowScale.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -167,6 +168,7 @@ QPushButton* Button(QWidget* parent, const char* name, const QString& caption, i
 }
 
 constexpr int kRowTops[] = {840, 1320, 1800, 2280, 2760, 3240, 3720};
+const QSize kResultsSize(Px(4815), Px(7230)); // at 1x
 
 } // namespace
 
@@ -174,7 +176,8 @@ ResultsDialog::ResultsDialog(GameState& state, SettingsStore store, QWidget* par
     : QDialog(parent), state_(state), store_(std::move(store)) {
     setObjectName(QStringLiteral("form_Data"));
     setModal(true);
-    setFixedSize(Px(4815), Px(7230));
+    resize(kResultsSize);
+    setWindowFlag(Qt::WindowMaximizeButtonHint);
     SetWindowIcon(this);
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, kTableGreen);
@@ -207,6 +210,8 @@ ResultsDialog::ResultsDialog(GameState& state, SettingsStore store, QWidget* par
     for (QPushButton* button : {close_, clear, history})
         button->installEventFilter(this);
     Retranslate();
+    // Built at 1x; from here on every control is placed at the window's factor.
+    (new WindowScale(*this, kResultsSize, WindowScale::Sizing::FollowsWindow))->Capture();
 }
 
 void ResultsDialog::changeEvent(QEvent* event) {

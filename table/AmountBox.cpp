@@ -1,5 +1,7 @@
 #include "table/AmountBox.h"
 
+#include "ui/WindowScale.h"
+
 #include <QPainter>
 
 namespace varnok {
@@ -12,8 +14,14 @@ AmountBox::AmountBox(QWidget* parent) : QLabel(parent) {
 void AmountBox::paintEvent(QPaintEvent* event) {
     QLabel::paintEvent(event);
     QPainter painter(this);
-    painter.setPen(Qt::black);
-    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    const int width = ScaledLength(this, 1);
+    painter.setPen(QPen(Qt::black, width, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    painter.setBrush(Qt::NoBrush);
+    if (width == 1) {
+        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+        return;
+    }
+    painter.drawRect(QRectF(rect()).adjusted(width / 2.0, width / 2.0, -width / 2.0, -width / 2.0));
 }
 
 } // namespace varnok

@@ -1,10 +1,11 @@
 #include "table/TableWindow.h"
 
-#include "i18n/Language.h"
 #include "art/PortraitLooks.h"
+#include "i18n/Language.h"
 #include "opponents/Roster.h"
 #include "portrait/PortraitCompositor.h"
 #include "table/AmountBox.h"
+#include "table/DrawnArt.h"
 #include "table/GameFiles.h"
 #include "table/PortraitPictures.h"
 #include "table/TableCoach.h"
@@ -14,6 +15,7 @@
 #include "ui/AccessibleTree.h"
 #include "ui/Announcement.h"
 #include "ui/ControlName.h"
+#include "ui/DrawnPictures.h"
 #include "ui/FocusButton.h"
 #include "ui/FocusLineEdit.h"
 #include "ui/HeldKeys.h"
@@ -23,6 +25,8 @@
 #include "ui/PictureLabel.h"
 #include "ui/RoundedShape.h"
 #include "ui/WindowIcon.h"
+#include "ui/WindowScale.h"
+#include "ui/ZoomSteps.h"
 
 #include <QAccessible>
 #include <QCloseEvent>
@@ -41,6 +45,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 #include <vector>
 
@@ -48,7 +53,8 @@ namespace varnok {
 namespace {
 
 constexpr int kCardRowTop = 352;
-constexpr int kMarkedRise = 16; // a card marked for the exchange is pushed up this far
+constexpr QSize kTableSize(770, 493); // at 1x
+constexpr int kMarkedRise = 16;       // a card marked for the exchange is pushed up this far
 
 void SetTextColour(QWidget* widget, const QColor& colour) {
     QPalette palette = widget->palette();
@@ -75,27 +81,39 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const QRect& place, const Q
 // wide, and a smaller size if it needs one; so does a word whose descender would leave the place
 // ("Money"), drawn from the top of a place no taller than the font.
 void FitCaption(QLabel* label, int roomTwips) {
+    // Worked out in the 1x layout and placed at the window's factor.
     QFont font = ScreenFont(12, true);
+    const QRect base = BaseGeometry(label);
     const int own = LayoutRect(0, 0, label->property("drawnWidth").toInt(), 240).width();
     const int room =
         LayoutRect(0, 0, std::max(roomTwips, label->property("drawnWidth").toInt()), 240).width();
     const QString text = label->text();
+    const auto place = [&](int width) {
+        SetBaseFont(label, font);
+        PlaceAt(label, QRect(base.topLeft(), QSize(width, base.height())));
+    };
     if (CurrentLanguage() == Language::Japanese) { // the table's own captions, as drawn
-        label->setFont(font);
-        label->resize(own, label->height());
+        place(own);
         return;
     }
     const int width = QFontMetrics(font).horizontalAdvance(text) <= own ? own : room;
+    // Fitting at 1x is not enough: font sizes and places round apart at the zoom steps.
     const auto fits = [&] {
-        const QFontMetrics metrics(font);
-        return metrics.boundingRect(QRect(0, 0, width, label->height()), Qt::AlignLeft | Qt::AlignTop, text)
-                       .width() <= width &&
-               metrics.ascent() + metrics.tightBoundingRect(text).bottom() + 1 <= label->height();
+        for (const double step : kZoomSteps) {
+            QFont zoomed = font;
+            zoomed.setPixelSize(ZoomedFontPixels(font.pixelSize(), step));
+            const int w = ZoomedLength(base.x() + width, step) - ZoomedLength(base.x(), step);
+            const int h = ZoomedLength(base.y() + base.height(), step) - ZoomedLength(base.y(), step);
+            const QFontMetrics metrics(zoomed);
+            if (metrics.boundingRect(QRect(0, 0, w, h), Qt::AlignLeft | Qt::AlignTop, text).width() > w ||
+                metrics.ascent() + metrics.tightBoundingRect(text).bottom() + 1 > h)
+                return false;
+        }
+        return true;
     };
     while (font.pixelSize() > 9 && !fits())
         font.setPixelSize(font.pixelSize() - 1);
-    label->setFont(font);
-    label->resize(width, label->height());
+    place(width);
 }
 
 QLabel* MakeAmountBox(QWidget* parent, const QString& name, const QRect& place, double points) {
@@ -128,13 +146,14 @@ TableWindow::TableWindow(Game& game, const QString& programFolder, QWidget* pare
     SetAccessibleRole(this, QAccessible::Window); // before anything speaks of it: its shapes left out
     setObjectName(QStringLiteral("form_Main"));
     setWindowTitle(QStringLiteral("Varnok"));
-    setFixedSize(770, 493);
+    resize(kTableSize);
     setAutoFillBackground(true);
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, kTableGreen);
     setPalette(palette);
     SetWindowIcon(this);
     setFocusPolicy(Qt::StrongFocus);
+    DrawTableArtAtAnySize();
 
     BuildTable();
     BuildPanels();
@@ -160,6 +179,14 @@ TableWindow::TableWindow(Game& game, const QString& programFolder, QWidget* pare
     // balloon the way a click on the bare table does. Every control's keys pass here first.
     for (QWidget* child : findChildren<QWidget*>())
         child->installEventFilter(this);
+
+    // Built at 1x; from here on every control is placed at the window's factor.
+    auto* scale = new WindowScale(*this, kTableSize, WindowScale::Sizing::FollowsWindow, true);
+    connect(scale, &WindowScale::scaled, this, [this] {
+        RefreshPictures(this);
+        DrawFace();
+    });
+    scale->Capture();
 }
 
 TableWindow::~TableWindow() {
@@ -375,16 +402,20 @@ void TableWindow::ShowJournalMark(const QString& mark, const QString& full) {
         // As the balloon writes: black on white in a thin black line, small, out of the cards' way.
         journalMark_ = new QLabel(this);
         journalMark_->setObjectName(QStringLiteral("lbl_Journal"));
-        journalMark_->setFont(ScreenFont(9, false));
+        SetBaseFont(journalMark_, ScreenFont(9, false));
         journalMark_->setStyleSheet(QStringLiteral(
             "QLabel { background: white; color: black; border: 1px solid black; padding: 0 3px; }"));
-        journalMark_->move(LayoutRect(120, 4500, 0, 0).topLeft());
     }
     journalMark_->setText(mark);
     journalMark_->setToolTip(full);
     journalMark_->setAccessibleName(mark);
     journalMark_->setAccessibleDescription(full);
+    // Sized by its text at the window's factor, kept in the 1x layout like every control.
     journalMark_->adjustSize();
+    const double factor = ScaleOf(this);
+    const QSize base(static_cast<int>(std::ceil(journalMark_->width() / factor)),
+                     static_cast<int>(std::ceil(journalMark_->height() / factor)));
+    PlaceAt(journalMark_, QRect(LayoutRect(120, 4500, 0, 0).topLeft(), base));
     journalMark_->setVisible(!mark.isEmpty());
 }
 
@@ -515,8 +546,10 @@ void TableWindow::paintEvent(QPaintEvent*) {
         return;
     // The table itself holds the focus while a line is shown or between panels: a frame on the
     // green round the middle panel, black at 6:1 against the cloth.
+    const int width = ScaledLength(this, kFocusFrameWidth);
     QPainter painter(this);
-    DrawFocusFrame(painter, QRectF(hintShape_->geometry()).adjusted(-2, -2, 2, 2));
+    DrawFocusFrame(painter, QRectF(hintShape_->geometry()).adjusted(-width, -width, width, width), Qt::black,
+                   width);
 }
 
 void TableWindow::focusInEvent(QFocusEvent* event) {
@@ -662,13 +695,33 @@ void TableWindow::ShowFace(int opponent, Face face) {
 void TableWindow::DrawFace() {
     if (!IsOpponent(face_.opponent))
         return;
+    // At a scale the files do not serve, drawn at its own pixels (the files' face meanwhile).
+    const qreal ratio = devicePixelRatioF();
+    if (!FilesServe(ratio * ScaleOf(this))) {
+        QPointer<TableWindow> self(this);
+        const ShownFace asked = face_;
+        QImage drawn = DrawnPicture(PortraitKey(face_.opponent, face_.face.eye, face_.face.mouth),
+                                    ratio * ScaleOf(this), this, [self, asked] {
+                                        if (self && self->face_.opponent == asked.opponent &&
+                                            self->face_.face.eye == asked.face.eye &&
+                                            self->face_.face.mouth == asked.face.mouth)
+                                            self->DrawFace();
+                                    });
+        if (!drawn.isNull()) {
+            drawn.setDevicePixelRatio(ratio);
+            portrait_->setPixmap(QPixmap::fromImage(drawn));
+            portrait_->setAccessibleName(OpponentName(face_.opponent));
+            return;
+        }
+    }
     // Read again on every call, at the scale of the screen the window is on now.
     const PortraitPictures pictures = LoadPortraitPictures(folder_, face_.opponent, devicePixelRatioF());
     QImage portrait =
         ComposePortrait(pictures.file, kPortraits[static_cast<std::size_t>(face_.opponent)], pictures.eyes,
                         pictures.mouth, face_.face.eye, face_.face.mouth, pictures.scale);
-    portrait.setDevicePixelRatio(pictures.scale);       // the same 250 x 300 on the table at either scale
-    portrait_->setPixmap(QPixmap::fromImage(portrait)); // one step: no half-drawn face
+    portrait.setDevicePixelRatio(pictures.scale); // the same 250 x 300 on the table at either scale
+    // One step: no half-drawn face.
+    portrait_->setPixmap(QPixmap::fromImage(PictureAtScale(portrait, ScaleOf(this), devicePixelRatioF())));
     portrait_->setAccessibleName(OpponentName(face_.opponent));
 }
 
@@ -759,7 +812,9 @@ void TableWindow::HideCard(Side which) {
 void TableWindow::MoveCard(int slot, bool marked) {
     PlayCue(marked ? sound::Cue::CardUp : sound::Cue::CardDown);
     cardMarked_[slot] = marked;
-    playerCards_[slot]->move(playerCards_[slot]->x(), marked ? kCardRowTop - kMarkedRise : kCardRowTop);
+    QRect place = BaseGeometry(playerCards_[slot]);
+    place.moveTop(marked ? kCardRowTop - kMarkedRise : kCardRowTop);
+    PlaceAt(playerCards_[slot], place);
     NameCards(Side::Player);
     const GameState& s = game_.state;
     const int rank = s.CardRank[kPlayerSide][slot], suit = s.CardSuit[kPlayerSide][slot];
@@ -768,8 +823,11 @@ void TableWindow::MoveCard(int slot, bool marked) {
 }
 
 void TableWindow::ResetCardRow() {
-    for (QLabel* card : playerCards_)
-        card->move(card->x(), kCardRowTop);
+    for (QLabel* card : playerCards_) {
+        QRect place = BaseGeometry(card);
+        place.moveTop(kCardRowTop);
+        PlaceAt(card, place);
+    }
     cardMarked_ = {};
     NameCards(Side::Player);
 }

@@ -2,11 +2,13 @@
 
 #include "i18n/Language.h"
 #include "opponents/Roster.h"
+#include "title/DrawnTitleArt.h"
 #include "title/RankTitle.h"
 #include "ui/AccessibleTree.h"
 #include "ui/Announcement.h"
 #include "ui/ControlName.h"
 #include "ui/DisplayText.h"
+#include "ui/DrawnPictures.h"
 #include "ui/FocusButton.h"
 #include "ui/HeldKeys.h"
 #include "ui/JapaneseFont.h"
@@ -17,6 +19,7 @@
 #include "ui/RoundedShape.h"
 #include "ui/ScaledPicture.h"
 #include "ui/WindowIcon.h"
+#include "ui/WindowScale.h"
 
 #include <QCoreApplication>
 #include <QFontMetrics>
@@ -144,6 +147,7 @@ QFont ListFont(const std::array<QString, 3>& names, const std::array<QRect, 3>& 
 TitleWindow::TitleWindow(Game& game, const std::function<void()>& loadStep, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), game_(game) {
     SetAccessibleRole(this, QAccessible::Window); // before anything speaks of it: its shapes left out
+    DrawTitleArtAtAnySize();
     // The picture at the ratio of the screen the window will most likely open on, decoded on another
     // core while the screen is built; the first paint takes it from there.
     pictureAheadScale_ = PictureScale(devicePixelRatioF());
@@ -262,6 +266,14 @@ TitleWindow::TitleWindow(Game& game, const std::function<void()>& loadStep, QWid
     highlight_ = 0;
     PaintHighlight();
 
+    // Built at 1x; the zoom keys alone size it, as it has no frame to be resized by.
+    auto* scale = new WindowScale(*this, QSize(395, 280), WindowScale::Sizing::FollowsZoom);
+    connect(scale, &WindowScale::scaled, this, [this] {
+        zoomed_ = QImage();
+        RefreshPictures(this);
+        update();
+    });
+    scale->Capture();
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
     loadStep();
@@ -341,20 +353,37 @@ bool TitleWindow::event(QEvent* event) {
 void TitleWindow::paintEvent(QPaintEvent*) {
     // Either picture covers the same 395 x 280: the 2x one carries its ratio. Each is read when first
     // shown, so the first paint reads only the one it shows.
-    const int scale = PictureScale(devicePixelRatioF());
+    const int scale = PictureScale(devicePixelRatioF() * ScaleOf(this));
     QImage& picture = pictures_[scale - 1];
     if (picture.isNull() && scale == pictureAheadScale_ && pictureAhead_.valid())
         picture = pictureAhead_.get();
     if (picture.isNull())
         picture = LoadPicture(kPicture, scale);
     QPainter painter(this);
-    painter.drawImage(QPointF(0, 0), picture);
+    const double pixelScale = devicePixelRatioF() * ScaleOf(this);
+    // At a scale the files do not serve, the picture drawn at its own pixels once a worker has drawn
+    // it; the nearest file resampled meanwhile.
+    QImage drawn;
+    if (!FilesServe(pixelScale))
+        drawn = DrawnPicture(kPicture, pixelScale, this, [this] { update(); });
+    if (!drawn.isNull()) {
+        drawn.setDevicePixelRatio(devicePixelRatioF());
+        painter.drawImage(QPointF(0, 0), drawn);
+    } else if (ScaleOf(this) == 1.0) {
+        painter.drawImage(QPointF(0, 0), picture);
+    } else {
+        if (zoomed_.isNull())
+            zoomed_ = PictureAtScale(picture, ScaleOf(this), devicePixelRatioF());
+        painter.drawImage(QPointF(0, 0), zoomed_);
+    }
     if (highlight_ >= 0) {
         // The lit item in a gold ring: over 10:1 against the dark plate the items stand on, where the
         // white of its letters alone is hardly told from the others' light grey.
-        painter.setPen(QPen(kItemRing, 2, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
-        painter.drawRect(
-            QRectF(ShownList()[static_cast<std::size_t>(highlight_)]->geometry()).adjusted(-4, -2, 4, 2));
+        const int width = ScaledLength(this, 2);
+        const int side = ScaledLength(this, 4);
+        painter.setPen(QPen(kItemRing, width, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+        painter.drawRect(QRectF(ShownList()[static_cast<std::size_t>(highlight_)]->geometry())
+                             .adjusted(-side, -width, side, width));
     }
     if (std::exchange(iconPending_, false)) { // the first paint needs neither
         QMetaObject::invokeMethod(this, "SetIcon", Qt::QueuedConnection);
@@ -531,7 +560,7 @@ void TitleWindow::FitOpponentList() {
         names[i] = opponentItems_[i]->text();
     const QFont listFont = ListFont(names, kListPlaces);
     for (QLabel* item : opponentItems_)
-        item->setFont(listFont);
+        SetBaseFont(item, listFont);
 }
 
 void TitleWindow::ShowOpponentList() {

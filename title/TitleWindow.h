@@ -79,6 +79,7 @@ private:
     std::array<QImage, 2> pictures_;   // the title picture at 1x and 2x, shown as the screen's ratio asks
     std::future<QImage> pictureAhead_; // decoding on another core while the screen is built
     int pictureAheadScale_ = 0;
+    QImage zoomed_; // the picture as the zoom shows it, when that is not 1
     bool iconPending_ = true;
     bool opponentListFitted_ = false;
     std::array<QLabel*, 3> menuItems_{};

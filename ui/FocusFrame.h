@@ -14,10 +14,12 @@ namespace varnok {
 inline constexpr int kFocusFrameWidth = 2;
 
 // Draws the frame along `path` (a pen of even width straddles it: one pixel each side), unfilled.
-void DrawFocusFrame(QPainter& painter, const QRectF& path, const QColor& colour = Qt::black);
+// `width` is the frame's width at the window's scale.
+void DrawFocusFrame(QPainter& painter, const QRectF& path, const QColor& colour = Qt::black,
+                    int width = kFocusFrameWidth);
 
 // For a control's paintEvent, after its own painting: while it has the focus, the frame `inset`
-// pixels in from its edge (1 covers the two outermost pixels).
+// pixels in from its edge (1 covers the two outermost pixels); both scale with the control's window.
 void FrameWhileFocused(QWidget& control, int inset, const QColor& colour = Qt::black);
 
 } // namespace varnok

@@ -1,5 +1,7 @@
 #include "ui/GridLines.h"
 
+#include "ui/WindowScale.h"
+
 #include <QPainter>
 
 namespace varnok {
@@ -13,9 +15,13 @@ GridLines::GridLines(QWidget* parent, QColor colour, std::vector<QLine> lines)
 
 void GridLines::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    painter.setPen(QPen(colour_, 1));
+    const double scale = ScaleOf(this);
+    painter.setPen(QPen(colour_, ScaledLength(this, 1)));
     for (const QLine& line : lines_)
-        painter.drawLine(line);
+        if (scale == 1.0)
+            painter.drawLine(line);
+        else
+            painter.drawLine(QLineF(QPointF(line.p1()) * scale, QPointF(line.p2()) * scale));
 }
 
 } // namespace varnok

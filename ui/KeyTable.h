@@ -12,7 +12,7 @@ class QKeyEvent;
 namespace varnok {
 
 // Where a key acts; the help and the docs divide their tables of keys the same way.
-enum class KeyPlace { Title, Table, StakeBox, Results };
+enum class KeyPlace { Title, Table, StakeBox, Results, Everywhere };
 
 struct KeyRow {
     KeyPlace place;
@@ -27,8 +27,7 @@ struct KeyRow {
 inline constexpr KeyRow kHistoryKey{KeyPlace::Table, Qt::CTRL | Qt::Key_H, "Ctrl+H"};
 
 inline constexpr std::array kKeyTable{
-    KeyRow{KeyPlace::Title, Qt::Key_Up, "↑"},
-    KeyRow{KeyPlace::Title, Qt::Key_Down, "↓"},
+    KeyRow{KeyPlace::Title, Qt::Key_Up, "↑"}, KeyRow{KeyPlace::Title, Qt::Key_Down, "↓"},
     KeyRow{KeyPlace::Title, Qt::Key_Return, "Return"},
     KeyRow{KeyPlace::Title, Qt::Key_Enter, "Return"}, // on the keypad
     KeyRow{KeyPlace::Title, Qt::Key_Space, "Space"},
@@ -47,18 +46,16 @@ inline constexpr std::array kKeyTable{
     KeyRow{KeyPlace::Table, Qt::CTRL | Qt::Key_S, "Ctrl+S", "Command1", "SAVE"},
     KeyRow{KeyPlace::Table, Qt::CTRL | Qt::Key_L, "Ctrl+L", "Command2", "LOAD"},
     KeyRow{KeyPlace::Table, Qt::CTRL | Qt::Key_D, "Ctrl+D", "Command7", "DATA"},
-    KeyRow{KeyPlace::Table, Qt::Key_F1, "F1", "Command3", "HELP"},
-    kHistoryKey,
+    KeyRow{KeyPlace::Table, Qt::Key_F1, "F1", "Command3", "HELP"}, kHistoryKey,
+    KeyRow{KeyPlace::Table, Qt::Key_F11, "F11"},       // full screen, and back
     KeyRow{KeyPlace::Table, Qt::Key_Return, "Return"}, // closes a line
     KeyRow{KeyPlace::Table, Qt::Key_Enter, "Return"},
     KeyRow{KeyPlace::Table, Qt::Key_Space, "Space"}, // closes a line, or presses the focused button
     KeyRow{KeyPlace::Table, Qt::Key_Tab, "Tab"},
     KeyRow{KeyPlace::Table, Qt::Key_M, "M"}, // sound off or on
     KeyRow{KeyPlace::Table, Qt::Key_1, "1"}, // the cards from the left, in the Draw phase
-    KeyRow{KeyPlace::Table, Qt::Key_2, "2"},
-    KeyRow{KeyPlace::Table, Qt::Key_3, "3"},
-    KeyRow{KeyPlace::Table, Qt::Key_4, "4"},
-    KeyRow{KeyPlace::Table, Qt::Key_5, "5"},
+    KeyRow{KeyPlace::Table, Qt::Key_2, "2"}, KeyRow{KeyPlace::Table, Qt::Key_3, "3"},
+    KeyRow{KeyPlace::Table, Qt::Key_4, "4"}, KeyRow{KeyPlace::Table, Qt::Key_5, "5"},
 
     KeyRow{KeyPlace::StakeBox, Qt::Key_Up, "↑"},          // "+"
     KeyRow{KeyPlace::StakeBox, Qt::Key_Down, "↓"},        // "-"
@@ -71,6 +68,12 @@ inline constexpr std::array kKeyTable{
     KeyRow{KeyPlace::Results, Qt::Key_Space, "Space"},
     KeyRow{KeyPlace::Results, Qt::Key_Tab, "Tab"},
     KeyRow{KeyPlace::Results, Qt::Key_M, "M"}, // sound off or on
+
+    // The zoom, in every scaled window (ui/WindowScale); the keypad's + and - count as the main ones.
+    KeyRow{KeyPlace::Everywhere, Qt::CTRL | Qt::Key_Equal, "Ctrl+="}, // a step larger
+    KeyRow{KeyPlace::Everywhere, Qt::CTRL | Qt::Key_Plus, "Ctrl++"},
+    KeyRow{KeyPlace::Everywhere, Qt::CTRL | Qt::Key_Minus, "Ctrl+-"}, // a step smaller
+    KeyRow{KeyPlace::Everywhere, Qt::CTRL | Qt::Key_0, "Ctrl+0"},     // back to 1x
 };
 
 // Whether the table lists the key of `event` at `place`: the key itself, and Ctrl, Alt and Meta where

@@ -1,9 +1,12 @@
 #include "ui/PictureLabel.h"
 
+#include "ui/DrawnPictures.h"
 #include "ui/ScaledPicture.h"
+#include "ui/WindowScale.h"
 
 #include <QEvent>
 #include <QLabel>
+#include <QPointer>
 #include <QVariant>
 
 namespace varnok {
@@ -12,7 +15,27 @@ namespace {
 constexpr char kPictureFile[] = "varnokPictureFile";
 
 void Load(QLabel* label, const QString& file) {
-    label->setPixmap(file.isEmpty() ? QPixmap() : LoadPixmap(file, label->devicePixelRatioF()));
+    if (file.isEmpty()) {
+        label->setPixmap(QPixmap());
+        return;
+    }
+    // The art for the pixels the picture takes at the window's scale.
+    const qreal ratio = label->devicePixelRatioF();
+    const double scale = ScaleOf(label);
+    if (!FilesServe(ratio * scale)) {
+        // Drawn at its own pixels when a drawer draws it; the nearest file resampled meanwhile.
+        QPointer<QLabel> shown(label);
+        QImage drawn = DrawnPicture(file, ratio * scale, label, [shown, file] {
+            if (shown && shown->property(kPictureFile).toString() == file)
+                Load(shown, file);
+        });
+        if (!drawn.isNull()) {
+            drawn.setDevicePixelRatio(ratio);
+            label->setPixmap(QPixmap::fromImage(drawn));
+            return;
+        }
+    }
+    label->setPixmap(QPixmap::fromImage(PictureAtScale(LoadPicture(file, ratio * scale), scale, ratio)));
 }
 
 } // namespace

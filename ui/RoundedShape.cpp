@@ -1,5 +1,7 @@
 #include "ui/RoundedShape.h"
 
+#include "ui/WindowScale.h"
+
 #include <QPainter>
 
 namespace varnok {
@@ -13,7 +15,8 @@ void RoundedShape::paintEvent(QPaintEvent*) {
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
     painter.setBrush(Qt::white);
-    painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), radius_, radius_);
+    const qreal radius = radius_ * ScaleOf(this);
+    painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), radius, radius);
 }
 
 } // namespace varnok

@@ -79,6 +79,10 @@ const std::map<QString, Place>& Places() {
          Place::NotShown},
         {QStringLiteral("音の設定ファイル %1 に書けませんでした（%2）。選んだ設定のまま続けます。"),
          Place::NotShown},
+        // The display settings' messages, on standard error.
+        {QStringLiteral("表示の設定ファイル %1 を読めませんでした（%2）。"), Place::NotShown},
+        {QStringLiteral("表示の設定ファイル %1 の内容は使えません。"), Place::NotShown},
+        {QStringLiteral("表示の設定ファイル %1 に書けませんでした（%2）。"), Place::NotShown},
     };
     return places;
 }

@@ -12,6 +12,8 @@
 #include "tests/support/TextFit.h"
 #include "tests/support/TranslationFile.h"
 #include "ui/ControlName.h"
+#include "ui/WindowScale.h"
+#include "ui/ZoomSteps.h"
 
 #include <QPushButton>
 #include <QTranslator>
@@ -195,6 +197,21 @@ TEST_F(FitWalk, EveryTextFitsItsControl) {
     for (const Message& message : messages)
         EXPECT_TRUE(witness.asked.count(message))
             << "no fit check for " << message.first.toStdString() << ": " << message.second.toStdString();
+}
+
+// Guards a text that fits at 1x and not at some zoom, its font and its room rounded apart: every
+// English text at every zoom step.
+TEST_F(FitWalk, EveryTextFitsAtEveryZoom) {
+    english = true;
+    ASSERT_TRUE(UseLanguage(Language::English));
+    for (const double step : kZoomSteps) {
+        Zoom::Instance().Set(step);
+        QCoreApplication::processEvents();
+        misfits = 0;
+        Walk();
+        EXPECT_EQ(misfits, 0) << "at " << step;
+    }
+    Zoom::Instance().Set(1.0);
 }
 
 } // namespace

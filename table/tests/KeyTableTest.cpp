@@ -20,7 +20,7 @@ namespace varnok {
 
 // Failures name the place a key is in.
 void PrintTo(KeyPlace place, std::ostream* out) {
-    static const char* const names[] = {"title", "table", "stake box", "results"};
+    static const char* const names[] = {"title", "table", "stake box", "results", "every screen"};
     *out << names[static_cast<int>(place)];
 }
 
@@ -67,7 +67,7 @@ QByteArray ReadAll(const QString& path) {
 // The labels of keys in prose or a Markdown cell, a range "1 … 5" counted key by key.
 std::vector<QString> LabelsIn(const QString& text) {
     static const QRegularExpression label(
-        QStringLiteral(R"((\d) … (\d)|Ctrl\+[A-Z]|F\d+|↑|↓|Return|Space|Tab|Esc|\b[A-Z]\b)"));
+        QStringLiteral(R"((\d) … (\d)|Ctrl\+[A-Z0-9=+-]|F\d+|↑|↓|Return|Space|Tab|Esc|\b[A-Z]\b)"));
     std::vector<QString> labels;
     for (const QRegularExpressionMatch& match : label.globalMatch(text)) {
         if (match.captured(1).isEmpty()) {
@@ -111,7 +111,9 @@ KeyNames FromHelp(const QByteArray& bytes) {
         {QStringLiteral("対戦結果・メッセージ"), KeyPlace::Results},
         {QStringLiteral("Title screen"), KeyPlace::Title},
         {QStringLiteral("Table"), KeyPlace::Table},
-        {QStringLiteral("Results screen and messages"), KeyPlace::Results}};
+        {QStringLiteral("Results screen and messages"), KeyPlace::Results},
+        {QStringLiteral("すべての画面"), KeyPlace::Everywhere},
+        {QStringLiteral("Every screen"), KeyPlace::Everywhere}};
     static const QRegularExpression bold(QStringLiteral("<b>([^<]+)</b>"));
     static const QRegularExpression buttonRow(QStringLiteral("<tr><td><b>([^<]+)</b></td><td>([A-Z]{2,})"));
     KeyNames names;
@@ -137,6 +139,8 @@ KeyPlace PlaceNamed(const QString& where) {
         return KeyPlace::StakeBox;
     if (where.startsWith(QLatin1String("results")))
         return KeyPlace::Results;
+    if (where.startsWith(QLatin1String("every screen")))
+        return KeyPlace::Everywhere;
     EXPECT_TRUE(where.startsWith(QLatin1String("table"))) << "an unknown place: " << where.toStdString();
     return KeyPlace::Table;
 }
@@ -198,7 +202,8 @@ KeyNames FromManPage(const QString& page) {
     const std::map<QString, KeyPlace> places{
         {QStringLiteral("Title screen"), KeyPlace::Title},
         {QStringLiteral("Table"), KeyPlace::Table},
-        {QStringLiteral("Results screen and dialogs"), KeyPlace::Results}};
+        {QStringLiteral("Results screen and dialogs"), KeyPlace::Results},
+        {QStringLiteral("Every screen"), KeyPlace::Everywhere}};
     const std::map<QString, QString> words{{QStringLiteral("Up"), QStringLiteral("↑")},
                                            {QStringLiteral("Down"), QStringLiteral("↓")},
                                            {QStringLiteral("Escape"), QStringLiteral("Esc")}};
@@ -216,6 +221,7 @@ KeyNames FromManPage(const QString& page) {
         for (const QString& entry : parts[i].split(QLatin1String("\n.TP\n")).mid(1)) {
             QString tag = entry.section(QLatin1Char('\n'), 0, 0);
             tag.remove(macro);
+            tag.replace(QLatin1String("\\-"), QLatin1String("-")); // roff's minus
             const QStringList tokens = tag.split(separator, Qt::SkipEmptyParts);
             std::vector<QString> labels;
             for (qsizetype k = 0; k < tokens.size(); ++k) {

@@ -7,6 +7,8 @@ export XDG_CONFIG_HOME=$config
 export XDG_DATA_HOME=$XDG_CONFIG_HOME/data # replaced records and the journal of play, not the user's
 unset QT_QPA_PLATFORM # a real window on the X server, whatever the caller's tests use
 store=$config/Vk/Vk.ini
+# A script may lay out the settings folder first (a kept zoom, a record).
+if declare -F before_start >/dev/null; then before_start; fi
 
 "$program" &
 pid=$!
