@@ -2,6 +2,8 @@
 
 #include "coach/LowPriority.h"
 
+#include <atomic>
+#include <stop_token>
 #include <thread>
 
 namespace varnok::history {
@@ -35,13 +37,19 @@ GameVerdict Kept(const coach::Verdict& v) {
 
 } // namespace
 
-std::vector<GameVerdict> ReviewAside(const std::vector<coach::Choice>& choices) {
-    std::vector<GameVerdict> kept;
+std::vector<GameVerdict> ReviewAside(const std::vector<coach::Choice>& choices, std::stop_token stop) {
+    std::atomic<bool> cancel{false};
+    const std::stop_callback giveUp(stop, [&cancel] { cancel = true; });
+    std::vector<coach::Verdict> verdicts;
     std::thread([&] {
         coach::LowerThisThreadsPriority();
-        for (const coach::Verdict& v : coach::Review(choices))
-            kept.push_back(Kept(v));
+        verdicts = coach::Review(choices, {}, &cancel);
     }).join();
+    std::vector<GameVerdict> kept;
+    if (cancel) // a review cut short would judge on too few deals
+        return kept;
+    for (const coach::Verdict& v : verdicts)
+        kept.push_back(Kept(v));
     return kept;
 }
 

@@ -11,14 +11,17 @@
 
 namespace varnok::history {
 
-// The verdicts of `choices`, worked out on a thread of the lowest priority (the caller waits).
-std::vector<GameVerdict> ReviewAside(const std::vector<coach::Choice>& choices);
+// The verdicts of `choices`, worked out on a thread of the lowest priority (the caller waits); none
+// when `stop` is asked meanwhile.
+std::vector<GameVerdict> ReviewAside(const std::vector<coach::Choice>& choices, std::stop_token stop);
 
 class JournalLog final : public GameLog {
 public:
     JournalLog(Journal& journal, const GameState& state) : journal_(journal), review_(state) {}
     void GameEnded(const EndedGame& game) override {
-        journal_.AddGame(game, [choices = review_.Ended(game)] { return ReviewAside(choices); });
+        journal_.AddGame(game, [choices = review_.Ended(game)](std::stop_token stop) {
+            return ReviewAside(choices, stop);
+        });
     }
     void Shortage(int opponent, Amount, Amount after) override {
         journal_.AddMoment(MomentKind::Shortage, opponent, after);

@@ -516,7 +516,7 @@ void Journal::Run(const std::stop_token& stop) {
         const bool last = stop.stop_requested();
         if (op.review) { // worked out once, before the first try: a retry writes the same verdicts
             if (!last)
-                op.verdicts = op.review();
+                op.verdicts = op.review(stop);
             op.review = nullptr;
             const std::lock_guard lock(mutex_);
             queue_.front().review = nullptr;

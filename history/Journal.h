@@ -14,6 +14,7 @@
 #include <deque>
 #include <functional>
 #include <mutex>
+#include <stop_token>
 #include <string>
 #include <thread>
 #include <vector>
@@ -74,8 +75,9 @@ struct JournalOptions {
 };
 
 // Works out a game's verdicts: called on the journal's writer thread just before the game is written,
-// so that the table never waits for it; verdicts and game go in together.
-using GameReview = std::function<std::vector<GameVerdict>()>;
+// so that the table never waits for it; verdicts and game go in together. `stop` is asked when the
+// journal finishes: the review then gives up at once (none), so that the program's end never waits.
+using GameReview = std::function<std::vector<GameVerdict>(std::stop_token stop)>;
 
 // One write the journal owes the file, in the order the table asked for it.
 struct JournalOp {

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstring>
 #include <filesystem>
@@ -20,6 +21,7 @@
 #include <optional>
 #include <random>
 #include <sstream>
+#include <thread>
 
 using namespace varnok;
 using namespace varnok::history;
@@ -355,11 +357,11 @@ TEST(Journal, ReviewsAreKeptBesideTheirGamesAfterTheMigration) {
     };
     {
         Journal journal(folder.Journal());
-        journal.AddGame(AGame(0, 90, 100), [&] {
+        journal.AddGame(AGame(0, 90, 100), [&](std::stop_token) {
             return std::vector<GameVerdict>{verdict(0, 0, -5, -5), verdict(1, 1, -12.5, 0.5),
                                             verdict(2, 2, 3, 4)};
         });
-        journal.AddGame(AGame(2, 100, 80, Ending::Fold), [&] {
+        journal.AddGame(AGame(2, 100, 80, Ending::Fold), [&](std::stop_token) {
             return std::vector<GameVerdict>{verdict(0, 0, 1, 2), verdict(3, 4, -9, -9)};
         });
         journal.AddGame(AGame(2, 80, 70)); // no review
@@ -396,6 +398,24 @@ TEST(Journal, ReviewsAreKeptBesideTheirGamesAfterTheMigration) {
     EXPECT_EQ(given[1], (std::pair<std::int64_t, double>{0, 0.0}));
     EXPECT_EQ(given[2], (std::pair<std::int64_t, double>{1, 1.0}));
     EXPECT_EQ(given[-1], (std::pair<std::int64_t, double>{2, 15.0}));
+
+    // A review still running when the journal finishes gives up: the end never waits for it, and the
+    // game goes in without one.
+    {
+        Journal journal(folder.Journal());
+        std::atomic<bool> started{false};
+        journal.AddGame(AGame(1, 70, 60), [&](std::stop_token stop) {
+            started = true;
+            while (!stop.stop_requested())
+                std::this_thread::sleep_for(1ms);
+            return std::vector<GameVerdict>{};
+        });
+        while (!started)
+            std::this_thread::sleep_for(1ms);
+        EXPECT_EQ(journal.Finish().written, 1u);
+    }
+    EXPECT_EQ(HistoryFolder::Number(folder.Journal(), "SELECT COUNT(*) FROM games"), 5);
+    EXPECT_EQ(HistoryFolder::Number(folder.Journal(), "SELECT COUNT(*) FROM verdicts"), 5);
 
     // Forgetting takes the reviews too.
     {
