@@ -37,7 +37,7 @@ GameVerdict Kept(const coach::Verdict& v) {
 
 } // namespace
 
-std::vector<GameVerdict> ReviewAside(const std::vector<coach::Choice>& choices, std::stop_token stop) {
+std::vector<GameVerdict> ReviewAside(const std::vector<coach::Choice>& choices, const std::stop_token& stop) {
     std::atomic<bool> cancel{false};
     const std::stop_callback giveUp(stop, [&cancel] { cancel = true; });
     std::vector<coach::Verdict> verdicts;

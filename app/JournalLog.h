@@ -13,13 +13,13 @@ namespace varnok::history {
 
 // The verdicts of `choices`, worked out on a thread of the lowest priority (the caller waits); none
 // when `stop` is asked meanwhile.
-std::vector<GameVerdict> ReviewAside(const std::vector<coach::Choice>& choices, std::stop_token stop);
+std::vector<GameVerdict> ReviewAside(const std::vector<coach::Choice>& choices, const std::stop_token& stop);
 
 class JournalLog final : public GameLog {
 public:
     JournalLog(Journal& journal, const GameState& state) : journal_(journal), review_(state) {}
     void GameEnded(const EndedGame& game) override {
-        journal_.AddGame(game, [choices = review_.Ended(game)](std::stop_token stop) {
+        journal_.AddGame(game, [choices = review_.Ended(game)](const std::stop_token& stop) {
             return ReviewAside(choices, stop);
         });
     }

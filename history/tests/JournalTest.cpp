@@ -357,11 +357,11 @@ TEST(Journal, ReviewsAreKeptBesideTheirGamesAfterTheMigration) {
     };
     {
         Journal journal(folder.Journal());
-        journal.AddGame(AGame(0, 90, 100), [&](std::stop_token) {
+        journal.AddGame(AGame(0, 90, 100), [&](const std::stop_token&) {
             return std::vector<GameVerdict>{verdict(0, 0, -5, -5), verdict(1, 1, -12.5, 0.5),
                                             verdict(2, 2, 3, 4)};
         });
-        journal.AddGame(AGame(2, 100, 80, Ending::Fold), [&](std::stop_token) {
+        journal.AddGame(AGame(2, 100, 80, Ending::Fold), [&](const std::stop_token&) {
             return std::vector<GameVerdict>{verdict(0, 0, 1, 2), verdict(3, 4, -9, -9)};
         });
         journal.AddGame(AGame(2, 80, 70)); // no review
@@ -404,7 +404,7 @@ TEST(Journal, ReviewsAreKeptBesideTheirGamesAfterTheMigration) {
     {
         Journal journal(folder.Journal());
         std::atomic<bool> started{false};
-        journal.AddGame(AGame(1, 70, 60), [&](std::stop_token stop) {
+        journal.AddGame(AGame(1, 70, 60), [&](const std::stop_token& stop) {
             started = true;
             while (!stop.stop_requested())
                 std::this_thread::sleep_for(1ms);
