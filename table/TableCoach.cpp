@@ -4,13 +4,14 @@
 #include "flow/StakeNumber.h"
 #include "table/CoachTexts.h"
 #include "ui/AccessibleTree.h"
+#include "ui/ActionButton.h"
 #include "ui/Announcement.h"
-#include "ui/FocusButton.h"
 #include "ui/JapaneseFont.h"
 #include "ui/LayoutRect.h"
 #include "ui/RoundedShape.h"
 
 #include <QAccessible>
+#include <QAction>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -49,14 +50,14 @@ void TableCoach::Retire(std::unique_ptr<Job>& slot) {
 TableCoach::TableCoach(QWidget& table, const CoachPlaces& places, const GameState& state)
     : QObject(&table), state_(state), places_(places), watch_(state) {
     setObjectName(QStringLiteral("coach"));
-    auto* hint = new FocusButton(QStringLiteral("HINT"), places.side);
+    auto* hint = new ActionButton(new QAction(QStringLiteral("HINT"), this), places.side);
     hintButton_ = hint;
     hint->setObjectName(QStringLiteral("cmd_Hint"));
     hint->setGeometry(LayoutRect(2040, 6120, 1575, 495));
     hint->setFont(ScreenFont(12, true));
     hint->setFocusPolicy(Qt::TabFocus);
-    hint->setEnabled(false);
-    connect(hint, &QPushButton::clicked, this, &TableCoach::Ask);
+    hint->action()->setEnabled(false);
+    connect(hint->action(), &QAction::triggered, this, &TableCoach::Ask);
 
     // Between the opponent's cards and the hint panel: a band the table leaves empty in every phase
     // the advice can be asked in (the hand names use it only at the showdown).
@@ -127,7 +128,7 @@ void TableCoach::Panel(std::optional<varnok::Panel> panel) {
     CancelHint();
     prepared_.reset();
     Hide();
-    hintButton_->setEnabled(coach::PhaseOfPanel(panel).has_value());
+    hintButton_->action()->setEnabled(coach::PhaseOfPanel(panel).has_value());
     if (panel == varnok::Panel::Bet) { // a new deal: what the last one left is gone
         Retire(lookJob_);
         drawAdvice_.reset();

@@ -11,6 +11,7 @@
 #include "core/GameState.h"
 #include "flow/FlowObserver.h"
 #include "flow/Lines.h"
+#include "ui/ActionButton.h"
 
 #include <QObject>
 
@@ -24,7 +25,6 @@
 
 class QLabel;
 class QLineEdit;
-class QPushButton;
 class QWidget;
 
 namespace varnok {
@@ -63,7 +63,7 @@ public:
     // HINT: the advice for the panel on show, or away with it when it is shown.
     void Ask();
 
-    QPushButton* button() const { return hintButton_; }
+    ActionButton* button() const { return hintButton_; }
     bool Showing() const;
 
 signals:
@@ -92,7 +92,7 @@ private:
 
     const GameState& state_;
     CoachPlaces places_;
-    QPushButton* hintButton_ = nullptr;
+    ActionButton* hintButton_ = nullptr;
     QWidget* adviceShape_ = nullptr;
     QLabel* adviceText_ = nullptr;
     std::function<QString()> adviceMaker_;

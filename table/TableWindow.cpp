@@ -13,10 +13,10 @@
 #include "table/TableSounds.h"
 #include "table/TableTexts.h"
 #include "ui/AccessibleTree.h"
+#include "ui/ActionButton.h"
 #include "ui/Announcement.h"
 #include "ui/ControlName.h"
 #include "ui/DrawnPictures.h"
-#include "ui/FocusButton.h"
 #include "ui/FocusLineEdit.h"
 #include "ui/HeldKeys.h"
 #include "ui/JapaneseFont.h"
@@ -29,6 +29,7 @@
 #include "ui/ZoomSteps.h"
 
 #include <QAccessible>
+#include <QAction>
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QFontMetrics>
@@ -130,8 +131,8 @@ QLabel* MakeAmountBox(QWidget* parent, const QString& name, const QRect& place, 
     return box;
 }
 
-QPushButton* MakeButton(QWidget* parent, const QString& name, const QString& caption, const QRect& place) {
-    auto* button = new FocusButton(caption, parent);
+ActionButton* MakeButton(QWidget* parent, const QString& name, QAction* command, const QRect& place) {
+    auto* button = new ActionButton(command, parent);
     button->setObjectName(name);
     button->setGeometry(place);
     button->setFont(ScreenFont(12, true));
@@ -305,24 +306,24 @@ void TableWindow::BuildPanels() {
             // pixels the "+" and "-" buttons cover.
             box->RingAround(amount->geometry().adjusted(0, 0, -1, 0));
             // Each step says the stake it left, in yen: the box's own number counts tens.
-            connect(plus, &QPushButton::clicked, this, [this, panel, box] {
+            connect(plus->action(), &QAction::triggered, this, [this, panel, box] {
                 flow_.Plus(panel);
                 Announce(this, StakeSpoken(box->text()));
             });
-            connect(minus, &QPushButton::clicked, this, [this, panel, box] {
+            connect(minus->action(), &QAction::triggered, this, [this, panel, box] {
                 flow_.Minus(panel);
                 Announce(this, StakeSpoken(box->text()));
             });
             if (panel == Panel::Bet) {
                 actionButtons_[i] = AddButton(frame, "cmd_Bet", i, "BET", LayoutRect(2880, 0, 1575, 495));
-                connect(actionButtons_[i], &QPushButton::clicked, this, [this] {
+                connect(actionButtons_[i]->action(), &QAction::triggered, this, [this] {
                     PlayCue(sound::Cue::Bet);
                     flow_.Bet();
                 });
             } else {
                 actionButtons_[i] =
                     AddButton(frame, "cmd_Raise", i, "RAISE", LayoutRect(2880, 600, 1575, 495));
-                connect(actionButtons_[i], &QPushButton::clicked, this, [this, panel] {
+                connect(actionButtons_[i]->action(), &QAction::triggered, this, [this, panel] {
                     sounds_->Play(sound::Cue::Raise, true);
                     flow_.PlayerRaise(panel);
                 });
@@ -332,8 +333,8 @@ void TableWindow::BuildPanels() {
     // START and TITLE are the Ready panel's buttons 0 and 1, as the controls' names have them.
     auto button = [this](int panel, const char* role, int index, const char* caption, int left,
                          auto handler) {
-        QPushButton* b = AddButton(panels_[panel], role, index, caption, LayoutRect(left, 0, 1575, 495));
-        connect(b, &QPushButton::clicked, this, handler);
+        ActionButton* b = AddButton(panels_[panel], role, index, caption, LayoutRect(left, 0, 1575, 495));
+        connect(b->action(), &QAction::triggered, this, handler);
         return b;
     };
     drawButton_ = button(1, "cmd_Draw", 1, "DRAW", 360, [this] { flow_.Draw(); });
@@ -380,17 +381,18 @@ void TableWindow::BuildSidePanel() {
     dataButton_ = AddButton(side, "Command7", -1, "DATA", LayoutRect(240, 6120, 1575, 495));
     helpButton_ = AddButton(side, "Command3", -1, "HELP", LayoutRect(240, 6720, 1575, 495));
     aboutButton_ = AddButton(side, "Command4", -1, "ABOUT", LayoutRect(2040, 6720, 1575, 495));
-    connect(saveButton_, &QPushButton::clicked, this, &TableWindow::saveClicked);
-    connect(loadButton_, &QPushButton::clicked, this, &TableWindow::loadClicked);
-    connect(dataButton_, &QPushButton::clicked, this, &TableWindow::dataClicked);
-    connect(helpButton_, &QPushButton::clicked, this, &TableWindow::helpClicked);
-    connect(aboutButton_, &QPushButton::clicked, this, &TableWindow::aboutClicked);
+    connect(saveButton_->action(), &QAction::triggered, this, &TableWindow::saveClicked);
+    connect(loadButton_->action(), &QAction::triggered, this, &TableWindow::loadClicked);
+    connect(dataButton_->action(), &QAction::triggered, this, &TableWindow::dataClicked);
+    connect(helpButton_->action(), &QAction::triggered, this, &TableWindow::helpClicked);
+    connect(aboutButton_->action(), &QAction::triggered, this, &TableWindow::aboutClicked);
 }
 
-QPushButton* TableWindow::AddButton(QWidget* parent, const char* role, int index, const char* caption,
-                                    const QRect& place) {
-    QPushButton* button = MakeButton(parent, index < 0 ? QString::fromLatin1(role) : ControlName(role, index),
-                                     QLatin1String(caption), place);
+ActionButton* TableWindow::AddButton(QWidget* parent, const char* role, int index, const char* caption,
+                                     const QRect& place) {
+    ActionButton* button =
+        MakeButton(parent, index < 0 ? QString::fromLatin1(role) : ControlName(role, index),
+                   new QAction(QLatin1String(caption), this), place);
     buttons_.push_back({role, button});
     return button;
 }
@@ -429,7 +431,7 @@ void TableWindow::Retranslate() {
         FitCaption(yenSigns_[Index(which)], which == MoneyBox::Money ? 345 : 360);
         FitCaption(moneyCaptions_[Index(which)], 0);
     }
-    foldButton_->setText(FoldCaption());
+    foldButton_->action()->setText(FoldCaption());
 
     for (const TableButton& made : buttons_) {
         QPushButton* const button = made.button;
@@ -911,12 +913,12 @@ void TableWindow::SetStakeText(Panel panel, const std::string& text) {
 }
 
 void TableWindow::SetActionEnabled(Panel panel, bool enabled) {
-    actionButtons_[static_cast<std::size_t>(Index(panel))]->setEnabled(enabled);
+    actionButtons_[static_cast<std::size_t>(Index(panel))]->action()->setEnabled(enabled);
 }
 
 void TableWindow::SetSaveLoadEnabled(bool enabled) {
-    saveButton_->setEnabled(enabled);
-    loadButton_->setEnabled(enabled);
+    saveButton_->action()->setEnabled(enabled);
+    loadButton_->action()->setEnabled(enabled);
 }
 
 void TableWindow::LeaveTable() {

@@ -19,11 +19,11 @@
 class QFrame;
 class QLabel;
 class QLineEdit;
-class QPushButton;
 class QTimer;
 
 namespace varnok {
 
+class ActionButton;
 class TableCoach;
 class TableSounds;
 
@@ -121,9 +121,11 @@ private:
     bool HandleKey(QObject* receiver, const QKeyEvent& event);
     // The player's cards' names for a screen reader, from the state and their places on screen.
     void NameCards(Side side);
-    // A button named `role`, or `role`(`index`) with an index of 0 or more, kept with its role.
-    QPushButton* AddButton(QWidget* parent, const char* role, int index, const char* caption,
-                           const QRect& place);
+    // A command of the table, its action captioned `caption`, and the button that shows it, named `role`,
+    // or `role`(`index`) with an index of 0 or more, kept with its role. What the command does goes on
+    // the button's action().
+    ActionButton* AddButton(QWidget* parent, const char* role, int index, const char* caption,
+                            const QRect& place);
     // The control the focus takes when panel `panel` shows: the first in its Tab order.
     QWidget* FirstControl(Panel panel) const;
 
@@ -155,19 +157,19 @@ private:
     QLabel* balloonPointer_ = nullptr;
     std::array<QFrame*, 5> panels_{};
     std::array<QLineEdit*, 5> stakeBoxes_{};
-    std::array<QPushButton*, 5> actionButtons_{}; // BET (0) or RAISE (2, 3): the stake panels' action
-    std::array<QPushButton*, 5> plusButtons_{};
-    std::array<QPushButton*, 5> minusButtons_{};
-    std::array<QPushButton*, 5> callButtons_{}; // CALL of the Draw (1), Second bet (2) and Answer raise (3)
-    QPushButton* drawButton_ = nullptr;
-    QPushButton* foldButton_ = nullptr;
-    QPushButton* startButton_ = nullptr;
-    QPushButton* titleButton_ = nullptr;
-    QPushButton* saveButton_ = nullptr;
-    QPushButton* loadButton_ = nullptr;
-    QPushButton* dataButton_ = nullptr;
-    QPushButton* helpButton_ = nullptr;
-    QPushButton* aboutButton_ = nullptr;
+    std::array<ActionButton*, 5> actionButtons_{}; // BET (0) or RAISE (2, 3): the stake panels' action
+    std::array<ActionButton*, 5> plusButtons_{};
+    std::array<ActionButton*, 5> minusButtons_{};
+    std::array<ActionButton*, 5> callButtons_{}; // CALL of the Draw (1), Second bet (2) and Answer raise (3)
+    ActionButton* drawButton_ = nullptr;
+    ActionButton* foldButton_ = nullptr;
+    ActionButton* startButton_ = nullptr;
+    ActionButton* titleButton_ = nullptr;
+    ActionButton* saveButton_ = nullptr;
+    ActionButton* loadButton_ = nullptr;
+    ActionButton* dataButton_ = nullptr;
+    ActionButton* helpButton_ = nullptr;
+    ActionButton* aboutButton_ = nullptr;
     std::vector<TableButton> buttons_; // every button with its role, as made: the keys press them
     QFrame* sidePanel_ = nullptr;
     std::array<QLabel*, 3> moneyCaptions_{}; // 所持金, 場にあるお金, 掛け金, by MoneyBox

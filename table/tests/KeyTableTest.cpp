@@ -4,8 +4,10 @@
 #include "TableScreen.h"
 
 #include "i18n/Language.h"
+#include "ui/ActionButton.h"
 #include "ui/KeyTable.h"
 
+#include <QAction>
 #include <QFile>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -288,6 +290,13 @@ TEST(KeyTable, ADocumentThatDisagreesIsCaught) {
 
 using KeyCaptions = TableScreen;
 
+// The caption of a button's command, which its button shows.
+QString Caption(const QPushButton* button) {
+    const auto* shown = qobject_cast<const ActionButton*>(button);
+    EXPECT_NE(shown, nullptr) << button->objectName().toStdString() << " shows no command";
+    return shown ? shown->action()->text() : button->text();
+}
+
 // Guards the English help drifting from the keys of the code, or naming a button by a caption other
 // than the one the table shows in English (FAULT reads FOLD there).
 TEST_F(KeyCaptions, EnglishHelpNamesTheKeysAndTheCaptionsOfTheEnglishTable) {
@@ -300,7 +309,7 @@ TEST_F(KeyCaptions, EnglishHelpNamesTheKeysAndTheCaptionsOfTheEnglishTable) {
         const QString name = QString::fromUtf8(row.button);
         for (const QPushButton* button : window->findChildren<QPushButton*>())
             if (button->objectName() == name || button->objectName().startsWith(name + QLatin1Char('(')))
-                code.Pair(QString::fromUtf8(row.label), button->text());
+                code.Pair(QString::fromUtf8(row.label), Caption(button));
     }
     const KeyNames help = FromHelp(ReadAll(QStringLiteral(VARNOK_SOURCE_DIR "/screens/vk_en.hlp")));
     ASSERT_TRUE(UseLanguage(Language::Japanese));
@@ -320,7 +329,7 @@ TEST_F(KeyCaptions, EachKeyNamesItsButtonsCaption) {
             if (own != name && !own.startsWith(name + QLatin1Char('(')))
                 continue;
             ++found;
-            EXPECT_EQ(button->text(), QString::fromUtf8(row.caption)) << own.toStdString();
+            EXPECT_EQ(Caption(button), QString::fromUtf8(row.caption)) << own.toStdString();
         }
         EXPECT_GT(found, 0) << "no button " << row.button;
     }

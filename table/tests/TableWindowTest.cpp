@@ -1,18 +1,22 @@
 #include "TableScreen.h"
 
+#include "i18n/Language.h"
 #include "table/GameFiles.h"
+#include "ui/ActionButton.h"
 #include "ui/JapaneseFont.h"
 
 #include "tests/support/JapaneseFontEnvironment.h"
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -64,6 +68,44 @@ TEST_F(TableScreen, EveryControlAtItsPlace) {
         EXPECT_EQ(Find(place.name)->geometry(), place.rect) << place.name;
     EXPECT_EQ(Find<QPushButton>("cmd_Title(1)")->parentWidget(), Find("frm_Navi(4)"));
     EXPECT_EQ(Find<QPushButton>("Command4")->parentWidget(), Find("Frame1"));
+}
+
+// Guards a button going its own way from its command: a caption or an enabled state set on the
+// button instead of its action, a handler on the click that the action's trigger misses, a shortcut
+// that Qt would fire inside the stake box. Each button shows its action through a game in both
+// languages, and the action alone plays.
+TEST_F(TableScreen, EachButtonShowsItsCommand) {
+    const auto action = [this](const char* name) {
+        return qobject_cast<ActionButton*>(Find(name))->action();
+    };
+    const auto expectShown = [this](const char* when) {
+        for (const QPushButton* button : window->findChildren<QPushButton*>()) {
+            const std::string name = button->objectName().toStdString() + " " + when;
+            const auto* shown = qobject_cast<const ActionButton*>(button);
+            ASSERT_NE(shown, nullptr) << name;
+            EXPECT_EQ(button->text(), shown->action()->text()) << name;
+            EXPECT_EQ(button->isEnabled(), shown->action()->isEnabled()) << name;
+            EXPECT_TRUE(shown->action()->shortcut().isEmpty()) << name;
+        }
+    };
+    expectShown("as the table opens");
+    action("cmd_Start(0)")->trigger();
+    ASSERT_TRUE(Visible("frm_Navi(0)"));
+    Find<QLineEdit>("txt_Bet(0)")->setText(QStringLiteral("100000")); // more than the money
+    EXPECT_FALSE(action("cmd_Bet(0)")->isEnabled());
+    EXPECT_FALSE(action("Command1")->isEnabled()) << "no SAVE during a game";
+    EXPECT_TRUE(action("cmd_Hint")->isEnabled());
+    expectShown("in the Bet panel");
+    ASSERT_TRUE(UseLanguage(Language::English));
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(action("cmd_Fault(3)")->text(), QStringLiteral("FOLD"));
+    expectShown("in English");
+    ASSERT_TRUE(UseLanguage(Language::Japanese));
+    QCoreApplication::sendPostedEvents();
+    expectShown("back in Japanese");
+    QSignalSpy data(window.get(), &TableWindow::dataClicked);
+    action("Command7")->trigger();
+    EXPECT_EQ(data.count(), 1);
 }
 
 // Guards the screen as it opens: 0 on the table and the stake, the money box empty, START and TITLE.
