@@ -179,7 +179,7 @@ void Program::KeepJournal(const std::string& path, std::vector<std::string> wait
     options.waitingFolders = std::move(waitingFolders);
     options.changed = [this] { QMetaObject::invokeMethod(this, "JournalChanged", Qt::QueuedConnection); };
     journal_ = std::make_unique<history::Journal>(path, std::move(options));
-    journalLog_ = std::make_unique<history::JournalLog>(*journal_);
+    journalLog_ = std::make_unique<history::JournalLog>(*journal_, game_.state);
 }
 
 void Program::JournalChanged() {
@@ -265,8 +265,10 @@ void Program::OpenTable() {
     connect(table_, &TableWindow::helpClicked, this, [this] { OpenHelp(helpOwner_.get(), folder_); });
     connect(table_, &TableWindow::aboutClicked, this, [this] { ShowAbout(table_); });
     connect(table_, &TableWindow::historyRequested, this, &Program::OpenHistory);
-    if (journalLog_)
+    if (journalLog_) {
         table_->SetGameLog(journalLog_.get());
+        table_->AlsoShowTo(journalLog_->review());
+    }
     if (!journalNotice_.mark.isEmpty())
         table_->ShowJournalMark(journalNotice_.mark, journalNotice_.full);
     table_->SetSoundOutput(sound_.get());

@@ -19,4 +19,26 @@ public:
     virtual void Panel(std::optional<varnok::Panel> panel) = 0;
 };
 
+// Two observers told the same, in order: the coach and the review of each game watch one table.
+class ObserverPair final : public FlowObserver {
+public:
+    ObserverPair(FlowObserver& first, FlowObserver& second) : first_(first), second_(second) {}
+    void Face(varnok::Face face) override {
+        first_.Face(face);
+        second_.Face(face);
+    }
+    void Said(const Line& line) override {
+        first_.Said(line);
+        second_.Said(line);
+    }
+    void Panel(std::optional<varnok::Panel> panel) override {
+        first_.Panel(panel);
+        second_.Panel(panel);
+    }
+
+private:
+    FlowObserver& first_;
+    FlowObserver& second_;
+};
+
 } // namespace varnok

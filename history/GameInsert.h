@@ -3,6 +3,7 @@
 // generator both use them, so that a column cannot be written by one and forgotten by the other.
 
 #include "core/EndedGame.h"
+#include "history/GameVerdict.h"
 
 #include <cstdint>
 
@@ -18,5 +19,13 @@ inline constexpr const char* kInsertGame =
 // Binds every value of kInsertGame. `kept`: 0 until SAVE or the title decides, 1 kept, 2 let go.
 // A hand with a card never dealt, and the opponent's hand when it was not shown, are NULL.
 void BindGame(sqlite3_stmt* st, const EndedGame& game, std::int64_t at, std::int64_t session, int kept);
+
+inline constexpr const char* kInsertVerdict =
+    "INSERT INTO verdicts (game, step, phase, act, yen, exchange, value, best_act, best_yen, best_exchange,"
+    " best_value, cards, money, stake, opponent_raise, face_deal, face_exchange, raise_face)"
+    " VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)";
+
+// Binds every value of kInsertVerdict: the `step`th choice of the game `game` (its row id).
+void BindVerdict(sqlite3_stmt* st, const GameVerdict& v, std::int64_t game, int step);
 
 } // namespace varnok::history

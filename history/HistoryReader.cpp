@@ -40,6 +40,12 @@ public:
             sqlite3_bind_int64(st_, index, value);
     }
     std::int64_t Int(int column) const { return sqlite3_column_int64(st_, column); }
+    double Double(int column) const { return sqlite3_column_double(st_, column); }
+    // Ready to run again with new bindings.
+    void Reset() {
+        if (st_)
+            sqlite3_reset(st_);
+    }
     bool Null(int column) const { return sqlite3_column_type(st_, column) == SQLITE_NULL; }
     std::optional<Hand> HandAt(int column) const {
         return Null(column) ? std::nullopt : UnpackHand(Int(column));
@@ -272,7 +278,9 @@ std::pair<std::vector<Figures>, Chart> HistoryReader::CountAll(int columns, Coun
     {
         // Kept by the database as each game is written: one row per opponent, then all together.
         Statement st(db_, "SELECT opponent, games, wins, losses, draws, folds, net, pot, kept, longest,"
-                          " best_score, best_code, best_hand FROM figures ORDER BY opponent < 0, opponent");
+                          " best_score, best_code, best_hand, COALESCE(reviewed, 0), COALESCE(given_away, 0)"
+                          " FROM figures LEFT JOIN review_figures USING (opponent)"
+                          " ORDER BY opponent < 0, opponent");
         while (st.Row()) {
             Figures& f = Row(rows, static_cast<int>(st.Int(0)));
             f.games = st.Int(1);
@@ -289,6 +297,8 @@ std::pair<std::vector<Figures>, Chart> HistoryReader::CountAll(int columns, Coun
                 f.bestCode = static_cast<int>(st.Int(11));
                 f.bestHand = st.HandAt(12);
             }
+            f.reviewed = st.Int(13);
+            f.givenAway = st.Double(14);
         }
     }
     if (!rows.empty() && rows.back().opponent == -1)
@@ -450,6 +460,36 @@ std::vector<GameRow> HistoryReader::LastGames(int opponent, int limit) {
         st.Bind(2, opponent);
     while (st.Row())
         rows.push_back(ReadGame(st));
+    // Each game's review, in the order its choices were made.
+    Statement verdicts(
+        db_, "SELECT phase, act, yen, exchange, value, best_act, best_yen, best_exchange,"
+             " best_value, cards, money, stake, opponent_raise, face_deal, face_exchange, raise_face"
+             " FROM verdicts WHERE game = ?1 ORDER BY step");
+    for (GameRow& row : rows) {
+        verdicts.Bind(1, row.id);
+        while (verdicts.Row()) {
+            GameVerdict v;
+            v.phase = static_cast<int>(verdicts.Int(0));
+            v.act = static_cast<int>(verdicts.Int(1));
+            v.yen = static_cast<Amount>(verdicts.Int(2));
+            v.exchange = static_cast<unsigned>(verdicts.Int(3));
+            v.value = verdicts.Double(4);
+            v.bestAct = static_cast<int>(verdicts.Int(5));
+            v.bestYen = static_cast<Amount>(verdicts.Int(6));
+            v.bestExchange = static_cast<unsigned>(verdicts.Int(7));
+            v.bestValue = verdicts.Double(8);
+            if (const std::optional<Hand> cards = verdicts.HandAt(9))
+                v.cards = *cards;
+            v.money = static_cast<Amount>(verdicts.Int(10));
+            v.stake = static_cast<Amount>(verdicts.Int(11));
+            v.raise = static_cast<Amount>(verdicts.Int(12));
+            v.faceAfterDeal = static_cast<int>(verdicts.Int(13));
+            v.faceAfterExchange = verdicts.Null(14) ? -1 : static_cast<int>(verdicts.Int(14));
+            v.raiseFace = verdicts.Null(15) ? -1 : static_cast<int>(verdicts.Int(15));
+            row.verdicts.push_back(v);
+        }
+        verdicts.Reset();
+    }
     return rows;
 }
 

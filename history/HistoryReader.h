@@ -5,6 +5,7 @@
 
 #include "core/EndedGame.h"
 #include "history/Failure.h"
+#include "history/GameVerdict.h"
 
 #include <cstdint>
 #include <optional>
@@ -26,6 +27,10 @@ struct Figures {
     int bestCode = 0;
     std::optional<Hand> bestHand;
     double PerGame() const { return games ? static_cast<double>(net) / static_cast<double>(games) : 0; }
+    // The coach's review: the games it judged, and the yen their choices gave away against its best.
+    std::int64_t reviewed = 0;
+    double givenAway = 0;
+    double GivenAwayPerGame() const { return reviewed ? givenAway / static_cast<double>(reviewed) : 0; }
 };
 
 // One column of the chart: the games that fall on it, their money at the first's start and the last's
@@ -79,6 +84,7 @@ struct GameRow {
     std::int64_t id = 0, at = 0;
     EndedGame game;
     int kept = 0;
+    std::vector<GameVerdict> verdicts; // the coach's review of its choices, when it has one
 };
 
 class HistoryReader {

@@ -96,7 +96,8 @@ public:
     void Close() {
         sqlite3_finalize(insertGame_);
         sqlite3_finalize(insertMoment_);
-        insertGame_ = insertMoment_ = nullptr;
+        sqlite3_finalize(insertVerdict_);
+        insertGame_ = insertMoment_ = insertVerdict_ = nullptr;
         sqlite3_close_v2(db_);
         db_ = nullptr;
     }
@@ -209,7 +210,7 @@ private:
         case JournalOp::Type::Open:
             return SQLITE_OK;
         case JournalOp::Type::Game:
-            return InsertGame(op, session);
+            return InsertGame(op, session, alone);
         case JournalOp::Type::Moment:
             return InsertMoment(op, session);
         case JournalOp::Type::Kept:
@@ -229,10 +230,12 @@ private:
             int rc = alone ? sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) : SQLITE_OK;
             if (rc != SQLITE_OK)
                 return rc;
-            rc = sqlite3_exec(db_,
-                              "DELETE FROM games; DELETE FROM moments; DELETE FROM figures;"
-                              " DELETE FROM chart_blocks;",
-                              nullptr, nullptr, nullptr);
+            rc = sqlite3_exec(
+                db_,
+                "DELETE FROM games; DELETE FROM moments; DELETE FROM figures; DELETE FROM verdicts;"
+                " DELETE FROM review_figures;"
+                " DELETE FROM chart_blocks;",
+                nullptr, nullptr, nullptr);
             if (!alone)
                 return rc;
             rc = End(rc);
@@ -286,16 +289,39 @@ private:
         return rc == SQLITE_DONE ? SQLITE_OK : rc;
     }
 
-    // One statement, so one transaction of its own (with the summaries its triggers keep).
-    int InsertGame(const JournalOp& op, std::int64_t session) {
+    // One statement, so one transaction of its own (with the summaries its triggers keep); with its
+    // verdicts, one transaction for them all.
+    int InsertGame(const JournalOp& op, std::int64_t session, bool alone) {
         if (!insertGame_) {
             const int rc =
                 sqlite3_prepare_v3(db_, kInsertGame, -1, SQLITE_PREPARE_PERSISTENT, &insertGame_, nullptr);
             if (rc != SQLITE_OK)
                 return rc;
         }
+        const bool together = alone && !op.verdicts.empty();
+        int rc = together ? sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) : SQLITE_OK;
+        if (rc != SQLITE_OK)
+            return rc;
         BindGame(insertGame_, op.game, op.at, session, 0);
-        return Step(insertGame_);
+        rc = Step(insertGame_);
+        if (rc == SQLITE_OK && !op.verdicts.empty())
+            rc = InsertVerdicts(op.verdicts, sqlite3_last_insert_rowid(db_));
+        return together ? End(rc) : rc;
+    }
+
+    int InsertVerdicts(const std::vector<GameVerdict>& verdicts, std::int64_t game) {
+        if (!insertVerdict_) {
+            const int rc = sqlite3_prepare_v3(db_, kInsertVerdict, -1, SQLITE_PREPARE_PERSISTENT,
+                                              &insertVerdict_, nullptr);
+            if (rc != SQLITE_OK)
+                return rc;
+        }
+        int rc = SQLITE_OK;
+        for (std::size_t k = 0; rc == SQLITE_OK && k < verdicts.size(); ++k) {
+            BindVerdict(insertVerdict_, verdicts[k], game, static_cast<int>(k));
+            rc = Step(insertVerdict_);
+        }
+        return rc;
     }
 
     int InsertMoment(const JournalOp& op, std::int64_t session) {
@@ -320,6 +346,7 @@ private:
     sqlite3* db_ = nullptr;
     sqlite3_stmt* insertGame_ = nullptr;
     sqlite3_stmt* insertMoment_ = nullptr;
+    sqlite3_stmt* insertVerdict_ = nullptr;
 };
 
 // The damaged file and its companions, moved aside byte for byte: history.sqlite.damaged (then
@@ -388,17 +415,18 @@ void Journal::Push(Op op) {
             status_.droppedGames += op.type == Op::Type::Game ? 1 : 0;
             return;
         }
-        queue_.push_back(op);
+        queue_.push_back(std::move(op));
         status_.waiting = Waiting(queue_);
     }
     wake_.notify_all();
 }
 
-void Journal::AddGame(const EndedGame& game) {
+void Journal::AddGame(const EndedGame& game, GameReview review) {
     Op op;
     op.type = Op::Type::Game;
     op.game = game;
-    Push(op);
+    op.review = std::move(review);
+    Push(std::move(op));
 }
 
 void Journal::AddMoment(MomentKind kind, int opponent, Amount money) {
@@ -486,6 +514,14 @@ void Journal::Run(const std::stop_token& stop) {
         }
         // On the way out each waiting row gets one more try, without waiting between tries.
         const bool last = stop.stop_requested();
+        if (op.review) { // worked out once, before the first try: a retry writes the same verdicts
+            if (!last)
+                op.verdicts = op.review(stop);
+            op.review = nullptr;
+            const std::lock_guard lock(mutex_);
+            queue_.front().review = nullptr;
+            queue_.front().verdicts = op.verdicts;
+        }
         int rc = SQLITE_OK;
         std::string setAside;
         if (!connection.IsOpen()) {

@@ -6,6 +6,7 @@
 
 #include "core/EndedGame.h"
 #include "history/Failure.h"
+#include "history/GameVerdict.h"
 
 #include <chrono>
 #include <condition_variable>
@@ -13,6 +14,7 @@
 #include <deque>
 #include <functional>
 #include <mutex>
+#include <stop_token>
 #include <string>
 #include <thread>
 #include <vector>
@@ -72,11 +74,18 @@ struct JournalOptions {
     std::function<void()> changed;
 };
 
+// Works out a game's verdicts: called on the journal's writer thread just before the game is written,
+// so that the table never waits for it; verdicts and game go in together. `stop` is asked when the
+// journal finishes: the review then gives up at once (none), so that the program's end never waits.
+using GameReview = std::function<std::vector<GameVerdict>(std::stop_token stop)>;
+
 // One write the journal owes the file, in the order the table asked for it.
 struct JournalOp {
     // Open: nothing to write; the file is opened (and brought up to date) before the first game.
     enum class Type { Open, Game, Moment, Kept, Discarded, Forget } type = Type::Game;
     EndedGame game;
+    GameReview review; // none once worked out (or for a game without one)
+    std::vector<GameVerdict> verdicts;
     MomentKind kind = MomentKind::New;
     int opponent = -1; // -1: none
     Amount money = 0;
@@ -92,7 +101,9 @@ public:
     Journal(const Journal&) = delete;
     Journal& operator=(const Journal&) = delete;
 
-    void AddGame(const EndedGame& game);
+    // `review`, when given, is worked out on the writer thread (not on the way out, and not for a game
+    // kept aside in a waiting file: those are kept without verdicts).
+    void AddGame(const EndedGame& game, GameReview review = {});
     void AddMoment(MomentKind kind, int opponent, Amount money);
     // SAVE kept this run's money: its undecided games are kept (and the moment noted).
     void MarkKept(Amount money);

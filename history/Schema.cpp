@@ -103,6 +103,27 @@ constexpr const char* kSteps[] = {
     " UPDATE figures SET kept = kept + (NEW.kept = 1) - (OLD.kept = 1) WHERE opponent IN (NEW.opponent, -1);"
     " UPDATE chart_blocks SET kept = NEW.kept WHERE last_id = NEW.id;"
     " END;",
+    // 5: the coach's review of each game, one row per choice in the order made: what had been seen
+    // (the player's cards as a hand, the money and stake, the opponent's raise and faces as eye * 10
+    // + mouth, NULL when not seen), the choice and the yen it was worth, the coach's best choice and
+    // its yen. Acts: 0 stake, 1 exchange, 2 call, 3 raise, 4 fold. Per opponent and together (-1),
+    // the games reviewed and the yen given away against the best, kept up to date by a trigger. Games
+    // written before this step have no review.
+    "CREATE TABLE verdicts ("
+    " game INTEGER NOT NULL, step INTEGER NOT NULL, phase INTEGER NOT NULL,"
+    " act INTEGER NOT NULL, yen INTEGER NOT NULL, exchange INTEGER NOT NULL, value REAL NOT NULL,"
+    " best_act INTEGER NOT NULL, best_yen INTEGER NOT NULL, best_exchange INTEGER NOT NULL,"
+    " best_value REAL NOT NULL, cards INTEGER, money INTEGER NOT NULL, stake INTEGER NOT NULL,"
+    " opponent_raise INTEGER NOT NULL, face_deal INTEGER NOT NULL, face_exchange INTEGER, raise_face INTEGER,"
+    " PRIMARY KEY (game, step)) WITHOUT ROWID;"
+    "CREATE TABLE review_figures ("
+    " opponent INTEGER PRIMARY KEY, reviewed INTEGER NOT NULL, given_away REAL NOT NULL);"
+    "CREATE TRIGGER verdicts_summary AFTER INSERT ON verdicts BEGIN"
+    " INSERT INTO review_figures SELECT who, NEW.step = 0, MAX(0, NEW.best_value - NEW.value)"
+    "  FROM (SELECT opponent AS who FROM games WHERE id = NEW.game UNION ALL SELECT -1) WHERE 1"
+    "  ON CONFLICT (opponent) DO UPDATE SET reviewed = reviewed + excluded.reviewed,"
+    "  given_away = given_away + excluded.given_away;"
+    " END;",
 };
 static_assert(sizeof kSteps / sizeof *kSteps == kSchemaVersion);
 

@@ -10,6 +10,7 @@
 #include <QDateTime>
 #include <QPainter>
 
+#include <bit>
 #include <cmath>
 
 namespace varnok::history {
@@ -134,9 +135,65 @@ QVariant GamesModel::headerData(int section, Qt::Orientation orientation, int ro
         return texts::ColumnMoney();
     case kKept:
         return texts::ColumnKept();
+    case kReview:
+        return texts::ColumnReview();
     default:
         return {};
     }
+}
+
+namespace {
+
+int Count(unsigned exchange) {
+    return std::popcount(exchange);
+}
+
+QString Chosen(const GameVerdict& v) {
+    switch (v.act) {
+    case 0:
+        return texts::ChoiceBet().arg(v.yen);
+    case 1:
+        return v.exchange == 0          ? texts::ChoiceKeep()
+               : Count(v.exchange) == 1 ? texts::ChoiceExchangeOne()
+                                        : texts::ChoiceExchange().arg(Count(v.exchange));
+    case 3:
+        return texts::ChoiceRaise().arg(v.yen);
+    case 4:
+        return texts::ChoiceFold();
+    default:
+        return texts::ChoiceCall();
+    }
+}
+
+QString Best(const GameVerdict& v) {
+    switch (v.bestAct) {
+    case 0:
+        return texts::BestBet().arg(v.bestYen);
+    case 1:
+        return v.bestExchange == 0 ? texts::BestKeep() : texts::BestExchange().arg(Count(v.bestExchange));
+    case 3:
+        return texts::BestRaise().arg(v.bestYen);
+    case 4:
+        return texts::BestFold();
+    default:
+        return texts::BestCall();
+    }
+}
+
+} // namespace
+
+QString ReviewText(const std::vector<GameVerdict>& verdicts) {
+    if (verdicts.empty())
+        return texts::NotReviewed();
+    QStringList parts;
+    for (const GameVerdict& v : verdicts) {
+        const bool same = v.act == v.bestAct && v.yen == v.bestYen && v.exchange == v.bestExchange;
+        if (same || v.value >= v.bestValue)
+            parts << texts::VerdictBest().arg(Chosen(v));
+        else
+            parts << texts::VerdictWorse().arg(Chosen(v)).arg(qRound(v.bestValue - v.value)).arg(Best(v));
+    }
+    return parts.join(texts::VerdictSeparator());
 }
 
 QVariant GamesModel::data(const QModelIndex& index, int role) const {
@@ -168,6 +225,8 @@ QVariant GamesModel::data(const QModelIndex& index, int role) const {
         return index.column() == kMoney || index.column() == kStakes
                    ? QVariant(Qt::AlignRight | Qt::AlignVCenter)
                    : QVariant(Qt::AlignCenter);
+    if (index.column() == kReview && role == Qt::ToolTipRole) // a long review is cut in its cell
+        return ReviewText(row.verdicts);
     if (role != Qt::DisplayRole && role != Qt::AccessibleTextRole)
         return {};
     switch (index.column()) {
@@ -193,6 +252,8 @@ QVariant GamesModel::data(const QModelIndex& index, int role) const {
         return texts::MoneyChange().arg(g.before).arg(g.after);
     case kKept:
         return row.kept == 1 ? texts::KeptYes() : row.kept == 2 ? texts::KeptNo() : texts::KeptOpen();
+    case kReview:
+        return ReviewText(row.verdicts);
     default:
         return {};
     }

@@ -16,7 +16,19 @@
 
 namespace varnok::history {
 
-enum GameColumn { kWhen, kOpponent, kDealt, kHand, kShown, kResult, kStakes, kMoney, kKept, kColumns };
+enum GameColumn {
+    kWhen,
+    kOpponent,
+    kDealt,
+    kHand,
+    kShown,
+    kResult,
+    kStakes,
+    kMoney,
+    kKept,
+    kReview,
+    kColumns
+};
 
 class GamesModel : public QAbstractTableModel {
     Q_OBJECT
@@ -38,6 +50,10 @@ public:
 private:
     std::vector<GameRow> rows_;
 };
+
+// The coach's review of a game in words, each choice with its verdict ("2枚交換：最善より−12円（最善は
+// 3枚交換）"), or that it has none (games written before the review).
+QString ReviewText(const std::vector<GameVerdict>& verdicts);
 
 // The hand of a cell as words: "スペードのA、ハートの10、…(ワンペア)".
 QString SpokenHand(const Hand& hand, int code);

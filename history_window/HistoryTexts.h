@@ -138,6 +138,68 @@ inline QString KeptOpen() {
 inline QString HiddenHand() {
     return QCoreApplication::translate("History", "見ていない");
 }
+
+// The coach's review of a game: each choice made, and how it compares with the coach's best.
+inline QString ColumnReview() {
+    return QCoreApplication::translate("History", "コーチの評価");
+}
+inline QString FigureGivenAway() {
+    return QCoreApplication::translate("History", "1戦あたり逃した額");
+}
+inline QString NotReviewed() {
+    return QCoreApplication::translate("History", "評価なし");
+}
+inline QString ChoiceBet() {
+    return QCoreApplication::translate("History", "賭け%1円", "chosen");
+}
+inline QString ChoiceExchangeOne() {
+    return QCoreApplication::translate("History", "1枚交換", "chosen");
+}
+inline QString ChoiceExchange() {
+    return QCoreApplication::translate("History", "%1枚交換", "chosen");
+}
+inline QString ChoiceKeep() {
+    return QCoreApplication::translate("History", "交換なし", "chosen");
+}
+inline QString ChoiceCall() {
+    return QCoreApplication::translate("History", "コール", "chosen");
+}
+inline QString ChoiceRaise() {
+    return QCoreApplication::translate("History", "レイズ%1円", "chosen");
+}
+inline QString ChoiceFold() {
+    return QCoreApplication::translate("History", "降り", "chosen");
+}
+inline QString BestBet() {
+    return QCoreApplication::translate("History", "賭け%1円", "best");
+}
+inline QString BestExchange() {
+    return QCoreApplication::translate("History", "%1枚交換", "best");
+}
+inline QString BestKeep() {
+    return QCoreApplication::translate("History", "交換なし", "best");
+}
+inline QString BestCall() {
+    return QCoreApplication::translate("History", "コール", "best");
+}
+inline QString BestRaise() {
+    return QCoreApplication::translate("History", "レイズ%1円", "best");
+}
+inline QString BestFold() {
+    return QCoreApplication::translate("History", "降り", "best");
+}
+// %1 the choice made.
+inline QString VerdictBest() {
+    return QCoreApplication::translate("History", "%1：最善");
+}
+// %1 the choice made, %2 the yen it gave away against the best, %3 the best choice.
+inline QString VerdictWorse() {
+    return QCoreApplication::translate("History", "%1：最善より−%2円（最善は%3）");
+}
+// Between the verdicts of one game.
+inline QString VerdictSeparator() {
+    return QCoreApplication::translate("History", "、", "between verdicts");
+}
 // Between the cards of a hand read aloud.
 inline QString CardSeparator() {
     return QCoreApplication::translate("History", "、");

@@ -483,7 +483,8 @@ void HistoryWindow::ShowFigures(const std::vector<Figures>& figures) {
     const bool rebuild = figuresStale_ || opponents != figuresShown_;
     const QStringList rows{texts::FigureGames(),    texts::FigureWins(),  texts::FigureLosses(),
                            texts::FigureDraws(),    texts::FigureFolds(), texts::FigurePerGame(),
-                           texts::FigureBestHand(), texts::FigureRun(),   texts::FigurePot()};
+                           texts::FigureBestHand(), texts::FigureRun(),   texts::FigurePot(),
+                           texts::FigureGivenAway()};
     if (rebuild) {
         figuresTable_->clear();
         figuresTable_->setRowCount(static_cast<int>(rows.size()));
@@ -505,7 +506,9 @@ void HistoryWindow::ShowFigures(const std::vector<Figures>& figures) {
                                  texts::SignedYen().arg(f.PerGame(), 0, 'f', 1),
                                  BestHand(f),
                                  QString::number(f.longestRun),
-                                 texts::Yen().arg(f.biggestPot)};
+                                 texts::Yen().arg(f.biggestPot),
+                                 f.reviewed ? texts::Yen().arg(f.GivenAwayPerGame(), 0, 'f', 1)
+                                            : texts::NotReviewed()};
         for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
             if (!rebuild) { // only the cells that changed; the width only when one grew longer
                 QTableWidgetItem* item = figuresTable_->item(r, static_cast<int>(c));

@@ -539,6 +539,96 @@ The games are kept and written as soon as it can be.</translation>
         <source>%1〜%2戦目（%3）：%4円 → %5円、最低 %6円、最高 %7円</source>
         <translation>games %1–%2 (%3): %4 yen → %5 yen, lowest %6 yen, highest %7 yen</translation>
     </message>
+    <message>
+        <source>コーチの評価</source>
+        <translation>Coach&apos;s review</translation>
+    </message>
+    <message>
+        <source>1戦あたり逃した額</source>
+        <translation>Yen given away per game</translation>
+    </message>
+    <message>
+        <source>評価なし</source>
+        <translation>Not reviewed</translation>
+    </message>
+    <message>
+        <source>賭け%1円</source>
+        <comment>chosen</comment>
+        <translation>bet %1 yen</translation>
+    </message>
+    <message>
+        <source>1枚交換</source>
+        <comment>chosen</comment>
+        <translation>exchanged 1 card</translation>
+    </message>
+    <message>
+        <source>%1枚交換</source>
+        <comment>chosen</comment>
+        <translation>exchanged %1 cards</translation>
+    </message>
+    <message>
+        <source>交換なし</source>
+        <comment>chosen</comment>
+        <translation>kept all five cards</translation>
+    </message>
+    <message>
+        <source>コール</source>
+        <comment>chosen</comment>
+        <translation>called</translation>
+    </message>
+    <message>
+        <source>レイズ%1円</source>
+        <comment>chosen</comment>
+        <translation>raised %1 yen</translation>
+    </message>
+    <message>
+        <source>降り</source>
+        <comment>chosen</comment>
+        <translation>folded</translation>
+    </message>
+    <message>
+        <source>賭け%1円</source>
+        <comment>best</comment>
+        <translation>bet %1 yen</translation>
+    </message>
+    <message>
+        <source>%1枚交換</source>
+        <comment>best</comment>
+        <translation>exchange %1</translation>
+    </message>
+    <message>
+        <source>交換なし</source>
+        <comment>best</comment>
+        <translation>keep all five</translation>
+    </message>
+    <message>
+        <source>コール</source>
+        <comment>best</comment>
+        <translation>call</translation>
+    </message>
+    <message>
+        <source>レイズ%1円</source>
+        <comment>best</comment>
+        <translation>raise %1 yen</translation>
+    </message>
+    <message>
+        <source>降り</source>
+        <comment>best</comment>
+        <translation>fold</translation>
+    </message>
+    <message>
+        <source>%1：最善</source>
+        <translation>%1: the best</translation>
+    </message>
+    <message>
+        <source>%1：最善より−%2円（最善は%3）</source>
+        <translation>%1: −%2 yen against the best, %3</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <comment>between verdicts</comment>
+        <translation>; </translation>
+    </message>
 </context>
 <context>
     <name>Lines</name>

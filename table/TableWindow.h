@@ -13,6 +13,7 @@
 #include <QWidget>
 
 #include <array>
+#include <memory>
 #include <vector>
 
 class QFrame;
@@ -47,6 +48,11 @@ public:
 
     Controller& flow() { return flow_; } // tests and benchmarks drive the flow directly
     TableCoach& coach() { return *coach_; }
+    // What the flow shows goes to `also` too, after the coach (the review of each game watches it).
+    void AlsoShowTo(FlowObserver& also) {
+        both_ = std::make_unique<ObserverPair>(*observer_, also);
+        observer_ = both_.get();
+    }
 
     // Screen
     void ShowFace(int opponent, Face face) override;
@@ -172,8 +178,9 @@ private:
     QLabel* journalMark_ = nullptr;
     QTimer* balloonTimer_ = nullptr;
     TableCoach* coach_ = nullptr;
-    TableSounds* sounds_ = nullptr; // a child: its waiting cues go with the window
+    TableSounds* sounds_ = nullptr;    // a child: its waiting cues go with the window
     FlowObserver* observer_ = nullptr; // told of every face, line and panel the flow shows
+    std::unique_ptr<ObserverPair> both_;
     struct ShownFace {
         int opponent = -1;
         Face face;

@@ -69,7 +69,7 @@ int Play(char** argv) {
     std::optional<JournalLog> log;
     if (on) {
         journal.emplace(JournalPath(data));
-        log.emplace(*journal);
+        log.emplace(*journal, game.state);
     }
     Player player(game, on ? &*log : nullptr);
     for (int i = 0; i < games; ++i)
@@ -107,7 +107,7 @@ int Loop(char** argv) {
     Game game(random);
     game.state.Money = 1000;
     Journal journal(JournalPath(argv[2]));
-    JournalLog log(journal);
+    JournalLog log(journal, game.state);
     Player player(game, &log);
     for (unsigned long long played = 0;;) {
         const std::uint64_t before = journal.Status().written;

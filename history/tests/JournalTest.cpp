@@ -3,6 +3,7 @@
 // missing folder). Faults from outside (limits, full disks, locks, kills) are in the process test.
 #include "tests/support/HistoryFolder.h"
 
+#include "history/GameInsert.h"
 #include "history/HandCodec.h"
 #include "history/HistoryReader.h"
 #include "history/Journal.h"
@@ -11,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstring>
 #include <filesystem>
@@ -19,6 +21,7 @@
 #include <optional>
 #include <random>
 #include <sstream>
+#include <thread>
 
 using namespace varnok;
 using namespace varnok::history;
@@ -318,6 +321,110 @@ TEST(Journal, FileOfVersionOneIsMigratedKeepingItsRows) {
     EXPECT_EQ(rows[1].game.after, 50);
     EXPECT_EQ(rows[1].kept, 1);
     EXPECT_EQ(rows[0].game.score, 12);
+}
+
+// Guards against a review that is lost, tied to the wrong game, or counted twice, and against a file
+// of the previous version refusing it: a file made with the previous version's games is brought up
+// to date, its games stay without a review, the games after it keep their verdicts in the order the
+// choices were made, and the yen given away are counted per opponent and together.
+TEST(Journal, ReviewsAreKeptBesideTheirGamesAfterTheMigration) {
+    const HistoryFolder folder;
+    std::filesystem::create_directories(folder.Path("varnok"));
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(folder.Journal().c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(Migrate(db, kSchemaVersion - 1), SQLITE_OK);
+    sqlite3_stmt* st = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(db, kInsertGame, -1, &st, nullptr), SQLITE_OK);
+    BindGame(st, AGame(1, 100, 90), 1, 7, 1);
+    ASSERT_EQ(sqlite3_step(st), SQLITE_DONE);
+    sqlite3_finalize(st);
+    sqlite3_close(db);
+
+    const auto verdict = [](int phase, int act, double value, double best) {
+        GameVerdict v;
+        v.phase = phase;
+        v.act = act;
+        v.exchange = phase == 1 ? 0b00110 : 0;
+        v.value = value;
+        v.bestAct = act;
+        v.bestExchange = phase == 1 ? 0b00111 : 0;
+        v.bestValue = best;
+        v.cards = MakeHand({{1, 1}, {10, 2}, {9, 3}, {11, 4}, {2, 1}});
+        v.money = 90;
+        v.faceAfterDeal = 11;
+        v.raiseFace = phase == 3 ? 32 : -1;
+        return v;
+    };
+    {
+        Journal journal(folder.Journal());
+        journal.AddGame(AGame(0, 90, 100), [&](const std::stop_token&) {
+            return std::vector<GameVerdict>{verdict(0, 0, -5, -5), verdict(1, 1, -12.5, 0.5),
+                                            verdict(2, 2, 3, 4)};
+        });
+        journal.AddGame(AGame(2, 100, 80, Ending::Fold), [&](const std::stop_token&) {
+            return std::vector<GameVerdict>{verdict(0, 0, 1, 2), verdict(3, 4, -9, -9)};
+        });
+        journal.AddGame(AGame(2, 80, 70)); // no review
+        ASSERT_TRUE(journal.WaitIdle(5s));
+        EXPECT_EQ(journal.Status().written, 3u);
+    }
+    EXPECT_EQ(HistoryFolder::Number(folder.Journal(), "PRAGMA user_version"), kSchemaVersion);
+    HistoryReader reader(folder.Journal());
+    ASSERT_TRUE(reader.Ok()) << reader.Error();
+    const std::vector<GameRow> rows = reader.LastGames(-1, 10);
+    ASSERT_EQ(rows.size(), 4u);
+    EXPECT_TRUE(rows[3].verdicts.empty()) << "written before the review existed";
+    EXPECT_TRUE(rows[0].verdicts.empty());
+    EXPECT_EQ(HistoryFolder::Number(folder.Journal(), "SELECT COUNT(*) FROM verdicts"), 5);
+    ASSERT_EQ(rows[2].verdicts.size(), 3u);
+    const GameVerdict& exchange = rows[2].verdicts[1];
+    EXPECT_EQ(exchange.phase, 1);
+    EXPECT_EQ(exchange.exchange, 0b00110u);
+    EXPECT_EQ(exchange.bestExchange, 0b00111u);
+    EXPECT_DOUBLE_EQ(exchange.value, -12.5);
+    EXPECT_DOUBLE_EQ(exchange.bestValue, 0.5);
+    EXPECT_EQ(HandText(exchange.cards), "AS 0H 9D JC 2S");
+    EXPECT_EQ(exchange.faceAfterDeal, 11);
+    EXPECT_EQ(exchange.faceAfterExchange, -1);
+    ASSERT_EQ(rows[1].verdicts.size(), 2u);
+    EXPECT_EQ(rows[1].verdicts[1].act, 4);
+    EXPECT_EQ(rows[1].verdicts[1].raiseFace, 32);
+
+    // Given away: 13 + 1 against opponent 0, 1 against opponent 2; games reviewed counted once each.
+    std::map<int, std::pair<std::int64_t, double>> given;
+    for (const Figures& f : reader.PlayerFigures())
+        given[f.opponent] = {f.reviewed, f.givenAway};
+    EXPECT_EQ(given[0], (std::pair<std::int64_t, double>{1, 14.0}));
+    EXPECT_EQ(given[1], (std::pair<std::int64_t, double>{0, 0.0}));
+    EXPECT_EQ(given[2], (std::pair<std::int64_t, double>{1, 1.0}));
+    EXPECT_EQ(given[-1], (std::pair<std::int64_t, double>{2, 15.0}));
+
+    // A review still running when the journal finishes gives up: the end never waits for it, and the
+    // game goes in without one.
+    {
+        Journal journal(folder.Journal());
+        std::atomic<bool> started{false};
+        journal.AddGame(AGame(1, 70, 60), [&](const std::stop_token& stop) {
+            started = true;
+            while (!stop.stop_requested())
+                std::this_thread::sleep_for(1ms);
+            return std::vector<GameVerdict>{};
+        });
+        while (!started)
+            std::this_thread::sleep_for(1ms);
+        EXPECT_EQ(journal.Finish().written, 1u);
+    }
+    EXPECT_EQ(HistoryFolder::Number(folder.Journal(), "SELECT COUNT(*) FROM games"), 5);
+    EXPECT_EQ(HistoryFolder::Number(folder.Journal(), "SELECT COUNT(*) FROM verdicts"), 5);
+
+    // Forgetting takes the reviews too.
+    {
+        Journal journal(folder.Journal());
+        journal.Forget();
+        ASSERT_TRUE(journal.WaitIdle(5s));
+    }
+    EXPECT_EQ(HistoryFolder::Number(folder.Journal(), "SELECT COUNT(*) FROM verdicts"), 0);
+    EXPECT_EQ(HistoryFolder::Number(folder.Journal(), "SELECT COUNT(*) FROM review_figures"), 0);
 }
 
 // Guards against a fault that stops the journal for good, loses the old file's bytes, or writes

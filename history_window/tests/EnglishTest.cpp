@@ -3,6 +3,7 @@
 // text of the window left without a check, and an open window that follows the language.
 #include "tests/support/HistoryFolder.h"
 
+#include "history_window/GamesTable.h"
 #include "history_window/HistoryTexts.h"
 #include "history_window/HistoryWindow.h"
 #include "history_window/MoneyChartView.h"
@@ -175,6 +176,30 @@ TEST_P(InLanguage, HistoryWindowShowsEveryTextWhole) {
         }
         for (int r = 0; r < model.rowCount(); ++r)
             shown << model.headerData(r, Qt::Vertical).toString();
+    }
+    // The coach's review of a game in every words it has: each kind of choice, made and advised,
+    // judged the best and worse (a long review is cut in its cell and whole in its tooltip).
+    {
+        std::vector<GameVerdict> verdicts;
+        const auto add = [&](int act, unsigned exchange, int bestAct, unsigned bestExchange, double value) {
+            GameVerdict v;
+            v.act = act;
+            v.yen = 10;
+            v.exchange = exchange;
+            v.bestAct = bestAct;
+            v.bestYen = 20;
+            v.bestExchange = bestExchange;
+            v.value = value;
+            verdicts.push_back(v);
+        };
+        add(0, 0, 0, 0, -3);
+        add(1, 0b1, 1, 0b11, -12);
+        add(1, 0b11, 1, 0, -5);
+        add(1, 0, 1, 0, 0);
+        add(2, 0, 3, 0, -2);
+        add(3, 0, 4, 0, -2);
+        add(4, 0, 2, 0, -2);
+        shown << ReviewText(verdicts) << ReviewText({});
     }
     // The chart writes its amounts in the room left of the plot, its games below it, and says it
     // is counting or empty across the whole of its smallest size.

@@ -3,6 +3,9 @@
 #include "tests/support/HistoryFolder.h"
 
 #include "app/Program.h"
+#include "history/HandCodec.h"
+#include "history/HistoryReader.h"
+#include "history_window/GamesTable.h"
 #include "history_window/HistoryTexts.h"
 #include "history_window/HistoryWindow.h"
 #include "history_window/MoneyChartView.h"
@@ -349,6 +352,31 @@ TEST(HistoryWindow, LooksAsTheTableAndRingsTheFocus) {
     }
 }
 
+// Guards the review's words: the choice made, the yen given away against the best and the best
+// choice, each choice of a game in turn; a game written before the review says it has none.
+TEST(HistoryWindow, ReviewSaysWhatEachChoiceGaveAway) {
+    GameVerdict stake;
+    stake.act = stake.bestAct = 0;
+    stake.yen = stake.bestYen = 30;
+    stake.value = stake.bestValue = -4.2;
+    GameVerdict exchange;
+    exchange.act = exchange.bestAct = 1;
+    exchange.exchange = 0b00110;
+    exchange.bestExchange = 0b10110;
+    exchange.value = -20.4;
+    exchange.bestValue = -8.3;
+    GameVerdict fold;
+    fold.act = 4;
+    fold.bestAct = 2;
+    fold.value = -50;
+    fold.bestValue = -49.6;
+    EXPECT_EQ(
+        ReviewText({stake, exchange, fold}),
+        QStringLiteral(
+            "賭け30円：最善、2枚交換：最善より−12円（最善は3枚交換）、降り：最善より−0円（最善はコール）"));
+    EXPECT_EQ(ReviewText({}), QStringLiteral("評価なし"));
+}
+
 // Guards the journal's marks in the real program: ten games played by clicks, three saved, two left
 // behind at the title, three more saved after LOAD, and two still open; Ctrl+H and HISTORY open one
 // window, which shows them all with their marks; the record is only what SAVE wrote.
@@ -410,7 +438,21 @@ TEST(HistoryRound, TenGamesPlayedAppearWithTheirMarks) {
     playOne();
     playOne();
     dismisser.stop();
-    ASSERT_TRUE(program.journal()->WaitIdle(5s));
+    // Each game waits for the coach's review of it, worked out at the lowest priority.
+    ASSERT_TRUE(program.journal()->WaitIdle(60s));
+    // Every game was reviewed from what the table showed: the stake bet, all five cards kept (CALL
+    // at the exchange), then a call.
+    for (const GameRow& row : HistoryReader(data.Journal()).LastGames(-1, 20)) {
+        ASSERT_EQ(row.verdicts.size(), 3u) << row.id;
+        EXPECT_EQ(row.verdicts[0].act, 0);
+        EXPECT_EQ(row.verdicts[0].yen, row.game.stake);
+        EXPECT_EQ(row.verdicts[1].act, 1);
+        EXPECT_EQ(row.verdicts[1].exchange, 0u);
+        EXPECT_EQ(HandText(row.verdicts[1].cards), HandText(row.game.dealt));
+        EXPECT_EQ(row.verdicts[2].act, 2);
+        for (const GameVerdict& v : row.verdicts)
+            EXPECT_LE(v.value, v.bestValue + 1e-9);
+    }
 
     QKeyEvent ctrlH(QEvent::KeyPress, Qt::Key_H, Qt::ControlModifier);
     QApplication::sendEvent(program.table(), &ctrlH);
@@ -429,6 +471,15 @@ TEST(HistoryRound, TenGamesPlayedAppearWithTheirMarks) {
     ASSERT_EQ(figures->columnCount(), 3); // ミルハ, タイガ, all
     EXPECT_EQ(figures->item(0, 2)->text(), QStringLiteral("10"));
     EXPECT_EQ(games->model()->index(0, kOpponent).data().toString(), QStringLiteral("タイガ"));
+    // Each game's review in its row, and the yen given away per game among the figures.
+    for (int r = 0; r < 10; ++r) {
+        const QString review = games->model()->index(r, kReview).data(Qt::AccessibleTextRole).toString();
+        EXPECT_TRUE(review.startsWith(QStringLiteral("賭け")) && review.contains(QStringLiteral("交換なし")))
+            << review.toStdString();
+    }
+    const int givenRow = figures->rowCount() - 1;
+    EXPECT_EQ(figures->verticalHeaderItem(givenRow)->text(), texts::FigureGivenAway());
+    EXPECT_TRUE(figures->item(givenRow, 2)->text().endsWith(QStringLiteral("円")));
     Shot(window, "history_round.png");
 
     // The window follows the table: one more game, and it is there.
