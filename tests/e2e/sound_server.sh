@@ -3,8 +3,9 @@
 # one line and plays silent. Then a PulseAudio of this test's own (a null sink, its socket in a folder
 # of the test's) starts, and the program finds it by itself; the sink's monitor is recorded with parec
 # while a whole game is played with keys: the deal's five ticks after START, the win, loss or tie at
-# the showdown, then silence after M through a second deal. Last the server is killed: one more line,
-# and the game plays on.
+# the showdown, then silence after M through a second deal. A deal that ends without a showdown (the
+# opponent lays its cards down) has no win, loss or tie to hear: then the program is started again and
+# another game is played, up to three. Last the server is killed: one more line, and the game plays on.
 # Usage: sound_server.sh <varnok executable>   (run in an X server: scripts/with_xserver.sh)
 set -euo pipefail
 program=$1
@@ -49,12 +50,43 @@ for _ in $(seq 100); do
 done
 [ "$(pactl list samples short | grep -c varnok-)" = 15 ] || fail "the program did not upload its sounds"
 
-parec --device=varnok_test.monitor --format=s16le --rate=48000 --channels=1 --latency-msec=10 --raw \
-    >"$work/recording.raw" &
-recorder=$!
-# The recording's clock: its first bytes, and how much it held when they were seen.
-for _ in $(seq 100); do [ -s "$work/recording.raw" ] && break; sleep 0.02; done
-begin=$(echo "$(date +%s.%N) - $(stat -c %s "$work/recording.raw") / 96000" | bc -l)
+# Records one game from the title, then checks what was heard.
+play_and_hear() {
+    parec --device=varnok_test.monitor --format=s16le --rate=48000 --channels=1 --latency-msec=10 --raw \
+        >"$work/recording.raw" &
+    recorder=$!
+    for _ in $(seq 100); do [ -s "$work/recording.raw" ] && break; sleep 0.02; done
+    begin=$(echo "$(date +%s.%N) - $(stat -c %s "$work/recording.raw") / 96000" | bc -l)
+    : >"$work/events"
+    key "$title" Return # lights NEW
+    key "$title" Return # NEW
+    key "$title" Return # lights the first opponent
+    key "$title" Return 1.0
+    table=$(window 770x493) || fail "no table"
+    key "$table" s 1.0 # START: the ante's chips and its line
+    mark deal
+    key "$table" Return 1.0 # the line closed: the cards dealt
+    key "$table" b
+    key "$table" 1
+    key "$table" d 1.0
+    key "$table" Return 1.0
+    mark call
+    key "$table" c 1.5
+    key "$table" Return 1.0
+    key "$table" c 1.5
+    key "$table" Return 1.0
+    mark mute
+    key "$table" m 0.3
+    mark silent
+    key "$table" s 1.0
+    key "$table" Return 1.5
+    key "$table" b 1.0
+    mark end
+    kill "$recorder"
+    wait "$recorder" 2>/dev/null || true
+    recorder=
+    python3 "$here/sound_onsets.py" "$work/recording.raw" "$work/events"
+}
 mark() { echo "$1 $(echo "$(date +%s.%N) - $begin" | bc -l)" >>"$work/events"; }
 key() {
     xdotool windowfocus --sync "$1" 2>/dev/null || true
@@ -62,43 +94,28 @@ key() {
     sleep "${3:-0.6}"
 }
 
-key "$title" Return # lights NEW
-key "$title" Return # NEW
-key "$title" Return # lights the first opponent
-key "$title" Return 1.0
-table=$(window 770x493) || fail "no table"
-key "$table" s 1.0 # START: the ante's chips and its line
-mark deal
-key "$table" Return 1.0 # the line closed: the cards dealt
-key "$table" b
-key "$table" 1
-key "$table" d 1.0
-key "$table" Return 1.0
-# The Second bet panel, or the opponent's raise line first: C then Return, twice.
-mark call
-key "$table" c 1.5
-key "$table" Return 1.0
-key "$table" c 1.5
-key "$table" Return 1.0
-mark mute
-key "$table" m 0.3
-mark silent
-key "$table" s 1.0
-key "$table" Return 1.5
-key "$table" b 1.0
-mark end
-kill "$recorder"
-wait "$recorder" 2>/dev/null || true
-recorder=
-python3 "$here/sound_onsets.py" "$work/recording.raw" "$work/events" || fail "the recording does not hold what was played"
+linesAtStart=1 # the first program started with no server
+for game in 1 2 3; do
+    play_and_hear && break
+    [ "$game" = 3 ] && fail "the recording does not hold what was played, in three games"
+    echo "game $game: not all heard (a deal with no showdown?); the program again, another game" >&2
+    kill "$pid"
+    wait "$pid" 2>/dev/null || true
+    rm -rf "$XDG_CONFIG_HOME" "$XDG_DATA_HOME"
+    "$program" 2>"$work/err" &
+    pid=$!
+    linesAtStart=0 # the server is there from the start
+    title=$(window 395x280) || fail "no title screen, started again"
+    sleep 1.5 # the client starts after the first paint and uploads the sounds
+done
 
 kill "$server"
 wait "$server" 2>/dev/null || true
 server=
-for _ in $(seq 50); do [ "$(wc -l <"$work/err")" -ge 2 ] && break; sleep 0.1; done
+for _ in $(seq 50); do [ "$(wc -l <"$work/err")" -ge $((linesAtStart + 1)) ] && break; sleep 0.1; done
 sleep 0.5
-[ "$(grep -c "音が出せません" "$work/err")" = 2 ] || fail "the lost server was not said in one more line"
-[ "$(wc -l <"$work/err")" = 2 ] || fail "more than one line for the lost server"
+[ "$(grep -c "音が出せません" "$work/err")" = $((linesAtStart + 1)) ] || fail "the lost server was not said in one more line"
+[ "$(wc -l <"$work/err")" = $((linesAtStart + 1)) ] || fail "more than one line for the lost server"
 key "$table" m # sound on again, for nothing: no server
 key "$table" d
 kill -0 "$pid" || fail "the program ended with the server"
