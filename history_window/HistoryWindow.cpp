@@ -255,8 +255,21 @@ HistoryWindow::HistoryWindow(Journal* journal, std::string path, QWidget* parent
     // Answered on the reading thread, shown on this one: the destructor ends that thread first, so
     // the window is there for every answer.
     counting_ = std::make_unique<CountingThread>(path_, kShownGames, [this](CountAnswer answer) {
+        {
+            const std::lock_guard guard(answersLock_);
+            answers_.push_back(std::move(answer));
+        }
         QMetaObject::invokeMethod(
-            this, [this, answer = std::move(answer)]() mutable { ShowCounts(std::move(answer)); },
+            this,
+            [this] {
+                std::deque<CountAnswer> taken;
+                {
+                    const std::lock_guard guard(answersLock_);
+                    taken.swap(answers_);
+                }
+                for (CountAnswer& next : taken)
+                    ShowCounts(std::move(next));
+            },
             Qt::QueuedConnection);
     });
     Reload();

@@ -13,7 +13,9 @@
 #include <QWidget>
 
 #include <cstdint>
+#include <deque>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <thread>
 
@@ -106,6 +108,9 @@ private:
     std::uint64_t generation_ = 0;
     bool gamesOwed_ = false;
     bool counted_ = false;
+    // The reading thread's answers, handed over under a lock of our own (Qt's queue only says when).
+    std::mutex answersLock_;
+    std::deque<CountAnswer> answers_;
     std::unique_ptr<CountingThread> counting_; // last: its answers reach the members above
 };
 
