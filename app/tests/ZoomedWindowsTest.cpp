@@ -5,6 +5,7 @@
 #include "art/TitleArt.h"
 #include "i18n/Language.h"
 #include "screens/ResultsDialog.h"
+#include "tests/support/PressCatcher.h"
 #include "tests/support/StoreFolder.h"
 #include "tests/support/TextFit.h"
 #include "title/TitleWindow.h"
@@ -25,20 +26,6 @@
 
 namespace varnok {
 namespace {
-
-// Notes which widget a press reaches first and keeps it from acting.
-class PressCatcher : public QObject {
-public:
-    QWidget* reached = nullptr;
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if ((event->type() != QEvent::MouseButtonPress && event->type() != QEvent::MouseButtonRelease) ||
-            !watched->isWidgetType())
-            return false;
-        if (event->type() == QEvent::MouseButtonPress && !reached)
-            reached = static_cast<QWidget*>(watched);
-        return true;
-    }
-};
 
 // Each visible text of the window, and whether it fits its control.
 std::map<QString, bool> Fits(QWidget& window) {
@@ -69,7 +56,7 @@ void CheckEveryStep(QWidget& window, QSize base, const QStringList& pressable) {
     Zoom::Instance().Set(1.0);
     QCoreApplication::processEvents();
     const std::map<QString, bool> atOne = Fits(window);
-    PressCatcher catcher;
+    testing::PressCatcher catcher;
     for (const double step : kZoomSteps) {
         Zoom::Instance().Set(step);
         QCoreApplication::processEvents();

@@ -5,6 +5,7 @@
 #include "TableScreen.h"
 
 #include "i18n/Language.h"
+#include "tests/support/PressCatcher.h"
 #include "ui/WindowScale.h"
 #include "ui/ZoomSteps.h"
 
@@ -15,20 +16,6 @@
 
 namespace varnok {
 namespace {
-
-// Notes which widget a press reaches first and keeps it from acting.
-class PressCatcher : public QObject {
-public:
-    QWidget* reached = nullptr;
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if ((event->type() != QEvent::MouseButtonPress && event->type() != QEvent::MouseButtonRelease) ||
-            !watched->isWidgetType())
-            return false; // the window system's window passes it on to the widget under the point
-        if (event->type() == QEvent::MouseButtonPress && !reached)
-            reached = static_cast<QWidget*>(watched);
-        return true;
-    }
-};
 
 struct ZoomedTable : TableScreen {
     void TearDown() override {
@@ -70,7 +57,7 @@ TEST_F(ZoomedTable, EveryControlAtEveryStepWhereItIsDrawn) {
     std::map<QString, QRect> base;
     for (QWidget* w : window->findChildren<QWidget*>())
         base[w->objectName()] = w->geometry();
-    PressCatcher catcher;
+    testing::PressCatcher catcher;
     for (const Language language : {Language::Japanese, Language::English}) {
         ASSERT_TRUE(UseLanguage(language));
         QCoreApplication::sendPostedEvents();
