@@ -40,14 +40,21 @@ play() {
     grep -qx 'StartupNotify=true' "$entry" || fail "the menu entry does not ask for startup notification"
     "$here/../../tests/e2e/startup_messages.py" >"$stage/startup" &
     listener=$!
-    for _ in $(seq 100); do grep -qx ready "$stage/startup" && break; sleep 0.05; done
-    grep -qx ready "$stage/startup" || fail "the listener for startup messages did not start"
+    # Python and its X connection can take seconds on a loaded machine; a listener that ended is
+    # told at once, with what it printed.
+    for _ in $(seq 600); do
+        grep -qx ready "$stage/startup" && break
+        kill -0 "$listener" 2>/dev/null || break
+        sleep 0.05
+    done
+    grep -qx ready "$stage/startup" ||
+        fail "the listener for startup messages did not start: $(cat "$stage/startup")$(kill -0 "$listener" 2>/dev/null || echo ' (it has ended)')"
     local launch=varnok-test-$$-${RANDOM}_TIME0
     DESKTOP_STARTUP_ID=$launch XDG_CONFIG_HOME=$config XDG_DATA_HOME=$config/data "$program" "$@" 2>"$stage/err" &
     pid=$!
     local title table help
     title=$(window 395x280) || fail "$program: no title window"
-    for _ in $(seq 100); do kill -0 "$listener" 2>/dev/null || break; sleep 0.05; done
+    for _ in $(seq 600); do kill -0 "$listener" 2>/dev/null || break; sleep 0.05; done
     grep -qx "remove: ID=$launch" "$stage/startup" ||
         fail "$program: the startup notification was not ended: $(cat "$stage/startup")"
     kill "$listener" 2>/dev/null || true
