@@ -240,7 +240,40 @@ struct Piece {
     Amount open = 0, close = 0, low = 0, high = 0;
     int opponent = 0, kept = 0;
     bool jump = false; // the money changed before one of its games
+    std::int64_t reviewed = 0;
+    double givenAway = 0;
 };
+
+// The review's sums from the first piece to each: prefix sums over the pieces in the games' order.
+struct ReviewSums {
+    std::vector<std::int64_t> first; // each piece's first game (0-based)
+    std::vector<std::int64_t> reviewed{0};
+    std::vector<double> givenAway{0.0};
+    void Add(const Piece& piece) {
+        first.push_back(piece.first);
+        reviewed.push_back(reviewed.back() + piece.reviewed);
+        givenAway.push_back(givenAway.back() + piece.givenAway);
+    }
+};
+
+// Each column's window of the review: back from its last game over the last kReviewAverage games at
+// least and its own games at least, in whole pieces.
+void AddReviewWindows(Chart& chart, const ReviewSums& sums) {
+    for (ChartColumn& c : chart.columns) {
+        if (c.lastGame == 0)
+            continue;
+        const std::int64_t from =
+            std::max<std::int64_t>(1, std::min(c.firstGame, c.lastGame - kReviewAverage + 1));
+        // The pieces from the one holding `from` (0-based from - 1) to the one holding the last game.
+        const auto begin = static_cast<std::size_t>(
+            std::upper_bound(sums.first.begin(), sums.first.end(), from - 1) - sums.first.begin() - 1);
+        const auto end = static_cast<std::size_t>(
+            std::upper_bound(sums.first.begin(), sums.first.end(), c.lastGame - 1) - sums.first.begin());
+        c.reviewFrom = sums.first[begin] + 1;
+        c.reviewed = sums.reviewed[end] - sums.reviewed[begin];
+        c.givenAway = sums.givenAway[end] - sums.givenAway[begin];
+    }
+}
 
 void AddPiece(Chart& chart, const Piece& piece, std::int64_t width) {
     ChartColumn& c = chart.columns[static_cast<std::size_t>(piece.first * width / chart.games)];
@@ -301,8 +334,11 @@ std::pair<std::vector<Figures>, Chart> HistoryReader::CountAll(int columns, Coun
             f.givenAway = st.Double(14);
         }
     }
-    if (!rows.empty() && rows.back().opponent == -1)
+    std::int64_t reviewed = 0;
+    if (!rows.empty() && rows.back().opponent == -1) {
         chart.games = rows.back().games;
+        reviewed = rows.back().reviewed;
+    }
     const std::int64_t n = chart.games;
     // As many columns as there are pixels, each keeping the extremes of its games: read from the
     // blocks when there are enough of them for every column, else from the games themselves.
@@ -316,11 +352,20 @@ std::pair<std::vector<Figures>, Chart> HistoryReader::CountAll(int columns, Coun
     }
     // What the last counting read stands only while the file only grew since (forgetting starts the
     // numbers again), and only for the same kind of pieces.
-    if (line != cache.line || n < cache.games || firstId != cache.firstId) {
+    bool afresh = line != cache.line || n < cache.games || firstId != cache.firstId;
+    if (!afresh && !cache.pieces.empty() && reviewed != cache.reviewed) {
+        // The reviews added since are those of the games added since, unless older games were
+        // reviewed meanwhile: then the pieces read before are read again.
+        Statement added(db_, "SELECT COUNT(*) FROM verdicts WHERE game > ?1 AND step = 0");
+        added.Bind(1, cache.lastId);
+        afresh = !added.Row() || cache.reviewed + added.Int(0) != reviewed;
+    }
+    if (afresh) {
         cache = {};
         cache.line = line;
         cache.firstId = firstId;
     }
+    ReviewSums sums;
     // Few: a game waits for SAVE or the title only in the runs still open (a partial index). Marks only
     // ever go from undecided to kept or let go: the games that lost theirs since are the changed ones.
     std::vector<std::int64_t> undecided;
@@ -351,8 +396,10 @@ std::pair<std::vector<Figures>, Chart> HistoryReader::CountAll(int columns, Coun
                                       : stale->block;
         cache.pieces.erase(stale, cache.pieces.end());
         cache.pieces.reserve(static_cast<std::size_t>(n / kChartBlock + 1));
-        Statement st(db_, "SELECT block, last_id, open, close, low, high, opponent, kept, jump"
-                          " FROM chart_blocks WHERE block >= ?1 ORDER BY block");
+        Statement st(db_, "SELECT block, last_id, open, close, low, high, opponent, kept, jump,"
+                          " COALESCE(reviewed, 0), COALESCE(given_away, 0)"
+                          " FROM chart_blocks LEFT JOIN review_blocks USING (block) WHERE block >= ?1"
+                          " ORDER BY block");
         st.Bind(1, from);
         while (st.Row()) {
             CountCache::Piece piece;
@@ -365,6 +412,8 @@ std::pair<std::vector<Figures>, Chart> HistoryReader::CountAll(int columns, Coun
             piece.opponent = static_cast<int>(st.Int(6));
             piece.kept = static_cast<int>(st.Int(7));
             piece.jump = st.Int(8) != 0;
+            piece.reviewed = st.Int(9);
+            piece.givenAway = st.Double(10);
             cache.pieces.push_back(piece);
         }
         whole = whole && st.Finished();
@@ -381,13 +430,19 @@ std::pair<std::vector<Figures>, Chart> HistoryReader::CountAll(int columns, Coun
             piece.opponent = block.opponent;
             piece.kept = block.kept;
             piece.jump = block.jump;
+            piece.reviewed = block.reviewed;
+            piece.givenAway = block.givenAway;
             AddPiece(chart, piece, width);
+            sums.Add(piece);
         }
     } else if (line == Line::Games) {
         const auto stale = std::find_if(cache.pieces.begin(), cache.pieces.end(),
                                         [&](const CountCache::Piece& p) { return p.lastId >= changed; });
         cache.pieces.erase(stale, cache.pieces.end());
-        Statement st(db_, "SELECT id, before, after, opponent, kept FROM games WHERE id >= ?1 ORDER BY id");
+        Statement st(db_, "SELECT id, before, after, opponent, kept,"
+                          " EXISTS (SELECT 1 FROM verdicts WHERE game = games.id),"
+                          " (SELECT TOTAL(MAX(0, best_value - value)) FROM verdicts WHERE game = games.id)"
+                          " FROM games WHERE id >= ?1 ORDER BY id");
         st.Bind(1, changed);
         while (static_cast<std::int64_t>(cache.pieces.size()) < n && st.Row()) {
             CountCache::Piece game;
@@ -396,6 +451,8 @@ std::pair<std::vector<Figures>, Chart> HistoryReader::CountAll(int columns, Coun
             game.close = static_cast<Amount>(st.Int(2));
             game.opponent = static_cast<int>(st.Int(3));
             game.kept = static_cast<int>(st.Int(4));
+            game.reviewed = st.Int(5);
+            game.givenAway = st.Double(6);
             cache.pieces.push_back(game);
         }
         whole = whole && (static_cast<std::int64_t>(cache.pieces.size()) == n || st.Finished());
@@ -411,13 +468,19 @@ std::pair<std::vector<Figures>, Chart> HistoryReader::CountAll(int columns, Coun
             piece.opponent = game.opponent;
             piece.kept = game.kept;
             piece.jump = i > 0 && piece.open != previous;
+            piece.reviewed = game.reviewed;
+            piece.givenAway = game.givenAway;
             previous = piece.close;
             AddPiece(chart, piece, width);
+            sums.Add(piece);
         }
     }
+    if (!sums.first.empty())
+        AddReviewWindows(chart, sums);
     if (!cache.pieces.empty())
         cache.lastId = cache.pieces.back().lastId;
     cache.games = n;
+    cache.reviewed = reviewed;
     if (n > 0) {
         if (cache.firstAt == 0) {
             Statement first(db_, "SELECT at FROM games ORDER BY id LIMIT 1");

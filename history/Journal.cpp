@@ -226,6 +226,8 @@ private:
                 rc = InsertMoment(op, session);
             return alone ? End(rc) : rc;
         }
+        case JournalOp::Type::Verdicts:
+            return InsertLateVerdicts(op, alone);
         case JournalOp::Type::Forget: {
             int rc = alone ? sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) : SQLITE_OK;
             if (rc != SQLITE_OK)
@@ -233,7 +235,7 @@ private:
             rc = sqlite3_exec(
                 db_,
                 "DELETE FROM games; DELETE FROM moments; DELETE FROM figures; DELETE FROM verdicts;"
-                " DELETE FROM review_figures;"
+                " DELETE FROM review_figures; DELETE FROM review_blocks;"
                 " DELETE FROM chart_blocks;",
                 nullptr, nullptr, nullptr);
             if (!alone)
@@ -322,6 +324,23 @@ private:
             rc = Step(insertVerdict_);
         }
         return rc;
+    }
+
+    // A later review of a game: its verdicts go in only while the game is there without any (it may
+    // have been forgotten, or reviewed by another game meanwhile).
+    int InsertLateVerdicts(const JournalOp& op, bool alone) {
+        int rc = alone ? sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) : SQLITE_OK;
+        if (rc != SQLITE_OK)
+            return rc;
+        const std::string id = std::to_string(op.gameId);
+        std::string open;
+        rc = Text(("SELECT EXISTS (SELECT 1 FROM games WHERE id = " + id +
+                   ") AND NOT EXISTS (SELECT 1 FROM verdicts WHERE game = " + id + ")")
+                      .c_str(),
+                  open);
+        if (rc == SQLITE_OK && open == "1")
+            rc = InsertVerdicts(op.verdicts, op.gameId);
+        return alone ? End(rc) : rc;
     }
 
     int InsertMoment(const JournalOp& op, std::int64_t session) {
@@ -452,6 +471,14 @@ void Journal::MarkDiscarded(MomentKind kind, Amount money) {
     op.kind = kind;
     op.money = money;
     Push(op);
+}
+
+void Journal::AddVerdicts(std::int64_t game, std::vector<GameVerdict> verdicts) {
+    Op op;
+    op.type = Op::Type::Verdicts;
+    op.gameId = game;
+    op.verdicts = std::move(verdicts);
+    Push(std::move(op));
 }
 
 void Journal::Forget() {

@@ -82,9 +82,10 @@ using GameReview = std::function<std::vector<GameVerdict>(std::stop_token stop)>
 // One write the journal owes the file, in the order the table asked for it.
 struct JournalOp {
     // Open: nothing to write; the file is opened (and brought up to date) before the first game.
-    enum class Type { Open, Game, Moment, Kept, Discarded, Forget } type = Type::Game;
+    enum class Type { Open, Game, Moment, Kept, Discarded, Forget, Verdicts } type = Type::Game;
     EndedGame game;
-    GameReview review; // none once worked out (or for a game without one)
+    std::int64_t gameId = 0; // Verdicts: the game (its row id) they judge
+    GameReview review;       // none once worked out (or for a game without one)
     std::vector<GameVerdict> verdicts;
     MomentKind kind = MomentKind::New;
     int opponent = -1; // -1: none
@@ -109,6 +110,9 @@ public:
     void MarkKept(Amount money);
     // The money went back to the stored one (title or LOAD): this run's undecided games are let go.
     void MarkDiscarded(MomentKind kind, Amount money);
+    // The verdicts of a game written before without any (a review made later): written when the game
+    // is still there and has none yet, else let go. Never kept aside in a waiting file.
+    void AddVerdicts(std::int64_t game, std::vector<GameVerdict> verdicts);
     // Every row of every run, after the player confirmed it; the file then gives its space back.
     void Forget();
     // Tries once more to write what waits, keeps what still cannot be written in a waiting file, and

@@ -116,11 +116,15 @@ bool AppendWaiting(const std::string& file, std::int64_t session, const std::deq
     const std::uint64_t token = (std::uint64_t{device()} << 31 ^ device()) & 0x3fffffffffffffffULL;
     std::ostringstream block;
     std::size_t count = 0;
+    // A later review's verdicts are not kept: the review can be made again.
+    const auto kept = [](const JournalOp& op) {
+        return op.type != JournalOp::Type::Open && op.type != JournalOp::Type::Verdicts;
+    };
     for (const JournalOp& op : ops)
-        count += op.type == JournalOp::Type::Open ? 0 : 1;
+        count += kept(op) ? 1 : 0;
     block << kHead << " 1 " << token << ' ' << session << ' ' << count << '\n';
     for (const JournalOp& op : ops)
-        if (op.type != JournalOp::Type::Open)
+        if (kept(op))
             WriteOp(block, op);
     block << "end " << token << '\n';
     const int fd = OpenLocked(file, O_WRONLY | O_APPEND | O_CREAT);
