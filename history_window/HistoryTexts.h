@@ -262,6 +262,27 @@ inline QString KeyUndecided() {
 inline QString KeyJump() {
     return QCoreApplication::translate("History", "所持金の入れ替え（TITLE・LOAD・NEW）");
 }
+// The coach's review over time: the line's key and caption, and what it says under the pointer.
+inline QString KeyGivenAway() {
+    return QCoreApplication::translate("History", "1戦あたり逃した額（100戦以上の平均）");
+}
+// %1 and %2 the games averaged over, %3 how many of them were reviewed, %4 the yen per game.
+inline QString PointReview() {
+    return QCoreApplication::translate("History",
+                                       "コーチの評価：%1〜%2戦目の評価した%3戦で、1戦あたり%4円を逃した");
+}
+inline QString PointNoReview() {
+    return QCoreApplication::translate("History", "コーチの評価：%1〜%2戦目には評価した戦がありません");
+}
+// After the chart's summary: the same for the last games.
+inline QString SummaryReview() {
+    return QCoreApplication::translate(
+        "History", "コーチの評価では、%1〜%2戦目の評価した%3戦で1戦あたり%4円を逃しています。");
+}
+// Two sentences one after the other.
+inline QString TwoSentences() {
+    return QCoreApplication::translate("History", "%1%2", "two sentences");
+}
 // The money under the pointer or the keyboard's cursor: one game, or the games of one column.
 inline QString PointOne() {
     return QCoreApplication::translate("History", "%1戦目（%2）：%3円 → %4円");

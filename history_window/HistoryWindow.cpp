@@ -143,9 +143,9 @@ HistoryWindow::HistoryWindow(Journal* journal, std::string path, QWidget* parent
     chartText_->setWordWrap(true);
     chartText_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     chartText_->setFocusPolicy(Qt::StrongFocus);
-    // Two lines of figures at the chart's narrowest: a nested layout does not ask a wrapped label
-    // for its height at its width, and would cut the second line.
-    chartText_->setMinimumHeight(2 * chartText_->fontMetrics().lineSpacing() + 2);
+    // Three lines of figures at the chart's narrowest (the money's, then the review's): a nested
+    // layout does not ask a wrapped label for its height at its width, and would cut the last line.
+    chartText_->setMinimumHeight(3 * chartText_->fontMetrics().lineSpacing() + 2);
     chartTextBox_ = new TextBox(chartText_, chartFrame);
     key_ = new ChartKey(chartFrame);
 
@@ -383,6 +383,12 @@ void HistoryWindow::ShowCounts(CountAnswer counts) {
                    .arg(all.kept)
                    .arg(all.games - all.kept - chart.undecided)
                    .arg(chart.undecided);
+        if (const ChartColumn& last = chart.columns.back(); last.reviewed > 0)
+            text = texts::TwoSentences().arg(text, texts::SummaryReview()
+                                                       .arg(last.reviewFrom)
+                                                       .arg(last.lastGame)
+                                                       .arg(last.reviewed)
+                                                       .arg(last.GivenAwayPerGame(), 0, 'f', 1));
     }
     countedGames_ = counts.figures.empty() ? 0 : counts.figures.back().games;
     chart_->SetChart(std::move(counts.chart));

@@ -629,6 +629,27 @@ The games are kept and written as soon as it can be.</translation>
         <comment>between verdicts</comment>
         <translation>; </translation>
     </message>
+    <message>
+        <source>1戦あたり逃した額（100戦以上の平均）</source>
+        <translation>Yen given away per game (mean of 100+ games)</translation>
+    </message>
+    <message>
+        <source>コーチの評価：%1〜%2戦目の評価した%3戦で、1戦あたり%4円を逃した</source>
+        <translation>Coach&apos;s review: %4 yen given away per game over the %3 games reviewed among games %1–%2</translation>
+    </message>
+    <message>
+        <source>コーチの評価：%1〜%2戦目には評価した戦がありません</source>
+        <translation>Coach&apos;s review: none of games %1–%2 was reviewed</translation>
+    </message>
+    <message>
+        <source>コーチの評価では、%1〜%2戦目の評価した%3戦で1戦あたり%4円を逃しています。</source>
+        <translation>By the coach&apos;s review, the %3 games reviewed among games %1–%2 gave away %4 yen per game.</translation>
+    </message>
+    <message>
+        <source>%1%2</source>
+        <comment>two sentences</comment>
+        <translation>%1 %2</translation>
+    </message>
 </context>
 <context>
     <name>Lines</name>

@@ -61,7 +61,8 @@ Fit WidthOnly(Fit fit) {
     return fit;
 }
 
-// Games at the extremes: every opponent, every ending, the largest amounts and a hidden hand.
+// Games at the extremes: every opponent, every ending, the largest amounts and a hidden hand; the
+// last four reviewed, each giving away more yen than any money holds.
 void Play(Journal& journal) {
     const Ending endings[] = {Ending::PlayerWon, Ending::OpponentWon, Ending::Draw, Ending::Fold};
     for (int k = 0; k < 8; ++k) {
@@ -80,7 +81,13 @@ void Play(Journal& journal) {
         g.ending = endings[k % 4];
         g.before = k % 2 ? kLeast : kMost;
         g.after = k % 2 ? kMost : kLeast;
-        journal.AddGame(g);
+        if (k >= 4) {
+            GameVerdict v;
+            v.bestValue = 1e10;
+            journal.AddGame(g, [v](const std::stop_token&) { return std::vector<GameVerdict>{v}; });
+        } else {
+            journal.AddGame(g);
+        }
         if (k == 3)
             journal.MarkKept(kMost); // four games kept, two let go at the title, two still open
         if (k == 5)
@@ -213,7 +220,12 @@ TEST_P(InLanguage, HistoryWindowShowsEveryTextWhole) {
         shown << text;
     }
     shown << texts::AxisGames().arg(std::numeric_limits<int>::max()) << chart->accessibleName()
-          << chart->accessibleDescription() << chart->ColumnText(0) << texts::PointMany();
+          << chart->accessibleDescription() << chart->ColumnText(0) << texts::PointMany()
+          << chart->ColumnText(chart->CurrentChart().columns.size() - 1);
+    // The caption of the line of the yen given away, above it across the plot at its narrowest.
+    ExpectFit(GetParam() == Language::English, texts::KeyGivenAway(),
+              varnok::testing::FitInBox(small, QRect(0, 0, chart->minimumWidth() - AmountRoom(0, 0) - 16, 99),
+                                        Qt::AlignLeft, texts::KeyGivenAway()));
     // The key writes every kind of line and every opponent on its own widget, at least as wide as it
     // asks to be.
     const auto* key = window.findChild<ChartKey*>(QStringLiteral("pic_ChartKey"));

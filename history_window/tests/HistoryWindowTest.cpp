@@ -312,7 +312,7 @@ TEST(HistoryWindow, SaysHowManyGamesWaitForTheLock) {
 // column of pixels per column at the screen's real pixel ratio (run again at scale 2).
 TEST(HistoryWindow, LooksAsTheTableAndRingsTheFocus) {
     const HistoryFolder folder;
-    ASSERT_EQ(GenerateHistory(folder.Journal(), 300, 3), "");
+    ASSERT_EQ(GenerateHistory(folder.Journal(), 300, 3, true), "");
     HistoryWindow window(nullptr, folder.Journal());
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
@@ -324,6 +324,21 @@ TEST(HistoryWindow, LooksAsTheTableAndRingsTheFocus) {
     auto* chart = window.findChild<MoneyChartView*>(QStringLiteral("pic_Chart"));
     EXPECT_EQ(chart->Columns(), qRound((chart->width() - 80) * chart->devicePixelRatioF()));
     EXPECT_EQ(chart->CurrentChart().columns.size(), std::min<std::size_t>(300, chart->Columns()));
+    // The games were reviewed: the line of the yen given away is in the key, the pointer's text and
+    // the summary the screen reader reads, with the figures of the last 100 games.
+    const ChartColumn& last = chart->CurrentChart().columns.back();
+    EXPECT_EQ(last.reviewFrom, 201);
+    EXPECT_EQ(last.reviewed, 100);
+    const QString review =
+        texts::PointReview().arg(201).arg(300).arg(100).arg(last.GivenAwayPerGame(), 0, 'f', 1);
+    EXPECT_TRUE(chart->ColumnText(chart->CurrentChart().columns.size() - 1).endsWith(review));
+    EXPECT_TRUE(window.findChild<QWidget*>(QStringLiteral("pic_ChartKey"))
+                    ->accessibleDescription()
+                    .contains(texts::KeyGivenAway()));
+    EXPECT_TRUE(window.findChild<QLabel*>(QStringLiteral("lbl_ChartText"))
+                    ->text()
+                    .endsWith(texts::SummaryReview().arg(201).arg(300).arg(100).arg(last.GivenAwayPerGame(),
+                                                                                    0, 'f', 1)));
 
     auto* ring = window.findChild<QWidget*>(QStringLiteral("focus_Ring"));
     ASSERT_NE(ring, nullptr);
