@@ -396,11 +396,10 @@ std::pair<std::vector<Figures>, Chart> HistoryReader::CountAll(int columns, Coun
                                       : stale->block;
         cache.pieces.erase(stale, cache.pieces.end());
         cache.pieces.reserve(static_cast<std::size_t>(n / kChartBlock + 1));
-        Statement st(db_, "SELECT block, last_id, open, close, low, high, opponent, kept, jump,"
-                          " COALESCE(reviewed, 0), COALESCE(given_away, 0)"
-                          " FROM chart_blocks LEFT JOIN review_blocks USING (block) WHERE block >= ?1"
-                          " ORDER BY block");
+        Statement st(db_, "SELECT block, last_id, open, close, low, high, opponent, kept, jump"
+                          " FROM chart_blocks WHERE block >= ?1 ORDER BY block");
         st.Bind(1, from);
+        const std::size_t kept = cache.pieces.size();
         while (st.Row()) {
             CountCache::Piece piece;
             piece.block = st.Int(0);
@@ -412,10 +411,23 @@ std::pair<std::vector<Figures>, Chart> HistoryReader::CountAll(int columns, Coun
             piece.opponent = static_cast<int>(st.Int(6));
             piece.kept = static_cast<int>(st.Int(7));
             piece.jump = st.Int(8) != 0;
-            piece.reviewed = st.Int(9);
-            piece.givenAway = st.Double(10);
             cache.pieces.push_back(piece);
         }
+        whole = whole && st.Finished();
+        // The review's sums beside them, read in the same order and merged (one pass over each table
+        // rather than a lookup per block).
+        Statement review(db_, "SELECT block, reviewed, given_away FROM review_blocks WHERE block >= ?1"
+                              " ORDER BY block");
+        review.Bind(1, from);
+        for (std::size_t k = kept; review.Row();) {
+            while (k < cache.pieces.size() && cache.pieces[k].block < review.Int(0))
+                ++k;
+            if (k < cache.pieces.size() && cache.pieces[k].block == review.Int(0)) {
+                cache.pieces[k].reviewed = review.Int(1);
+                cache.pieces[k].givenAway = review.Double(2);
+            }
+        }
+        whole = whole && review.Finished();
         whole = whole && st.Finished();
         for (const CountCache::Piece& block : cache.pieces) {
             Piece piece;
@@ -552,6 +564,49 @@ std::vector<GameRow> HistoryReader::LastGames(int opponent, int limit) {
             row.verdicts.push_back(v);
         }
         verdicts.Reset();
+    }
+    Statement seen(db_, "SELECT EXISTS (SELECT 1 FROM choices WHERE game = ?1)");
+    for (GameRow& row : rows) {
+        if (!row.verdicts.empty())
+            continue;
+        seen.Bind(1, row.id);
+        row.seenKept = seen.Row() && seen.Int(0) != 0;
+        seen.Reset();
+    }
+    return rows;
+}
+
+std::vector<GameRow> HistoryReader::Unreviewed(int limit) {
+    std::vector<GameRow> rows;
+    const std::string sql = std::string("SELECT ") + kGameColumns +
+                            " FROM games WHERE NOT EXISTS (SELECT 1 FROM verdicts WHERE game = games.id)"
+                            " ORDER BY id DESC LIMIT ?1";
+    Statement st(db_, sql.c_str());
+    st.Bind(1, limit);
+    while (st.Row())
+        rows.push_back(ReadGame(st));
+    Statement choices(db_, "SELECT phase, act, yen, exchange, cards, money, stake, opponent_raise, face_deal,"
+                           " face_exchange, raise_face FROM choices WHERE game = ?1 ORDER BY step");
+    for (GameRow& row : rows) {
+        choices.Bind(1, row.id);
+        while (choices.Row()) {
+            GameVerdict v;
+            v.phase = static_cast<int>(choices.Int(0));
+            v.act = static_cast<int>(choices.Int(1));
+            v.yen = static_cast<Amount>(choices.Int(2));
+            v.exchange = static_cast<unsigned>(choices.Int(3));
+            if (const std::optional<Hand> cards = choices.HandAt(4))
+                v.cards = *cards;
+            v.money = static_cast<Amount>(choices.Int(5));
+            v.stake = static_cast<Amount>(choices.Int(6));
+            v.raise = static_cast<Amount>(choices.Int(7));
+            v.faceAfterDeal = static_cast<int>(choices.Int(8));
+            v.faceAfterExchange = choices.Null(9) ? -1 : static_cast<int>(choices.Int(9));
+            v.raiseFace = choices.Null(10) ? -1 : static_cast<int>(choices.Int(10));
+            row.choices.push_back(v);
+        }
+        choices.Reset();
+        row.seenKept = !row.choices.empty();
     }
     return rows;
 }

@@ -100,6 +100,10 @@ struct GameRow {
     EndedGame game;
     int kept = 0;
     std::vector<GameVerdict> verdicts; // the coach's review of its choices, when it has one
+    // Without a review: what was seen at each choice, when it was kept (else it cannot be reviewed:
+    // it was written before that was kept). LastGames says only whether; Unreviewed reads them.
+    bool seenKept = false;
+    std::vector<GameVerdict> choices;
 };
 
 class HistoryReader {
@@ -134,6 +138,9 @@ public:
     std::pair<std::vector<Figures>, Chart> CountAll(int columns, CountCache& cache);
     // The newest first; `opponent` -1 for all.
     std::vector<GameRow> LastGames(int opponent, int limit);
+    // The newest `limit` games without a review, newest first, each with what was seen at its
+    // choices when that was kept.
+    std::vector<GameRow> Unreviewed(int limit);
     // Every game (of `opponent`, or all), oldest first, to `path` (bytes), made 0600: the whole file
     // or, on any failure, no file (a file already there is left as it was). Empty, or what failed.
     struct ExportFailure {

@@ -97,7 +97,8 @@ public:
         sqlite3_finalize(insertGame_);
         sqlite3_finalize(insertMoment_);
         sqlite3_finalize(insertVerdict_);
-        insertGame_ = insertMoment_ = insertVerdict_ = nullptr;
+        sqlite3_finalize(insertChoice_);
+        insertGame_ = insertMoment_ = insertVerdict_ = insertChoice_ = nullptr;
         sqlite3_close_v2(db_);
         db_ = nullptr;
     }
@@ -235,7 +236,7 @@ private:
             rc = sqlite3_exec(
                 db_,
                 "DELETE FROM games; DELETE FROM moments; DELETE FROM figures; DELETE FROM verdicts;"
-                " DELETE FROM review_figures; DELETE FROM review_blocks;"
+                " DELETE FROM review_figures; DELETE FROM review_blocks; DELETE FROM choices;"
                 " DELETE FROM chart_blocks;",
                 nullptr, nullptr, nullptr);
             if (!alone)
@@ -300,7 +301,9 @@ private:
             if (rc != SQLITE_OK)
                 return rc;
         }
-        const bool together = alone && !op.verdicts.empty();
+        // Without verdicts, what was seen goes in instead, for a later review.
+        const bool seen = op.verdicts.empty() && !op.choices.empty();
+        const bool together = alone && (!op.verdicts.empty() || seen);
         int rc = together ? sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) : SQLITE_OK;
         if (rc != SQLITE_OK)
             return rc;
@@ -308,7 +311,24 @@ private:
         rc = Step(insertGame_);
         if (rc == SQLITE_OK && !op.verdicts.empty())
             rc = InsertVerdicts(op.verdicts, sqlite3_last_insert_rowid(db_));
+        if (rc == SQLITE_OK && seen)
+            rc = InsertChoices(op.choices, sqlite3_last_insert_rowid(db_));
         return together ? End(rc) : rc;
+    }
+
+    int InsertChoices(const std::vector<GameVerdict>& choices, std::int64_t game) {
+        if (!insertChoice_) {
+            const int rc = sqlite3_prepare_v3(db_, kInsertChoice, -1, SQLITE_PREPARE_PERSISTENT,
+                                              &insertChoice_, nullptr);
+            if (rc != SQLITE_OK)
+                return rc;
+        }
+        int rc = SQLITE_OK;
+        for (std::size_t k = 0; rc == SQLITE_OK && k < choices.size(); ++k) {
+            BindChoice(insertChoice_, choices[k], game, static_cast<int>(k));
+            rc = Step(insertChoice_);
+        }
+        return rc;
     }
 
     int InsertVerdicts(const std::vector<GameVerdict>& verdicts, std::int64_t game) {
@@ -340,6 +360,9 @@ private:
                   open);
         if (rc == SQLITE_OK && open == "1")
             rc = InsertVerdicts(op.verdicts, op.gameId);
+        if (rc == SQLITE_OK && open == "1")
+            rc = sqlite3_exec(db_, ("DELETE FROM choices WHERE game = " + id).c_str(), nullptr, nullptr,
+                              nullptr);
         return alone ? End(rc) : rc;
     }
 
@@ -366,6 +389,7 @@ private:
     sqlite3_stmt* insertGame_ = nullptr;
     sqlite3_stmt* insertMoment_ = nullptr;
     sqlite3_stmt* insertVerdict_ = nullptr;
+    sqlite3_stmt* insertChoice_ = nullptr;
 };
 
 // The damaged file and its companions, moved aside byte for byte: history.sqlite.damaged (then
@@ -440,11 +464,12 @@ void Journal::Push(Op op) {
     wake_.notify_all();
 }
 
-void Journal::AddGame(const EndedGame& game, GameReview review) {
+void Journal::AddGame(const EndedGame& game, GameReview review, std::vector<GameVerdict> choices) {
     Op op;
     op.type = Op::Type::Game;
     op.game = game;
     op.review = std::move(review);
+    op.choices = std::move(choices);
     Push(std::move(op));
 }
 

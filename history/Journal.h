@@ -87,6 +87,9 @@ struct JournalOp {
     std::int64_t gameId = 0; // Verdicts: the game (its row id) they judge
     GameReview review;       // none once worked out (or for a game without one)
     std::vector<GameVerdict> verdicts;
+    // What was seen at each choice (the yen fields unused): kept with the game when it goes in
+    // without verdicts, so that it can be reviewed later.
+    std::vector<GameVerdict> choices;
     MomentKind kind = MomentKind::New;
     int opponent = -1; // -1: none
     Amount money = 0;
@@ -103,8 +106,9 @@ public:
     Journal& operator=(const Journal&) = delete;
 
     // `review`, when given, is worked out on the writer thread (not on the way out, and not for a game
-    // kept aside in a waiting file: those are kept without verdicts).
-    void AddGame(const EndedGame& game, GameReview review = {});
+    // kept aside in a waiting file: those are kept without verdicts, with `choices`, what was seen at
+    // each choice, for a later review).
+    void AddGame(const EndedGame& game, GameReview review = {}, std::vector<GameVerdict> choices = {});
     void AddMoment(MomentKind kind, int opponent, Amount money);
     // SAVE kept this run's money: its undecided games are kept (and the moment noted).
     void MarkKept(Amount money);

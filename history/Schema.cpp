@@ -143,7 +143,17 @@ constexpr const char* kSteps[] = {
     "  FROM chart_blocks WHERE last_id >= NEW.game ORDER BY last_id LIMIT 1"
     "  ON CONFLICT (block) DO UPDATE SET reviewed = reviewed + excluded.reviewed,"
     "  given_away = given_away + excluded.given_away;"
-    " END;",
+    " END;"
+    // And what was seen at each choice of a game written without its review (the review gave up
+    // at the program's end, or the game waited in a waiting file), as the verdicts keep it, so that
+    // it can be reviewed later; its rows go when its verdicts come. Games written before this step
+    // have none: what the player saw of them was never kept.
+    "CREATE TABLE choices ("
+    " game INTEGER NOT NULL, step INTEGER NOT NULL, phase INTEGER NOT NULL,"
+    " act INTEGER NOT NULL, yen INTEGER NOT NULL, exchange INTEGER NOT NULL, cards INTEGER,"
+    " money INTEGER NOT NULL, stake INTEGER NOT NULL, opponent_raise INTEGER NOT NULL,"
+    " face_deal INTEGER NOT NULL, face_exchange INTEGER, raise_face INTEGER,"
+    " PRIMARY KEY (game, step)) WITHOUT ROWID;",
 };
 static_assert(sizeof kSteps / sizeof *kSteps == kSchemaVersion);
 

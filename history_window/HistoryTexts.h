@@ -149,6 +149,43 @@ inline QString FigureGivenAway() {
 inline QString NotReviewed() {
     return QCoreApplication::translate("History", "評価なし");
 }
+// A game written before what the player saw at each choice was kept.
+inline QString CannotReview() {
+    return QCoreApplication::translate("History", "評価できません（見たものが残っていません）");
+}
+// Reviewing the games that have no review yet, newest first, from the window.
+inline QString ReviewOlder() {
+    return QCoreApplication::translate("History", "未評価の対戦を評価(&V)");
+}
+inline QString ReviewStop() {
+    return QCoreApplication::translate("History", "評価を止める(&V)");
+}
+inline QString ReviewSearching() {
+    return QCoreApplication::translate("History", "評価していない対戦を探しています…");
+}
+inline QString ReviewNothing() {
+    return QCoreApplication::translate("History", "評価していない対戦はありません。");
+}
+// %1 games reviewed so far, %2 to review in all, %3 the time left (ReviewLeft or ReviewEstimating).
+inline QString ReviewRunning() {
+    return QCoreApplication::translate("History", "評価していない対戦を評価しています：%1／%2戦%3。");
+}
+inline QString ReviewLeft() {
+    return QCoreApplication::translate("History", "（残り約%1分）");
+}
+inline QString ReviewEstimating() {
+    return QCoreApplication::translate("History", "（残り時間を見積もっています）");
+}
+inline QString ReviewDone() {
+    return QCoreApplication::translate("History", "%1戦を評価しました。");
+}
+inline QString ReviewStopped() {
+    return QCoreApplication::translate(
+        "History", "評価を止めました。評価した%1戦は残り、続きはもう一度始めると評価します。");
+}
+inline QString ReviewCannot() {
+    return QCoreApplication::translate("History", "見たものが残っていない%1戦は評価できません。");
+}
 inline QString ChoiceBet() {
     return QCoreApplication::translate("History", "賭け%1円", "chosen");
 }

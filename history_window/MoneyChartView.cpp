@@ -111,21 +111,31 @@ std::vector<std::vector<ChartKey::Entry>> ChartKey::Rows() const {
 
 namespace {
 constexpr int kSample = 28, kKeyGap = 6, kKeyPad = 4;
+
+// The entries line up in columns, each as wide as its widest entry; a row of one entry spans them
+// (and widens none).
+template <class Rows> std::vector<int> KeyColumns(const Rows& rows, const QFontMetrics& metrics) {
+    std::vector<int> columns;
+    for (const auto& row : rows)
+        for (std::size_t k = 0; row.size() > 1 && k < row.size(); ++k) {
+            columns.resize(std::max(columns.size(), k + 1));
+            columns[k] = std::max(columns[k], kSample + kKeyGap + metrics.horizontalAdvance(row[k].text));
+        }
+    return columns;
 }
+} // namespace
 
 QSize ChartKey::minimumSizeHint() const {
     const QFontMetrics metrics(font());
     const auto rows = Rows();
     int widest = 0;
     // Entries line up in columns: each column as wide as its widest entry.
-    std::vector<int> columns;
-    for (const auto& row : rows)
-        for (std::size_t k = 0; k < row.size(); ++k) {
-            columns.resize(std::max(columns.size(), k + 1));
-            columns[k] = std::max(columns[k], kSample + kKeyGap + metrics.horizontalAdvance(row[k].text));
-        }
+    const std::vector<int> columns = KeyColumns(rows, metrics);
     for (const int c : columns)
         widest += c + 3 * kKeyGap;
+    for (const auto& row : rows) // a row of one entry spans the columns
+        if (row.size() == 1)
+            widest = std::max(widest, kSample + kKeyGap + metrics.horizontalAdvance(row.front().text));
     const int lines = static_cast<int>(rows.size());
     return {widest + 2 * kKeyPad, lines * (metrics.height() + 2) + 2 * kKeyPad};
 }
@@ -146,12 +156,7 @@ void ChartKey::paintEvent(QPaintEvent*) {
     p.fillRect(rect(), ChartBackground());
     const QFontMetrics metrics(font());
     const auto rows = Rows();
-    std::vector<int> columns;
-    for (const auto& row : rows)
-        for (std::size_t k = 0; k < row.size(); ++k) {
-            columns.resize(std::max(columns.size(), k + 1));
-            columns[k] = std::max(columns[k], kSample + kKeyGap + metrics.horizontalAdvance(row[k].text));
-        }
+    const std::vector<int> columns = KeyColumns(rows, metrics);
     const double dpr = devicePixelRatioF();
     const int hair = std::max(1, static_cast<int>(std::lround(dpr)));
     const int lineHeight = metrics.height() + 2;
@@ -174,8 +179,9 @@ void ChartKey::paintEvent(QPaintEvent*) {
                 p.restore();
             }
             p.setPen(QColor(kSilver));
-            p.drawText(QRect(x + kSample + kKeyGap, top, columns[k], lineHeight),
-                       Qt::AlignLeft | Qt::AlignVCenter, entry.text);
+            p.drawText(
+                QRect(x + kSample + kKeyGap, top, rows[r].size() == 1 ? width() : columns[k], lineHeight),
+                Qt::AlignLeft | Qt::AlignVCenter, entry.text);
             x += columns[k] + 3 * kKeyGap;
         }
     }
@@ -542,7 +548,6 @@ void MoneyChartView::PaintReview(QPainter& p, double dpr, int hair) const {
     p.save();
     p.scale(1 / dpr, 1 / dpr);
     const QRectF area(strip.left() * dpr, strip.top() * dpr, strip.width() * dpr, strip.height() * dpr);
-    const auto centre = [](double pixel, int width) { return pixel + (width % 2 ? 0.5 : 0.0); };
     p.setPen(QPen(QColor(kSilver), hair));
     p.setBrush(Qt::NoBrush);
     p.drawRect(QRectF(area).adjusted(-0.5 * hair, -0.5 * hair, 0.5 * hair, 0.5 * hair));
@@ -552,16 +557,21 @@ void MoneyChartView::PaintReview(QPainter& p, double dpr, int hair) const {
                                              : (area.width() - 1) * static_cast<double>(column) / (n - 1)));
     };
     const auto y = [&](double yen) { return area.top() + (high - yen) / high * (area.height() - 1); };
-    const QPen pen = LinePen(LineKind::GivenAway, GivenAwayColour(), hair);
-    p.setPen(pen);
-    p.setRenderHint(QPainter::Antialiasing, true);
-    // Joined from column to column; a column with no game reviewed in its window leaves a gap.
+    // Joined from column to column; a column with no game reviewed in its window leaves a gap. As
+    // thick as the key's sample (two hairs), drawn as hair-thin lines on whole pixels side by side:
+    // as sharp, and far cheaper than a smoothed wide line, which every game's repaint would pay.
+    const int thickness = LinePen(LineKind::GivenAway, GivenAwayColour(), hair).width();
+    p.setPen(QPen(GivenAwayColour(), 0));
+    p.setRenderHint(QPainter::Antialiasing, false);
     QPolygonF run;
     const auto flush = [&] {
-        if (run.size() == 1)
-            p.drawPoint(run.front());
-        else if (run.size() > 1)
-            p.drawPolyline(run);
+        for (int k = 0; k < thickness && !run.isEmpty(); ++k) {
+            const QPolygonF line = run.translated(0, k - thickness / 2);
+            if (line.size() == 1)
+                p.drawPoint(line.front());
+            else
+                p.drawPolyline(line);
+        }
         run.clear();
     };
     for (std::size_t c = 0; c < chart_.columns.size(); ++c) {
@@ -570,7 +580,7 @@ void MoneyChartView::PaintReview(QPainter& p, double dpr, int hair) const {
             flush();
             continue;
         }
-        run << QPointF(centre(x(c), pen.width()), y(col.GivenAwayPerGame()));
+        run << QPointF(x(c) + 0.5, std::floor(y(col.GivenAwayPerGame())) + 0.5);
     }
     flush();
     p.restore();

@@ -256,6 +256,29 @@ TEST_P(InLanguage, HistoryWindowShowsEveryTextWhole) {
                   WidthOnly(varnok::testing::FitInLabel(*status, text)));
         shown << text;
     }
+    // The review of games without one: its command both ways, and each line it shows as it goes, with
+    // the most games it takes and the longest wait.
+    auto* reviewLine = window.findChild<QLabel*>(QStringLiteral("lbl_Review"));
+    reviewLine->show();
+    QApplication::processEvents();
+    const QString cannot = texts::ReviewCannot().arg(1000);
+    for (const QString& text :
+         {texts::ReviewSearching(), texts::ReviewNothing(),
+          texts::TwoSentences().arg(
+              texts::ReviewRunning().arg(999).arg(1000).arg(texts::ReviewLeft().arg(kMost)), cannot),
+          texts::TwoSentences().arg(texts::ReviewRunning().arg(0).arg(1000).arg(texts::ReviewEstimating()),
+                                    cannot),
+          texts::TwoSentences().arg(texts::ReviewDone().arg(1000), cannot),
+          texts::TwoSentences().arg(texts::ReviewStopped().arg(999), cannot)}) {
+        reviewLine->setText(text);
+        ExpectFit(GetParam() == Language::English, text,
+                  WidthOnly(varnok::testing::FitInLabel(*reviewLine, text)));
+        shown << text;
+    }
+    const auto* reviewCommand = window.findChild<QAbstractButton*>(QStringLiteral("cmd_Review"));
+    ExpectFit(GetParam() == Language::English, texts::ReviewStop(),
+              varnok::testing::FitInButton(*reviewCommand, texts::ReviewStop()));
+    shown << texts::ReviewStop();
     // Qt's own dialogs (the export's) speak the game's language.
     const QString cancel = QCoreApplication::translate("QPlatformTheme", "Cancel");
     EXPECT_EQ(cancel == QStringLiteral("Cancel"), GetParam() == Language::English) << cancel.toStdString();
