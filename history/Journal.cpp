@@ -45,7 +45,7 @@ bool LooksLikeDatabase(const std::string& path) {
     static constexpr char kMagic[] = "SQLite format 3";
     if (got < sizeof header || std::memcmp(header, kMagic, sizeof kMagic) != 0)
         return false;
-    const unsigned pageSize = header[16] << 8 | header[17];
+    const auto pageSize = static_cast<unsigned>(header[16] << 8 | header[17]);
     return pageSize == 1 || (pageSize >= 512 && (pageSize & (pageSize - 1)) == 0);
 }
 

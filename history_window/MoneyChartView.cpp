@@ -566,7 +566,8 @@ void MoneyChartView::PaintReview(QPainter& p, double dpr, int hair) const {
     QPolygonF run;
     const auto flush = [&] {
         for (int k = 0; k < thickness && !run.isEmpty(); ++k) {
-            const QPolygonF line = run.translated(0, k - thickness / 2);
+            const int below = k - thickness / 2; // device pixels below the line's own
+            const QPolygonF line = run.translated(0, below);
             if (line.size() == 1)
                 p.drawPoint(line.front());
             else
