@@ -698,7 +698,8 @@ TEST(Journal, SummariesAgreeWithEveryGameCounted) {
                 g.hand[0].rank = static_cast<Flag>(1 + g.score % 13);
                 if (chance() % 3 != 0) {
                     const std::vector<GameVerdict> verdicts = SomeVerdicts(chance);
-                    journal.AddGame(g, [verdicts](const std::stop_token&) { return verdicts; });
+                    journal.AddGame(
+                        g, [verdicts](const std::stop_token&) { return std::vector<GameVerdict>(verdicts); });
                 } else {
                     journal.AddGame(g);
                 }
@@ -797,7 +798,8 @@ TEST(HistoryReader, CountingOnFromTheLastGivesWhatAFreshCountingGives) {
                 g.score = static_cast<int>(chance() % 200);
                 if (chance() % 3 != 0) {
                     const std::vector<GameVerdict> verdicts = SomeVerdicts(chance);
-                    j.AddGame(g, [verdicts](const std::stop_token&) { return verdicts; });
+                    j.AddGame(
+                        g, [verdicts](const std::stop_token&) { return std::vector<GameVerdict>(verdicts); });
                 } else {
                     j.AddGame(g);
                 }
