@@ -353,12 +353,18 @@ std::pair<std::vector<Figures>, Chart> HistoryReader::CountAll(int columns, Coun
     // What the last counting read stands only while the file only grew since (forgetting starts the
     // numbers again), and only for the same kind of pieces.
     bool afresh = line != cache.line || n < cache.games || firstId != cache.firstId;
+    bool lateReview = false;
     if (!afresh && !cache.pieces.empty() && reviewed != cache.reviewed) {
         // The reviews added since are those of the games added since, unless older games were
-        // reviewed meanwhile: then the pieces read before are read again.
+        // reviewed meanwhile: then the review's sums of the blocks read before are read again (one
+        // short pass), and the games read before, read again.
         Statement added(db_, "SELECT COUNT(*) FROM verdicts WHERE game > ?1 AND step = 0");
         added.Bind(1, cache.lastId);
-        afresh = !added.Row() || cache.reviewed + added.Int(0) != reviewed;
+        if (added.Row())
+            lateReview = cache.reviewed + added.Int(0) != reviewed;
+        else
+            afresh = true;
+        afresh = afresh || (lateReview && line != Line::Blocks);
     }
     if (afresh) {
         cache = {};
@@ -418,8 +424,8 @@ std::pair<std::vector<Figures>, Chart> HistoryReader::CountAll(int columns, Coun
         // rather than a lookup per block).
         Statement review(db_, "SELECT block, reviewed, given_away FROM review_blocks WHERE block >= ?1"
                               " ORDER BY block");
-        review.Bind(1, from);
-        for (std::size_t k = kept; review.Row();) {
+        review.Bind(1, lateReview ? 0 : from);
+        for (std::size_t k = lateReview ? 0 : kept; review.Row();) {
             while (k < cache.pieces.size() && cache.pieces[k].block < review.Int(0))
                 ++k;
             if (k < cache.pieces.size() && cache.pieces[k].block == review.Int(0)) {
@@ -428,7 +434,6 @@ std::pair<std::vector<Figures>, Chart> HistoryReader::CountAll(int columns, Coun
             }
         }
         whole = whole && review.Finished();
-        whole = whole && st.Finished();
         for (const CountCache::Piece& block : cache.pieces) {
             Piece piece;
             piece.first = block.block * kChartBlock;
