@@ -15,6 +15,8 @@ public:
         label_->setParent(this);
         setSizePolicy(label_->sizePolicy());
         setMinimumSize(label_->minimumSize());
+        // Its own background (the frame's cloth): a new text paints the box, not the frame below it.
+        setAutoFillBackground(true);
     }
     QSize sizeHint() const override { return label_->sizeHint(); }
     QSize minimumSizeHint() const override { return label_->minimumSizeHint(); }
