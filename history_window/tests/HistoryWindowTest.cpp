@@ -306,6 +306,10 @@ TEST(HistoryWindow, ChartPaintsWhatEachGameChangedAndKeepsItsCursor) {
         EXPECT_LE(at.firstGame, game);
         EXPECT_GE(at.lastGame, game);
     }
+    if (const QByteArray shots = qgetenv("VARNOK_SHOTS"); !shots.isEmpty()) // as the screen shows it
+        window.screen()
+            ->grabWindow(window.winId())
+            .save(QString::fromLocal8Bit(shots) + "/history_followed.png");
     // After the games, the cursor moves on from where it stayed.
     const int cursor = chart->Cursor();
     QTest::keyClick(chart, Qt::Key_Right);
