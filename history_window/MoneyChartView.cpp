@@ -381,6 +381,16 @@ QRect MoneyChartView::PlotArea() const {
     return rect().adjusted(amountRoom_ + kLabelGap, kMarginTop, -kMarginRight, -kMarginBottom);
 }
 
+void MoneyChartView::changeEvent(QEvent* event) {
+    // The writing is kept for the size it was made for: another language or font writes it anew.
+    const QEvent::Type type = event->type();
+    if (type == QEvent::LanguageChange || type == QEvent::LocaleChange || type == QEvent::FontChange) {
+        labelsFor_ = QSize();
+        update();
+    }
+    QWidget::changeEvent(event);
+}
+
 void MoneyChartView::resizeEvent(QResizeEvent*) {
     if (Columns() != columns_) {
         columns_ = Columns();
