@@ -492,8 +492,9 @@ TEST(HistoryRound, TenGamesPlayedAppearWithTheirMarks) {
     playOne();
     playOne();
     dismisser.stop();
-    // Each game waits for the coach's review of it, worked out at the lowest priority.
-    ASSERT_TRUE(program.journal()->WaitIdle(60s));
+    // Each game waits for the coach's review of it, worked out at the lowest priority: minutes under
+    // ThreadSanitizer on a loaded machine, and the wait ends as soon as the last is in.
+    ASSERT_TRUE(program.journal()->WaitIdle(240s));
     // Every game was reviewed from what the table showed: the stake bet, all five cards kept (CALL
     // at the exchange), then a call.
     for (const GameRow& row : HistoryReader(data.Journal()).LastGames(-1, 20)) {
