@@ -269,6 +269,9 @@ void Program::OpenTable() {
         table_->SetGameLog(journalLog_.get());
         table_->AlsoShowTo(journalLog_->review());
     }
+    // Told afresh: the language may have changed on the title since it was last shown.
+    if (journal_)
+        journalNotice_ = history::NoticeFor(journal_->Status());
     if (!journalNotice_.mark.isEmpty())
         table_->ShowJournalMark(journalNotice_.mark, journalNotice_.full);
     table_->SetSoundOutput(sound_.get());
