@@ -36,6 +36,7 @@ struct Figures {
 // One column of the chart: the games that fall on it, their money at the first's start and the last's
 // end, the extremes between, and the mark and opponent of the last.
 struct ChartColumn {
+    bool operator==(const ChartColumn&) const = default; // drawn alike
     Amount open = 0, close = 0, low = 0, high = 0;
     int opponent = 0;
     int kept = 0;                             // 0 undecided, 1 kept by SAVE, 2 let go

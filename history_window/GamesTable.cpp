@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QDateTime>
 #include <QPainter>
+#include <QScrollBar>
 
 #include <bit>
 #include <cmath>
@@ -56,6 +57,15 @@ bool Dealt(const Hand& hand) {
     return PackHand(hand).has_value();
 }
 
+// A cell without its words: the background and the choice as the style paints them, and the focus
+// frame (then the whole cell as the style draws it, which lays the cell out three times over).
+void CellBackground(QStyle* style, const QStyleOptionViewItem& cell, QPainter* painter, const QWidget* view) {
+    if (cell.state & QStyle::State_HasFocus)
+        style->drawControl(QStyle::CE_ItemViewItem, &cell, painter, view);
+    else
+        style->drawPrimitive(QStyle::PE_PanelItemViewItem, &cell, painter, view);
+}
+
 } // namespace
 
 QString SpokenHand(const Hand& hand, int code) {
@@ -68,6 +78,7 @@ QString SpokenHand(const Hand& hand, int code) {
 void GamesModel::SetRows(std::vector<GameRow> rows) {
     beginResetModel();
     rows_ = std::move(rows);
+    texts_.assign(rows_.size(), {});
     endResetModel();
 }
 
@@ -88,22 +99,26 @@ int GamesModel::Update(std::vector<GameRow> rows) {
     if (rows_.size() > stay) {
         beginRemoveRows({}, static_cast<int>(stay), static_cast<int>(rows_.size()) - 1);
         rows_.resize(stay);
+        texts_.resize(stay);
         endRemoveRows();
     }
     if (added > 0) {
         beginInsertRows({}, 0, static_cast<int>(added) - 1);
         rows_.insert(rows_.begin(), rows.begin(), rows.begin() + static_cast<std::ptrdiff_t>(added));
+        texts_.insert(texts_.begin(), added, {});
         endInsertRows();
     }
     for (std::size_t r = added; r < rows_.size(); ++r)
         if (rows_[r].kept != rows[r].kept) { // SAVE kept it, or the title let it go
             rows_[r].kept = rows[r].kept;
+            texts_[r][kKept].reset();
             emit dataChanged(index(static_cast<int>(r), kKept), index(static_cast<int>(r), kKept));
         }
     for (std::size_t r = added; r < rows_.size(); ++r)
         if (rows_[r].verdicts.size() != rows[r].verdicts.size()) { // reviewed since, by the window's command
             rows_[r].verdicts = std::move(rows[r].verdicts);
             rows_[r].seenKept = rows[r].seenKept;
+            texts_[r][kReview].reset();
             emit dataChanged(index(static_cast<int>(r), kReview), index(static_cast<int>(r), kReview));
         }
     return static_cast<int>(added);
@@ -202,44 +217,22 @@ QString ReviewText(const std::vector<GameVerdict>& verdicts, bool seenKept) {
     return parts.join(texts::VerdictSeparator());
 }
 
-QVariant GamesModel::data(const QModelIndex& index, int role) const {
-    if (!index.isValid())
-        return {};
-    const GameRow& row = rows_[static_cast<std::size_t>(index.row())];
+QString GamesModel::MakeText(const GameRow& row, int column) {
     const EndedGame& g = row.game;
-    const auto hand = [&](const Hand& h, int code) -> QVariant {
-        if (role == kHandRole)
-            return Dealt(h) ? QVariant::fromValue(static_cast<qlonglong>(*PackHand(h))) : QVariant();
-        if (role == Qt::DisplayRole || role == Qt::AccessibleTextRole || role == Qt::ToolTipRole)
-            return Dealt(h) ? SpokenHand(h, code) : texts::HiddenHand();
-        return {};
+    const auto hand = [](const Hand& h, int code) {
+        return Dealt(h) ? SpokenHand(h, code) : texts::HiddenHand();
     };
-    switch (index.column()) {
+    switch (column) {
+    case kWhen:
+        return QDateTime::fromSecsSinceEpoch(row.at).toString(QStringLiteral("yyyy-MM-dd HH:mm"));
+    case kOpponent:
+        return OpponentName(g.opponent);
     case kDealt:
         return hand(g.dealt, g.dealtCode);
     case kHand:
         return hand(g.hand, g.code);
     case kShown:
-        if (g.shown)
-            return hand(*g.shown, g.shownCode);
-        return role == Qt::DisplayRole || role == Qt::AccessibleTextRole ? QVariant(texts::HiddenHand())
-                                                                         : QVariant();
-    default:
-        break;
-    }
-    if (role == Qt::TextAlignmentRole)
-        return index.column() == kMoney || index.column() == kStakes
-                   ? QVariant(Qt::AlignRight | Qt::AlignVCenter)
-                   : QVariant(Qt::AlignCenter);
-    if (index.column() == kReview && role == Qt::ToolTipRole) // a long review is cut in its cell
-        return ReviewText(row.verdicts, row.seenKept);
-    if (role != Qt::DisplayRole && role != Qt::AccessibleTextRole)
-        return {};
-    switch (index.column()) {
-    case kWhen:
-        return QDateTime::fromSecsSinceEpoch(row.at).toString(QStringLiteral("yyyy-MM-dd HH:mm"));
-    case kOpponent:
-        return OpponentName(g.opponent);
+        return g.shown ? hand(*g.shown, g.shownCode) : texts::HiddenHand();
     case kResult:
         switch (g.ending) {
         case Ending::PlayerWon:
@@ -265,33 +258,96 @@ QVariant GamesModel::data(const QModelIndex& index, int role) const {
     }
 }
 
+const QString& GamesModel::Text(int row, int column) const {
+    std::optional<QString>& text = texts_[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
+    if (!text)
+        text = MakeText(rows_[static_cast<std::size_t>(row)], column);
+    return *text;
+}
+
+QVariant GamesModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid())
+        return {};
+    const GameRow& row = rows_[static_cast<std::size_t>(index.row())];
+    const EndedGame& g = row.game;
+    const auto text = [&] {
+        const QString& words = Text(index.row(), index.column());
+        return words.isNull() ? QVariant() : QVariant(words);
+    };
+    const auto hand = [&](const Hand& h) -> QVariant {
+        if (role == kHandRole)
+            return Dealt(h) ? QVariant::fromValue(static_cast<qlonglong>(*PackHand(h))) : QVariant();
+        if (role == Qt::DisplayRole || role == Qt::AccessibleTextRole || role == Qt::ToolTipRole)
+            return text();
+        return {};
+    };
+    switch (index.column()) {
+    case kDealt:
+        return hand(g.dealt);
+    case kHand:
+        return hand(g.hand);
+    case kShown:
+        if (g.shown)
+            return hand(*g.shown);
+        return role == Qt::DisplayRole || role == Qt::AccessibleTextRole ? text() : QVariant();
+    default:
+        break;
+    }
+    if (role == Qt::TextAlignmentRole)
+        return index.column() == kMoney || index.column() == kStakes
+                   ? QVariant(Qt::AlignRight | Qt::AlignVCenter)
+                   : QVariant(Qt::AlignCenter);
+    if (index.column() == kReview && role == Qt::ToolTipRole) // a long review is cut in its cell
+        return text();
+    if (role != Qt::DisplayRole && role != Qt::AccessibleTextRole)
+        return {};
+    return text();
+}
+
+const QString& TextDelegate::FontKey(const QFont& font) const {
+    if (font != font_ || fontKey_.isEmpty()) {
+        font_ = font;
+        fontKey_ = font.key();
+    }
+    return fontKey_;
+}
+
 void TextDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
                          const QModelIndex& index) const {
     QStyleOptionViewItem cell = option;
     initStyleOption(&cell, index);
+    if (cell.text.contains(QLatin1Char('\n'))) {
+        QStyledItemDelegate::paint(painter, option, index); // lines of their own, as any cell
+        return;
+    }
     const QWidget* view = option.widget;
     QStyle* style = view ? view->style() : QApplication::style();
     // The text's place as the style lays it out, with room for the focus frame on either side.
     const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1;
     const QRect room = cell.rect.adjusted(margin, 0, -margin, 0);
-    const QString key = cell.text + QLatin1Char('\x1f') + cell.font.key();
-    auto found = texts_.find(key);
-    if (found == texts_.end()) {
-        if (texts_.size() > 4000) // far more than the rows shown: a change of language or font
-            texts_.clear();
-        QStaticText text(cell.text);
-        text.setTextFormat(Qt::PlainText);
-        text.setPerformanceHint(QStaticText::AggressiveCaching);
-        text.prepare(painter->transform(), cell.font);
-        found = texts_.insert(key, text);
+    const QString key = cell.text + QLatin1Char('\x1f') + FontKey(cell.font);
+    const auto prepared = [&](const QString& textKey, const QString& text) {
+        auto found = texts_.find(textKey);
+        if (found == texts_.end()) {
+            if (texts_.size() > 4000) // far more than the rows shown: a change of language or font
+                texts_.clear();
+            QStaticText words(text);
+            words.setTextFormat(Qt::PlainText);
+            words.setPerformanceHint(QStaticText::AggressiveCaching);
+            words.prepare(painter->transform(), cell.font);
+            found = texts_.insert(textKey, words);
+        }
+        return found;
+    };
+    auto found = prepared(key, cell.text);
+    if (found->size().width() > room.width()) {
+        // Cut short with "…" as any cell is, and kept so for this width.
+        const QString cut = QFontMetrics(cell.font).elidedText(cell.text, cell.textElideMode, room.width());
+        found = prepared(key + QLatin1Char('\x1f') + QString::number(room.width()), cut);
     }
     const QSize size = found->size().toSize();
-    if (size.width() > room.width() || cell.text.contains(QLatin1Char('\n'))) {
-        QStyledItemDelegate::paint(painter, option, index); // cut short with "…", as any cell
-        return;
-    }
     cell.text.clear(); // the background, the choice and the focus as any cell has them
-    style->drawControl(QStyle::CE_ItemViewItem, &cell, painter, view);
+    CellBackground(style, cell, painter, view);
     const QRect at = QStyle::alignedRect(cell.direction, cell.displayAlignment, size, room);
     painter->save();
     painter->setFont(cell.font);
@@ -302,6 +358,20 @@ void TextDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
     painter->restore();
 }
 
+QSize TextDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const {
+    // The same words in the same font take the same room: measured once (the names, results and
+    // marks repeat down the list, and a row added after a game is measured for its column's width).
+    const QString text = index.data(Qt::DisplayRole).toString();
+    const QString key = text + QLatin1Char('\x1f') + FontKey(option.font);
+    if (const auto found = sizes_.find(key); found != sizes_.end())
+        return found.value();
+    const QSize size = QStyledItemDelegate::sizeHint(option, index);
+    if (sizes_.size() > 4000)
+        sizes_.clear();
+    sizes_.insert(key, size);
+    return size;
+}
+
 GameNumbers::GameNumbers(QWidget* parent) : QHeaderView(Qt::Vertical, parent) {
     setSectionsClickable(true); // as a table's own
     setHighlightSections(true);
@@ -310,7 +380,45 @@ GameNumbers::GameNumbers(QWidget* parent) : QHeaderView(Qt::Vertical, parent) {
 QSize GameNumbers::sizeHint() const {
     if (isHidden() || count() == 0)
         return QHeaderView::sizeHint();
-    return sectionSizeFromContents(0).expandedTo(sectionSizeFromContents(count() - 1));
+    // Measured again only when either number or the font changed: the list asks at every layout.
+    const QString first = model()->headerData(0, Qt::Vertical).toString();
+    const QString last = model()->headerData(count() - 1, Qt::Vertical).toString();
+    if (first != measured_.first || last != measured_.last || font() != measured_.font ||
+        !measured_.size.isValid())
+        measured_ = {first, last, font(),
+                     sectionSizeFromContents(0).expandedTo(sectionSizeFromContents(count() - 1))};
+    return measured_.size;
+}
+
+std::vector<int> GamesView::Shape() const {
+    const QHeaderView* rows = verticalHeader();
+    const QHeaderView* columns = horizontalHeader();
+    const QRect port = viewport()->geometry();
+    const QSize room = maximumViewportSize();
+    std::vector<int> shape{port.x(),
+                           port.y(),
+                           port.width(),
+                           port.height(),
+                           room.width(),
+                           room.height(),
+                           rows->isHidden() ? -1 : rows->sizeHint().width(),
+                           columns->isHidden() ? -1 : columns->sizeHint().height(),
+                           rows->count(),
+                           rows->length(),
+                           columns->hiddenSectionCount(),
+                           horizontalScrollBar()->isVisible() ? 1 : 0,
+                           verticalScrollBar()->isVisible() ? 1 : 0,
+                           layoutDirection()};
+    for (int c = 0; c < columns->count(); ++c)
+        shape.push_back(columns->sectionSize(c));
+    return shape;
+}
+
+void GamesView::updateGeometries() {
+    if (Shape() == laidOut_)
+        return;
+    QTableView::updateGeometries();
+    laidOut_ = Shape();
 }
 
 void CardsDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
@@ -325,7 +433,7 @@ void CardsDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
     QStyleOptionViewItem plain = option;
     initStyleOption(&plain, index);
     plain.text.clear();
-    option.widget->style()->drawControl(QStyle::CE_ItemViewItem, &plain, painter, option.widget);
+    CellBackground(option.widget->style(), plain, painter, option.widget);
     const QRect cell = option.rect.adjusted(3, 2, -3, -2);
     const int h = cell.height();
     const int w = std::max(14, h * 2 / 3 + 6);

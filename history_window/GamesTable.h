@@ -11,7 +11,10 @@
 #include <QPixmap>
 #include <QStaticText>
 #include <QStyledItemDelegate>
+#include <QTableView>
 
+#include <array>
+#include <optional>
 #include <vector>
 
 namespace varnok::history {
@@ -48,7 +51,12 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
 private:
+    // A cell's words: made when the row is first shown, then kept while the row stays (rows move down
+    // one with each game, and are painted again).
+    static QString MakeText(const GameRow& row, int column);
+    const QString& Text(int row, int column) const;
     std::vector<GameRow> rows_;
+    mutable std::vector<std::array<std::optional<QString>, kColumns>> texts_; // beside rows_
 };
 
 // The coach's review of a game in words, each choice with its verdict ("2枚交換：最善より−12円（最善は
@@ -72,16 +80,22 @@ private:
     mutable QFont cardsFont_;
 };
 
-// The other cells: drawn as any cell, with their text laid out once and kept, so that the rows that
-// move down one when a game is added are painted without laying their words out again.
+// The other cells: drawn as any cell, with their text laid out once and kept (and measured once, and cut
+// short once for a width too narrow), so that the rows that move down one when a game is added are
+// painted without laying their words out again.
 class TextDelegate final : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override;
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 
 private:
-    mutable QHash<QString, QStaticText> texts_;
+    const QString& FontKey(const QFont& font) const;
+    mutable QHash<QString, QStaticText> texts_; // by text and font (and the width it was cut to)
+    mutable QHash<QString, QSize> sizes_;       // by text and font
+    mutable QFont font_;                        // the last font asked about, and its key
+    mutable QString fontKey_;
 };
 
 // The games' numbers down the side of the list. As wide as the widest number: the list is newest
@@ -91,6 +105,30 @@ class GameNumbers final : public QHeaderView {
 public:
     explicit GameNumbers(QWidget* parent);
     QSize sizeHint() const override;
+
+private:
+    struct Measured {
+        QString first, last;
+        QFont font;
+        QSize size;
+    };
+    mutable Measured measured_;
+};
+
+// The list itself. A layout after a game was added sets its scroll bars' steps, and a scroll bar
+// repaints at every step it is given, changed or not (the long horizontal one cost more than the rows
+// that changed); so a layout that would place everything where it is is not done.
+class GamesView final : public QTableView {
+public:
+    using QTableView::QTableView;
+
+protected:
+    void updateGeometries() override;
+
+private:
+    // What the layout depends on: the viewport, the headers, the rows and the columns' widths.
+    std::vector<int> Shape() const;
+    std::vector<int> laidOut_; // as the last layout left it
 };
 
 // The role under which a hand column gives its cards (QVariant of a packed hand, or none).

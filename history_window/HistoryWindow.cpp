@@ -193,7 +193,7 @@ HistoryWindow::HistoryWindow(Journal* journal, std::string path, QWidget* parent
     connect(close, &QPushButton::clicked, this, &QWidget::close);
 
     games_ = new GamesModel(this);
-    gamesTable_ = new QTableView(gamesFrame);
+    gamesTable_ = new GamesView(gamesFrame);
     gamesTable_->setObjectName(QStringLiteral("tbl_Games"));
     gamesTable_->setVerticalHeader(new GameNumbers(gamesTable_));
     gamesTable_->setModel(games_);

@@ -13,12 +13,15 @@
 #include <QKeyEvent>
 #include <QLocale>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QRegion>
 #include <QToolTip>
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace varnok::history {
 namespace {
@@ -188,10 +191,21 @@ void ChartKey::paintEvent(QPaintEvent*) {
 }
 
 int AmountRoom(std::int64_t high, std::int64_t low) {
+    // Asked after every game, mostly for the same amounts.
+    struct Measured {
+        std::int64_t high = 0, low = 0;
+        QString language;
+        int room = -1;
+    };
+    thread_local Measured measured;
+    const QString language = texts::Yen();
+    if (measured.room >= 0 && measured.high == high && measured.low == low && measured.language == language)
+        return measured.room;
     const QFontMetrics metrics(LabelFont());
     const int widest = std::max(metrics.horizontalAdvance(texts::Yen().arg(high)),
                                 metrics.horizontalAdvance(texts::Yen().arg(low)));
-    return std::max(kMarginLeft - kLabelGap, widest + 2);
+    measured = {high, low, language, std::max(kMarginLeft - kLabelGap, widest + 2)};
+    return measured.room;
 }
 
 QColor ChartBackground() {
@@ -217,24 +231,68 @@ double ContrastRatio(const QColor& a, const QColor& b) {
 MoneyChartView::MoneyChartView(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("pic_Chart"));
     setMinimumSize(360, 200);
-    setFocusPolicy(Qt::StrongFocus); // reachable with Tab; its figures are read as its description
-    setMouseTracking(true);          // the money under the pointer, as a tooltip
+    setAttribute(Qt::WA_OpaquePaintEvent); // every pixel its own: nothing beneath is painted first
+    setFocusPolicy(Qt::StrongFocus);       // reachable with Tab; its figures are read as its description
+    setMouseTracking(true);                // the money under the pointer, as a tooltip
     setAccessibleName(texts::ChartName());
 }
 
 void MoneyChartView::SetChart(Chart chart) {
-    chart_ = std::move(chart);
-    cursor_ = -1;
-    counting_ = false;
-    hasReview_ = std::any_of(chart_.columns.begin(), chart_.columns.end(),
-                             [](const ChartColumn& c) { return c.reviewed > 0; });
+    Chart old = std::exchange(chart_, std::move(chart));
+    const bool wasCounting = std::exchange(counting_, false);
+    const int oldCursor = cursor_;
+    const int oldRoom = amountRoom_;
+    const bool hadReview =
+        std::exchange(hasReview_, std::any_of(chart_.columns.begin(), chart_.columns.end(),
+                                              [](const ChartColumn& c) { return c.reviewed > 0; }));
+    // The keyboard's cursor stays on its game, wherever the new columns put it.
+    if (cursor_ >= 0)
+        cursor_ = ColumnOf(cursorGame_);
     // Amounts wider than the margin narrow the plot: its columns are read again for the new width.
     amountRoom_ = chart_.columns.empty() ? AmountRoom(0, 0) : AmountRoom(chart_.high, chart_.low);
     if (Sized() && Columns() != columns_) {
         columns_ = Columns();
         emit columnsChanged(columns_);
     }
-    update();
+    std::vector<Label> oldLabels = std::exchange(labels_, Labels());
+    labelsFor_ = size();
+    // Only what changed is painted again: after a game at a million games, a few columns and the
+    // count of games, not the whole chart.
+    const bool sameFrame = !wasCounting && oldRoom == amountRoom_ && oldCursor == cursor_ &&
+                           hadReview == hasReview_ && SameFrame(old, chart_);
+    if (!sameFrame) {
+        update();
+        return;
+    }
+    QRegion changed;
+    for (const Label& label : oldLabels)
+        if (std::find(labels_.begin(), labels_.end(), label) == labels_.end())
+            changed += label.box;
+    for (const Label& label : labels_)
+        if (std::find(oldLabels.begin(), oldLabels.end(), label) == oldLabels.end())
+            changed += label.box;
+    for (std::size_t c = 0; c < chart_.columns.size(); ++c)
+        if (!(chart_.columns[c] == old.columns[c]))
+            changed += ColumnStrip(c);
+    update(changed);
+}
+
+bool MoneyChartView::SameFrame(const Chart& a, const Chart& b) {
+    // What places every column and grid line: the columns' number, the amounts' span and the marks.
+    const auto sameMark = [](const ChartMark& x, const ChartMark& y) {
+        return x.kind == y.kind && x.column == y.column;
+    };
+    return a.columns.size() == b.columns.size() && a.low == b.low && a.high == b.high &&
+           ReviewScale(a) == ReviewScale(b) &&
+           std::equal(a.marks.begin(), a.marks.end(), b.marks.begin(), b.marks.end(), sameMark);
+}
+
+int MoneyChartView::ColumnOf(std::int64_t game) const {
+    const auto found = std::lower_bound(chart_.columns.begin(), chart_.columns.end(), game,
+                                        [](const ChartColumn& c, std::int64_t g) { return c.lastGame < g; });
+    if (found == chart_.columns.end())
+        return chart_.columns.empty() ? -1 : static_cast<int>(chart_.columns.size()) - 1;
+    return static_cast<int>(found - chart_.columns.begin());
 }
 
 double MoneyChartView::ColumnX(std::size_t column) const {
@@ -284,6 +342,7 @@ void MoneyChartView::SetCursor(int column) {
     if (chart_.columns.empty())
         return;
     cursor_ = std::clamp(column, 0, static_cast<int>(chart_.columns.size()) - 1);
+    cursorGame_ = chart_.columns[static_cast<std::size_t>(cursor_)].firstGame;
     const QString text = ColumnText(static_cast<std::size_t>(cursor_));
     setAccessibleDescription(text);
     QAccessibleEvent changed(this, QAccessible::DescriptionChanged);
@@ -377,6 +436,16 @@ QRect MoneyChartView::ReviewArea() const {
     return whole.adjusted(0, whole.height() - StripHeight(whole), 0, 0);
 }
 
+void MoneyChartView::changeEvent(QEvent* event) {
+    // The writing is kept for the size it was made for: another language or font writes it anew.
+    const QEvent::Type type = event->type();
+    if (type == QEvent::LanguageChange || type == QEvent::LocaleChange || type == QEvent::FontChange) {
+        labelsFor_ = QSize();
+        update();
+    }
+    QWidget::changeEvent(event);
+}
+
 void MoneyChartView::resizeEvent(QResizeEvent*) {
     if (Columns() != columns_) {
         columns_ = Columns();
@@ -384,10 +453,105 @@ void MoneyChartView::resizeEvent(QResizeEvent*) {
     }
 }
 
-void MoneyChartView::paintEvent(QPaintEvent*) {
+MoneyChartView::Pixels MoneyChartView::DevicePixels() const {
+    const QRect plot = PlotArea();
+    Pixels d;
+    d.dpr = devicePixelRatioF();
+    d.area = QRectF(plot.left() * d.dpr, plot.top() * d.dpr, plot.width() * d.dpr, plot.height() * d.dpr);
+    d.n = static_cast<double>(chart_.columns.size());
+    d.low = chart_.low;
+    d.high = chart_.high == chart_.low ? chart_.low + 1.0 : chart_.high;
+    d.hair = std::max(1, static_cast<int>(std::lround(d.dpr)));
+    return d;
+}
+
+double MoneyChartView::Pixels::X(std::size_t column) const {
+    return std::floor(area.left() + (n <= 1 ? area.width() / 2.0
+                                            : (area.width() - 1) * static_cast<double>(column) / (n - 1)));
+}
+
+double MoneyChartView::Pixels::Y(double money) const {
+    return area.top() + (high - money) / (high - low) * (area.height() - 1);
+}
+
+QRect MoneyChartView::ColumnStrip(std::size_t column) const {
+    // A column's lines reach from the one before it to the one after it, a pen's width and the
+    // smoothing's pixel beyond.
+    const Pixels d = DevicePixels();
+    const std::size_t last = chart_.columns.size() - 1;
+    const double left = d.X(column > 0 ? column - 1 : 0) - 2 * d.hair - 1;
+    const double right = d.X(std::min(column + 1, last)) + 2 * d.hair + 1;
+    const QRect plot = PlotArea();
+    const int margin = 2 * d.hair;
+    const int bottom = HasReview() ? ReviewArea().bottom() : plot.bottom(); // its review too
+    return QRect(QPoint(static_cast<int>(std::floor(left / d.dpr)), plot.top() - margin),
+                 QPoint(static_cast<int>(std::ceil(right / d.dpr)), bottom + margin));
+}
+
+std::vector<std::int64_t> MoneyChartView::Amounts() const {
+    const int lineHeight = QFontMetrics(LabelFont(), this).height();
+    return RoundTicks(chart_.low, chart_.high, std::max(2, PlotArea().height() / (2 * lineHeight)));
+}
+
+std::vector<MoneyChartView::Label> MoneyChartView::Labels() const {
+    std::vector<Label> labels;
+    if (chart_.columns.empty())
+        return labels;
+    const QFontMetrics metrics(LabelFont(), this);
+    const QRect plot = PlotArea();
+    const double low = chart_.low, high = chart_.high == chart_.low ? chart_.low + 1.0 : chart_.high;
+    const auto n = static_cast<double>(chart_.columns.size());
+    const int lineHeight = metrics.height();
+    // Round amounts up the side.
+    for (const std::int64_t amount : Amounts()) {
+        const int ty = static_cast<int>(
+            std::lround(plot.top() + (high - static_cast<double>(amount)) / (high - low) * plot.height()));
+        labels.push_back({QRect(0, ty - lineHeight / 2, plot.left() - kLabelGap, lineHeight),
+                          Qt::AlignRight | Qt::AlignVCenter, texts::Yen().arg(amount)});
+    }
+    // Game numbers along the bottom, below the strip of the review when there is one.
+    const int axis = HasReview() ? ReviewArea().bottom() : plot.bottom();
+    const int numberRoom = metrics.horizontalAdvance(QString::number(chart_.games)) + 16;
+    for (const std::int64_t game : RoundTicks(1, chart_.games, std::max(2, plot.width() / numberRoom))) {
+        const auto column =
+            static_cast<std::size_t>((game - 1) * static_cast<std::int64_t>(n) / chart_.games);
+        const int tx = static_cast<int>(std::lround(ColumnX(column)));
+        const QRect box(tx - numberRoom / 2, axis + 3, numberRoom, lineHeight);
+        labels.push_back({box.intersected(QRect(plot.left() - kLabelGap, box.top(),
+                                                plot.width() + 2 * kLabelGap, lineHeight)),
+                          Qt::AlignCenter, QString::number(game)});
+    }
+    // Under them the first and the last dates at the ends and the count of games in the middle, each
+    // in a box as wide as it is, so that a new count does not paint the dates again.
+    const QRect dates(plot.left(), axis + 3 + lineHeight, plot.width(), lineHeight);
+    const auto along = [&](const QString& text, int flags) {
+        const int width = std::min(dates.width(), metrics.horizontalAdvance(text) + 2);
+        const int left = flags & Qt::AlignLeft    ? dates.left()
+                         : flags & Qt::AlignRight ? dates.right() + 1 - width
+                                                  : dates.left() + (dates.width() - width) / 2;
+        labels.push_back({QRect(left, dates.top(), width, lineHeight), flags | Qt::AlignTop, text});
+    };
+    if (chart_.firstAt > 0) {
+        along(Date(chart_.firstAt), Qt::AlignLeft);
+        along(Date(chart_.lastAt), Qt::AlignRight);
+    }
+    along(texts::AxisGames().arg(chart_.games), Qt::AlignHCenter);
+    // The moments, above the plot at their dashed lines.
+    for (const ChartMark& mark : chart_.marks) {
+        const QString text = mark.kind == 1   ? texts::MarkNew()
+                             : mark.kind == 2 ? texts::MarkLoad()
+                                              : texts::MarkClear();
+        const int left = static_cast<int>(std::lround(ColumnX(mark.column))) + 2;
+        labels.push_back(
+            {QRect(left, plot.top() - 4 - metrics.ascent(), metrics.horizontalAdvance(text) + 2, lineHeight),
+             Qt::AlignLeft | Qt::AlignTop, text});
+    }
+    return labels;
+}
+
+void MoneyChartView::paintEvent(QPaintEvent* event) {
     QPainter p(this);
     p.fillRect(rect(), ChartBackground());
-    const QRect plot = PlotArea();
     p.setFont(LabelFont());
     const QColor quiet(kSilver);
     p.setPen(quiet);
@@ -395,140 +559,129 @@ void MoneyChartView::paintEvent(QPaintEvent*) {
         p.drawText(rect(), Qt::AlignCenter, counting_ ? texts::Counting() : texts::ChartEmpty());
         return;
     }
-    const double low = chart_.low, high = chart_.high == chart_.low ? chart_.low + 1.0 : chart_.high;
-    const auto n = static_cast<double>(chart_.columns.size());
-
-    // The writing, in the window's own units: round amounts up the side, game numbers and the first
-    // and last dates along the bottom, in grey.
-    const double span = high - low;
-    const auto logicalY = [&](double money) { return plot.top() + (high - money) / span * plot.height(); };
-    const int lineHeight = p.fontMetrics().height();
-    const std::vector<std::int64_t> amounts =
-        RoundTicks(chart_.low, chart_.high, std::max(2, plot.height() / (2 * lineHeight)));
-    for (const std::int64_t amount : amounts) {
-        const int ty = static_cast<int>(std::lround(logicalY(static_cast<double>(amount))));
-        p.drawText(QRect(0, ty - lineHeight / 2, plot.left() - kLabelGap, lineHeight),
-                   Qt::AlignRight | Qt::AlignVCenter, texts::Yen().arg(amount));
+    // Only what the region asks for: the writing whose box it meets, the columns whose lines it meets
+    // (the painter keeps everything else as it was).
+    const QRegion& region = event->region();
+    if (labelsFor_ != size()) {
+        labels_ = Labels();
+        labelsFor_ = size();
     }
-    const auto logicalX = [&](std::size_t column) { return ColumnX(column); };
-    const int axis = HasReview() ? ReviewArea().bottom() : plot.bottom(); // the games' numbers below it
-    const int numberRoom = p.fontMetrics().horizontalAdvance(QString::number(chart_.games)) + 16;
-    for (const std::int64_t game : RoundTicks(1, chart_.games, std::max(2, plot.width() / numberRoom))) {
-        const auto column =
-            static_cast<std::size_t>((game - 1) * static_cast<std::int64_t>(n) / chart_.games);
-        const int tx = static_cast<int>(std::lround(logicalX(column)));
-        const QRect box(tx - numberRoom / 2, axis + 3, numberRoom, lineHeight);
-        p.drawText(box.intersected(
-                       QRect(plot.left() - kLabelGap, box.top(), plot.width() + 2 * kLabelGap, lineHeight)),
-                   Qt::AlignCenter, QString::number(game));
-    }
-    const QRect dates(plot.left(), axis + 3 + lineHeight, plot.width(), lineHeight);
-    if (chart_.firstAt > 0) {
-        p.drawText(dates, Qt::AlignLeft, Date(chart_.firstAt));
-        p.drawText(dates, Qt::AlignRight, Date(chart_.lastAt));
-    }
-    p.drawText(dates, Qt::AlignHCenter, texts::AxisGames().arg(chart_.games));
-    for (const ChartMark& mark : chart_.marks) {
-        const QString label = mark.kind == 1   ? texts::MarkNew()
-                              : mark.kind == 2 ? texts::MarkLoad()
-                                               : texts::MarkClear();
-        p.drawText(QPointF(logicalX(mark.column) + 2, plot.top() - 4), label);
-    }
+    for (const Label& label : labels_)
+        if (region.intersects(label.box))
+            p.drawText(label.box, label.flags, label.text);
 
     // The lines, in device pixels: one column of the chart on one column of pixels at any scale,
     // each stroke on whole pixels so that it stays sharp.
-    const double dpr = devicePixelRatioF();
+    const Pixels d = DevicePixels();
     p.save();
-    p.scale(1 / dpr, 1 / dpr);
-    const QRectF area(plot.left() * dpr, plot.top() * dpr, plot.width() * dpr, plot.height() * dpr);
-    const auto x = [&](std::size_t column) {
-        return std::floor(area.left() + (n <= 1
-                                             ? area.width() / 2.0
-                                             : (area.width() - 1) * static_cast<double>(column) / (n - 1)));
-    };
-    const auto y = [&](double money) {
-        return area.top() + (high - money) / (high - low) * (area.height() - 1);
-    };
+    p.scale(1 / d.dpr, 1 / d.dpr);
+    const QRectF& area = d.area;
     // A pen of even width is centred on a pixel's edge, one of odd width on its middle.
     const auto centre = [](double pixel, int width) { return pixel + (width % 2 ? 0.5 : 0.0); };
-    const int hair = std::max(1, static_cast<int>(std::lround(dpr)));
+    const int hair = d.hair;
 
     p.setPen(QPen(QColor(60, 60, 60), hair));
-    for (const std::int64_t amount : amounts) {
-        const double gy = centre(std::floor(y(static_cast<double>(amount))), hair);
+    for (const std::int64_t amount : Amounts()) {
+        const double gy = centre(std::floor(d.Y(static_cast<double>(amount))), hair);
         p.drawLine(QPointF(area.left(), gy), QPointF(area.right(), gy));
     }
     p.setPen(QPen(quiet, hair));
     p.setBrush(Qt::NoBrush);
     p.drawRect(QRectF(area).adjusted(-0.5 * hair, -0.5 * hair, 0.5 * hair, 0.5 * hair));
-    if (low < 0 && high > 0)
-        p.drawLine(QPointF(area.left(), centre(std::floor(y(0)), hair)),
-                   QPointF(area.right(), centre(std::floor(y(0)), hair)));
+    if (d.low < 0 && d.high > 0)
+        p.drawLine(QPointF(area.left(), centre(std::floor(d.Y(0)), hair)),
+                   QPointF(area.right(), centre(std::floor(d.Y(0)), hair)));
     for (const ChartMark& mark : chart_.marks) {
-        const double mx = centre(x(mark.column), hair);
+        const double mx = centre(d.X(mark.column), hair);
         p.setPen(QPen(quiet, hair, Qt::DashDotLine));
         p.drawLine(QPointF(mx, area.top()), QPointF(mx, area.bottom()));
     }
     if (cursor_ >= 0 && static_cast<std::size_t>(cursor_) < chart_.columns.size()) {
-        const double cx = centre(x(static_cast<std::size_t>(cursor_)), hair);
+        const double cx = centre(d.X(static_cast<std::size_t>(cursor_)), hair);
         p.setPen(QPen(Qt::white, hair));
         p.drawLine(QPointF(cx, area.top()),
-                   QPointF(cx, HasReview() ? ReviewArea().bottom() * dpr : area.bottom()));
+                   QPointF(cx, HasReview() ? ReviewArea().bottom() * d.dpr : area.bottom()));
     }
 
+    // The columns the region meets, and two on either side whose lines reach into it.
+    const std::size_t count = chart_.columns.size();
+    std::vector<char> wanted(count, 0);
+    const auto columnAt = [&](double pixel) {
+        const double at = d.n <= 1 ? 0 : (pixel - area.left()) * (d.n - 1) / std::max(1.0, area.width() - 1);
+        return static_cast<std::int64_t>(std::floor(at));
+    };
+    const QRect lines = PlotArea().adjusted(-2 * hair, -2 * hair, 2 * hair, 2 * hair);
+    for (const QRect& r : region) {
+        if (!r.intersects(lines))
+            continue; // writing round the plot
+        const std::int64_t first = std::max<std::int64_t>(0, columnAt(r.left() * d.dpr) - 2);
+        const std::int64_t last = std::min<std::int64_t>(static_cast<std::int64_t>(count) - 1,
+                                                         columnAt((r.right() + 1) * d.dpr) + 2);
+        for (std::int64_t c = first; c <= last; ++c)
+            wanted[static_cast<std::size_t>(c)] = 1;
+    }
     // Each column's extremes: upright on whole pixels, drawn without smoothing (which costs as much
     // as the rest of the chart at a million games and changes nothing there but the ends).
-    for (std::size_t c = 0; c < chart_.columns.size(); ++c) {
+    for (std::size_t c = 0; c < count; ++c) {
         const ChartColumn& col = chart_.columns[c];
-        if (col.low == col.high)
+        if (!wanted[c] || col.low == col.high)
             continue;
         const QPen pen = LinePen(KindOf(col.kept), OpponentColour(col.opponent), hair);
-        const double cx = centre(x(c), pen.width());
+        const double cx = centre(d.X(c), pen.width());
         p.setPen(pen);
-        p.drawLine(QPointF(cx, y(col.high)), QPointF(cx, y(col.low)));
+        p.drawLine(QPointF(cx, d.Y(col.high)), QPointF(cx, d.Y(col.low)));
     }
     p.setRenderHint(QPainter::Antialiasing, true);
-    for (std::size_t c = 0; c < chart_.columns.size(); ++c) {
+    for (std::size_t c = 0; c < count; ++c) {
+        if (!wanted[c])
+            continue;
         const ChartColumn& col = chart_.columns[c];
         const QPen pen = LinePen(KindOf(col.kept), OpponentColour(col.opponent), hair);
         const int width = pen.width();
-        const double cx = centre(x(c), width);
+        const double cx = centre(d.X(c), width);
         if (c > 0) {
             const ChartColumn& prev = chart_.columns[c - 1];
-            const double px = centre(x(c - 1), width);
+            const double px = centre(d.X(c - 1), width);
             if (col.jump && prev.close != col.open) {
                 // Money replaced between games (the title, LOAD, NEW): a dotted grey step.
                 p.setPen(LinePen(LineKind::Jump, quiet, hair));
-                p.drawLine(QPointF(px, y(prev.close)), QPointF(cx, y(col.open)));
+                p.drawLine(QPointF(px, d.Y(prev.close)), QPointF(cx, d.Y(col.open)));
             } else {
                 p.setPen(pen);
-                p.drawLine(QPointF(px, y(prev.close)), QPointF(cx, y(col.open)));
+                p.drawLine(QPointF(px, d.Y(prev.close)), QPointF(cx, d.Y(col.open)));
             }
         }
-        if (col.low == col.high && chart_.columns.size() == 1) {
+        if (col.low == col.high && count == 1) {
             p.setPen(pen);
-            p.drawPoint(QPointF(cx, y(col.close)));
+            p.drawPoint(QPointF(cx, d.Y(col.close)));
         }
     }
     p.restore();
-    if (HasReview())
-        PaintReview(p, dpr, hair);
+    const QRect review = ReviewArea(); // with its caption above it and its scale beside it
+    if (HasReview() && region.intersects(QRect(0, review.top() - StripGap(), width(),
+                                               review.height() + StripGap() + 2 * hair)))
+        PaintReview(p, d.dpr, hair);
 }
 
-void MoneyChartView::PaintReview(QPainter& p, double dpr, int hair) const {
-    const QRect strip = ReviewArea();
-    const auto n = static_cast<double>(chart_.columns.size());
+double MoneyChartView::ReviewScale(const Chart& chart) {
     double most = 0;
-    for (const ChartColumn& c : chart_.columns)
+    for (const ChartColumn& c : chart.columns)
         if (c.reviewed > 0)
             most = std::max(most, c.GivenAwayPerGame());
-    // Its scale from nothing given away to the round amount (1, 2 or 5 times a power of ten) at or
-    // above the most.
+    // From nothing given away to the round amount (1, 2 or 5 times a power of ten) at or above the
+    // most.
     double high = 1;
     for (double power = 1; high < most; power *= 10)
         for (const double round : {power, 2 * power, 5 * power})
             if (high < most)
                 high = round;
+    return high;
+}
+
+void MoneyChartView::PaintReview(QPainter& p, double dpr, int hair) const {
+    const QRect strip = ReviewArea();
+    const auto n = static_cast<double>(chart_.columns.size());
+    const double high = ReviewScale(chart_);
 
     // The writing: its caption above it in its colour, the scale's ends beside it in grey.
     p.setRenderHint(QPainter::Antialiasing, false);

@@ -14,6 +14,9 @@
 #include <QColor>
 #include <QPainter>
 #include <QPen>
+#include <QRect>
+#include <QRectF>
+#include <QString>
 #include <QWidget>
 
 #include <cstdint>
@@ -68,7 +71,8 @@ class MoneyChartView : public QWidget {
 
 public:
     explicit MoneyChartView(QWidget* parent = nullptr);
-    // The columns to draw, read for Columns() columns (or another width: they are spread out).
+    // The columns to draw, read for Columns() columns (or another width: they are spread out). Only
+    // what differs from the chart shown is painted again.
     void SetChart(Chart chart);
     const Chart& CurrentChart() const { return chart_; }
     // As many columns as the plot has device pixels: crisp at any scale.
@@ -79,7 +83,7 @@ public:
     void SetCounting(bool counting);
     // The games of a column and their money, as the tooltip and a screen reader say it.
     QString ColumnText(std::size_t column) const;
-    // The keyboard's cursor: a column, or -1.
+    // The keyboard's cursor: a column, or -1. A new chart keeps it on the same game.
     int Cursor() const { return cursor_; }
     void SetCursor(int column);
 
@@ -93,25 +97,55 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    // A piece of the chart's writing: the box it is written in, how, and what.
+    struct Label {
+        QRect box;
+        int flags = 0;
+        QString text;
+        bool operator==(const Label&) const = default;
+    };
+    // Where the lines go, in device pixels.
+    struct Pixels {
+        QRectF area; // the plot
+        double dpr = 1, n = 0, low = 0, high = 1;
+        int hair = 1; // a thin line's width
+        double X(std::size_t column) const;
+        double Y(double money) const;
+    };
     QRect PlotArea() const;
     // The strip of the yen given away per game below the money (empty when no game was reviewed),
     // and its drawing.
     QRect ReviewArea() const;
     bool HasReview() const;
     void PaintReview(QPainter& p, double dpr, int hair) const;
-    // The column at a logical x, or -1; and the logical x of a column.
+    Pixels DevicePixels() const;
+    // The round amounts up the side, and all the writing round the plot.
+    std::vector<std::int64_t> Amounts() const;
+    std::vector<Label> Labels() const;
+    // Whether every grid line, mark and column stands where it stood in the other chart.
+    static bool SameFrame(const Chart& a, const Chart& b);
+    // The top of the review's scale: the round amount at or above the most given away.
+    static double ReviewScale(const Chart& chart);
+    // What a column's lines may touch, in the window's units.
+    QRect ColumnStrip(std::size_t column) const;
+    // The column at a logical x, or -1; the logical x of a column; the column holding a game.
     int ColumnAt(double x) const;
     double ColumnX(std::size_t column) const;
+    int ColumnOf(std::int64_t game) const;
     int cursor_ = -1;
+    std::int64_t cursorGame_ = 0; // the first game of the cursor's column when it was put there
     Chart chart_;
     int columns_ = -1;
     bool counting_ = true;
     bool hasReview_ = false; // a game of the chart was reviewed: the strip is drawn
     int amountRoom_ = AmountRoom(0, 0);
+    std::vector<Label> labels_; // for the size in labelsFor_
+    QSize labelsFor_;
 };
 
 } // namespace varnok::history

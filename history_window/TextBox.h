@@ -3,6 +3,8 @@
 // it needs another height, not after every game (the chart's figures change with each).
 
 #include <QLabel>
+#include <QPaintEvent>
+#include <QPainter>
 #include <QWidget>
 
 #include <algorithm>
@@ -15,6 +17,9 @@ public:
         label_->setParent(this);
         setSizePolicy(label_->sizePolicy());
         setMinimumSize(label_->minimumSize());
+        // Its own background, the window's cloth that shows through the frame: a new text paints the
+        // box, not the frame beneath it as well.
+        setAttribute(Qt::WA_OpaquePaintEvent);
     }
     QSize sizeHint() const override { return label_->sizeHint(); }
     QSize minimumSizeHint() const override { return label_->minimumSizeHint(); }
@@ -32,6 +37,9 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent*) override { label_->setGeometry(rect()); }
+    void paintEvent(QPaintEvent* event) override {
+        QPainter(this).fillRect(event->rect(), window()->palette().color(QPalette::Window));
+    }
 
 private:
     QLabel* label_;

@@ -28,6 +28,7 @@
 #include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QTableView>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -266,6 +267,59 @@ TEST(HistoryWindow, FollowsEachGameAsAFreshWindowShowsIt) {
         EXPECT_EQ(Shown(window), Shown(fresh));
     }
     EXPECT_EQ(window.findChild<QTableView*>(QStringLiteral("tbl_Games"))->model()->rowCount(), 9);
+}
+
+// Guards the chart as a game is followed at length, when the games spread over the columns anew
+// and most of it is not painted again: what is on the screen is what the chart paints afresh, game
+// after game, and the keyboard's cursor stays on the game it was put on.
+TEST(HistoryWindow, ChartPaintsWhatEachGameChangedAndKeepsItsCursor) {
+    const HistoryFolder folder;
+    ASSERT_EQ(GenerateHistory(folder.Journal(), 3000, 3), "");
+    Journal journal(folder.Journal());
+    ASSERT_TRUE(journal.WaitIdle(10s));
+    HistoryWindow window(&journal, folder.Journal());
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.Counted(); }, 60000));
+    auto* chart = window.findChild<MoneyChartView*>(QStringLiteral("pic_Chart"));
+    ASSERT_LT(chart->Columns(), 3000); // more games than columns: each game moves some of them
+    chart->setFocus();
+    QTest::keyClick(chart, Qt::Key_Home);
+    for (int k = 0; k < 4; ++k)
+        QTest::keyClick(chart, Qt::Key_PageDown);
+    const auto gameAtCursor = [&] {
+        return chart->CurrentChart().columns[static_cast<std::size_t>(chart->Cursor())].firstGame;
+    };
+    const std::int64_t game = gameAtCursor();
+    const Chart& first = chart->CurrentChart();
+    const Amount money = first.columns.back().close;
+    // The chart's pixels on the screen (the window's backing store) and as a fresh paint draws them.
+    const auto same = [&] {
+        const QImage shown = window.screen()->grabWindow(window.winId()).toImage();
+        const QImage fresh = chart->grab().toImage().convertToFormat(shown.format());
+        const QRect at(chart->mapTo(&window, QPoint(0, 0)) * window.devicePixelRatio(), fresh.size());
+        return shown.copy(at) == fresh;
+    };
+    for (int i = 0; i < 6; ++i) {
+        SCOPED_TRACE(i);
+        journal.AddGame(AGame(i % 3, money, money + (i % 2 ? 10 : -10), Ending::PlayerWon));
+        ASSERT_TRUE(journal.WaitIdle(10s));
+        window.Refresh();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return window.Counted(); }, 60000));
+        ASSERT_TRUE(QTest::qWaitFor(same, 10000));
+        ASSERT_GE(chart->Cursor(), 0);
+        const ChartColumn& at = chart->CurrentChart().columns[static_cast<std::size_t>(chart->Cursor())];
+        EXPECT_LE(at.firstGame, game);
+        EXPECT_GE(at.lastGame, game);
+    }
+    if (const QByteArray shots = qgetenv("VARNOK_SHOTS"); !shots.isEmpty()) // as the screen shows it
+        window.screen()
+            ->grabWindow(window.winId())
+            .save(QString::fromLocal8Bit(shots) + "/history_followed.png");
+    // After the games, the cursor moves on from where it stayed.
+    const int cursor = chart->Cursor();
+    QTest::keyClick(chart, Qt::Key_Right);
+    EXPECT_EQ(chart->Cursor(), cursor + 1);
 }
 
 // Guards against a fault that the window keeps to itself: a later version's file is named as such.
