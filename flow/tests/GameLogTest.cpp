@@ -88,7 +88,8 @@ TEST(GameLog, EveryEndedGameIsReportedOnceWithItsMoney) {
         EXPECT_TRUE(SoundHand(g.hand));
         const auto slot = static_cast<std::size_t>(i % 5);
         EXPECT_EQ(g.exchanged, keepAll ? 0u : 1u << slot) << "game " << i;
-        cameBack += !keepAll && g.dealt[slot].rank == g.hand[slot].rank && g.dealt[slot].suit == g.hand[slot].suit;
+        cameBack +=
+            !keepAll && g.dealt[slot].rank == g.hand[slot].rank && g.dealt[slot].suit == g.hand[slot].suit;
         ASSERT_TRUE(g.shown); // a showdown or a fold turns the opponent's cards face up
         EXPECT_EQ(g.code, game.state.HandCode[kPlayerSide]);
         EXPECT_EQ(g.shownCode, game.state.HandCode[kOpponentSide]);
