@@ -136,7 +136,7 @@ class Table:
 def hand_code(cards):
     code = 0
     for slot, (suit, rank) in enumerate(cards):
-        code |= ((RANKS.get(rank) or int(rank)) - 1) * 4 + SUITS[suit] - 1 << 6 * slot
+        code |= (((RANKS.get(rank) or int(rank)) - 1) * 4 + SUITS[suit] - 1) << (6 * slot)
     return code
 
 
@@ -166,13 +166,15 @@ def play(table, game, window):
     table.key(window, "h")
     text = table.advice(lambda t: DRAW.fullmatch(t) and exchange_of(DRAW.fullmatch(t).group(3)) == marks)
     m = DRAW.fullmatch(text)
-    step = {"phase": 1, "act": 1, "exchange": marks, "advised": exchange_of(m.group(1)), "best": int(m.group(2)),
-            "own": int(m.group(4)), "cards": hand_code(draw["cards"]), "money": draw["money"]}
+    step = {"phase": 1, "act": 1, "exchange": marks, "advised": exchange_of(m.group(1)),
+            "best": int(m.group(2)), "own": int(m.group(4)), "cards": hand_code(draw["cards"]),
+            "money": draw["money"]}
     if game == 5:
         # CALL keeps all five cards, whatever is marked: the review judges the exchange made. The
         # figures of keeping them are read with the mark taken away, then the mark is set again.
         table.key(window, "4")
-        m = DRAW.fullmatch(table.advice(lambda t: DRAW.fullmatch(t) and DRAW.fullmatch(t).group(3) == "交換しない"))
+        kept = table.advice(lambda t: DRAW.fullmatch(t) and DRAW.fullmatch(t).group(3) == "交換しない")
+        m = DRAW.fullmatch(kept)
         step.update(exchange=0, own=int(m.group(4)))
         table.key(window, "4")
         table.until("the mark set again", lambda s: s["marked"][3])
@@ -211,37 +213,51 @@ def play(table, game, window):
     return steps
 
 
+class Same:
+    """Checks a field of one verdict against what was on show (`kept` makes the verdict's look so)."""
+
+    def __init__(self, where, row, kept):
+        self.where, self.row, self.kept = where, row, kept
+
+    def __call__(self, field, shown, what):
+        expect(self.kept(self.row[field]) == shown,
+               f"{self.where}: {what} {self.row[field]} in the review, {shown} on show")
+
+
 def check(game, steps, rows):
     """The review of one game against what was shown and done."""
     expect(len(rows) == len(steps), f"{len(rows)} verdicts, not one per panel ({len(steps)})")
     for step, row in zip(steps, rows):
         where = f"game {game + 1}, phase {step['phase']}"
-        expect(row["phase"] == step["phase"] and row["act"] == step["act"],
-               f"{where}: judged phase {row['phase']} act {row['act']}, not {step['phase']} {step['act']}")
-        expect(row["cards"] == step["cards"], f"{where}: the cards judged are not those on show")
-        expect(row["money"] == step["money"], f"{where}: money {row['money']}, {step['money']} on show")
+        same = Same(where, row, lambda x: x)
+        same_yen = Same(where, row, whole)
+        same("phase", step["phase"], "the phase")
+        same("act", step["act"], "the act")
+        same("cards", step["cards"], "the cards")
+        same("money", step["money"], "the money")
         if step["phase"] == 0:
-            expect(row["yen"] == step["yen"], f"{where}: stake {row['yen']}, {step['yen']} bet")
-            expect(row["best_act"] == 0 and row["best_yen"] == step["advised"],
-                   f"{where}: best stake {row['best_yen']}, {step['advised']} advised")
-            expect(whole(row["best_value"]) == step["best"], f"{where}: best {row['best_value']}, {step['best']} shown")
+            same("yen", step["yen"], "the stake bet")
+            same("best_act", 0, "the best act")
+            same("best_yen", step["advised"], "the best stake")
+            same_yen("best_value", step["best"], "the best stake's worth")
             moved = step["best"] + (step["yen"] - step["advised"]) * step["per_yen"]
             expect(abs(row["value"] - moved) <= 0.5 + 0.005 * abs(step["yen"] - step["advised"]) + 0.01,
                    f"{where}: the stake bet is worth {row['value']}, by the advice on show {moved}")
         elif step["phase"] == 1:
-            expect(row["exchange"] == step["exchange"], f"{where}: exchange {row['exchange']}, {step['exchange']} made")
-            expect(row["best_exchange"] == step["advised"],
-                   f"{where}: best exchange {row['best_exchange']}, {step['advised']} advised")
-            expect(whole(row["best_value"]) == step["best"], f"{where}: best {row['best_value']}, {step['best']} shown")
-            expect(whole(row["value"]) == step["own"], f"{where}: the exchange made {row['value']}, {step['own']} shown")
+            same("exchange", step["exchange"], "the exchange made")
+            same("best_exchange", step["advised"], "the best exchange")
+            same_yen("best_value", step["best"], "the best exchange's worth")
+            same_yen("value", step["own"], "the exchange made's worth")
         else:
             f = step["figures"]
             shown = {2: f["call"], 3: f.get("raise"), 4: f.get("fold")}[step["act"]]
             if step["act"] == 3:
-                expect(row["yen"] == step["yen"] == f["raise_yen"], f"{where}: raise {row['yen']}, {step['yen']} made")
-            expect(whole(row["value"]) == shown, f"{where}: the choice made {row['value']}, {shown} shown")
+                same("yen", step["yen"], "the raise made")
+                same("yen", f["raise_yen"], "the raise")
+            same_yen("value", shown, "the choice made's worth")
             best = max(v for k, v in f.items() if k != "raise_yen")
-            expect(whole(row["best_value"]) >= best, f"{where}: best {row['best_value']} below {best} on show")
+            expect(whole(row["best_value"]) >= best,
+                   f"{where}: the best {row['best_value']} below {best} on show")
             if row["best_act"] in (2, 4):
                 expect(whole(row["best_value"]) == f["call" if row["best_act"] == 2 else "fold"],
                        f"{where}: best act {row['best_act']} at {row['best_value']}, not as shown: {f}")
@@ -277,18 +293,21 @@ def main():
     games = db.execute("SELECT id, opponent FROM games ORDER BY id").fetchall()
     expect(len(games) == old + 10, f"the journal holds {len(games)} games, not {old} + 10")
     expect(db.execute("PRAGMA user_version").fetchone()[0] == 5, "the journal was not brought to version 5")
-    expect(db.execute("SELECT COUNT(*) FROM verdicts WHERE game IN (SELECT id FROM games ORDER BY id LIMIT ?)",
-                      (old,)).fetchone()[0] == 0, "a game written before the review has verdicts")
+    older = "SELECT COUNT(*) FROM verdicts WHERE game IN (SELECT id FROM games ORDER BY id LIMIT ?)"
+    expect(db.execute(older, (old,)).fetchone()[0] == 0, "a game written before the review has verdicts")
     for game, ((opponent, steps), row) in enumerate(zip(played, games[old:])):
         expect(row["opponent"] == opponent, f"game {game + 1} against {row['opponent']}, not {opponent}")
-        check(game, steps, db.execute("SELECT * FROM verdicts WHERE game = ? ORDER BY step", (row["id"],)).fetchall())
-    reviewed, given = db.execute("SELECT reviewed, given_away FROM review_figures WHERE opponent = -1").fetchone()
+        verdicts = db.execute("SELECT * FROM verdicts WHERE game = ? ORDER BY step", (row["id"],)).fetchall()
+        check(game, steps, verdicts)
+    reviewed, given = db.execute(
+        "SELECT reviewed, given_away FROM review_figures WHERE opponent = -1").fetchone()
     expect(reviewed == 10, f"{reviewed} games counted as reviewed, not 10")
     total = db.execute("SELECT SUM(MAX(0, best_value - value)) FROM verdicts").fetchone()[0]
     expect(abs(given - total) < 1e-6, f"yen given away {given}, the verdicts sum {total}")
     expect(db.execute("SELECT games FROM figures WHERE opponent = -1").fetchone()[0] == old + 10,
            "the figures do not count every game")
-    print(f"{sum(len(s) for _, s in played)} choices judged as advised; {total:.0f} yen given away in ten games")
+    choices = sum(len(s) for _, s in played)
+    print(f"{choices} choices judged as advised; {total:.0f} yen given away in ten games")
     return 0
 
 
