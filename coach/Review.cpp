@@ -66,13 +66,7 @@ std::vector<Choice> ReviewWatch::Ended(const EndedGame& game) {
             chosen = {Act::Bet, game.stake, 0};
             break;
         case Phase::Draw:
-            chosen.act = Act::Exchange;
-            for (int slot = 0; slot < kSlots; ++slot) {
-                const auto k = static_cast<std::size_t>(slot);
-                const bool same =
-                    game.dealt[k].rank == game.hand[k].rank && game.dealt[k].suit == game.hand[k].suit;
-                chosen.exchange |= static_cast<unsigned>(!same) << slot;
-            }
+            chosen = {Act::Exchange, 0, game.exchanged};
             break;
         case Phase::SecondBet:
         case Phase::AnswerRaise:

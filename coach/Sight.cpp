@@ -43,17 +43,6 @@ void Sight::Panel(std::optional<varnok::Panel> panel, const GameState& s) {
     }
 }
 
-unsigned Sight::Exchanged(const GameState& s) const {
-    unsigned exchanged = 0;
-    for (int slot = 0; slot < kSlots; ++slot) {
-        const Card& dealt = seen_.dealt[slot];
-        const bool same =
-            s.CardRank[kPlayerSide][slot] == dealt.rank && s.CardSuit[kPlayerSide][slot] == dealt.suit;
-        exchanged |= static_cast<unsigned>(!same) << slot;
-    }
-    return exchanged;
-}
-
 std::optional<Seen> Sight::Now(const GameState& s) const {
     const std::optional<Phase> phase = PhaseOfPanel(panel_);
     if (!phase)

@@ -23,9 +23,6 @@ public:
 
     // What the player has seen while a game panel (Bet, Draw, Second bet, Answer raise) is shown.
     std::optional<Seen> Now(const GameState& s) const;
-    // The player's exchange of this deal, one bit per slot: the cards that are no longer the dealt
-    // ones (the marks say what was chosen, not what was done: CALL at the draw leaves them set).
-    unsigned Exchanged(const GameState& s) const;
 
 private:
     std::optional<varnok::Panel> panel_;

@@ -23,6 +23,9 @@ struct EndedGame {
     Hand dealt{}; // the player's hand as dealt, before the exchange
     int dealtCode = 0;
     Hand hand{}; // the player's hand at the end
+    // The slots the player exchanged, one bit each: not read from the hands, as a discarded card may
+    // come back into its own slot; CALL at the exchange leaves the marks but exchanges none.
+    unsigned exchanged = 0;
     int code = 0;
     int score = 0;
     std::optional<Hand> shown; // the opponent's final hand, only when the table turned it face up

@@ -397,6 +397,9 @@ template <class View> void BasicController<View>::Draw() {
     if (finished_ || visiblePanel_ != Panel::Draw)
         return;
     HideNavi();
+    if (log_)
+        for (int slot = 0; slot < kSlots; ++slot)
+            played_.exchanged |= static_cast<unsigned>(s_.CardUp[kPlayerSide][slot] == 1) << slot;
     ExchangeCards(game_, kPlayerSide);
     screen_.ShowCard(Side::Player, false);
     screen_.ResetCardRow();

@@ -134,6 +134,7 @@ void TableCoach::Panel(std::optional<varnok::Panel> panel) {
         drawAdvice_.reset();
         showdown_ = false;
         lookedBack_ = false;
+        exchanged_ = 0;
     }
     if (panel == varnok::Panel::Draw) {
         // What the coach would say at the draw, worked out now for the look back after the showdown
@@ -153,7 +154,7 @@ void TableCoach::LookBack() {
     if (panel_ != varnok::Panel::Ready || !showdown_ || !drawAdvice_ || lookedBack_)
         return;
     lookedBack_ = true;
-    const unsigned own = watch_.sight().Exchanged(state_);
+    const unsigned own = exchanged_;
     const coach::Advice& a = *drawAdvice_;
     const double better = a.exchanges[a.bestExchange].handWin;
     const double mine = a.exchanges[own].handWin;
@@ -170,6 +171,14 @@ void TableCoach::MarksChanged() {
 
 void TableCoach::StakeShown() {
     RefreshRaise();
+}
+
+void TableCoach::Exchanging() {
+    if (panel_ != varnok::Panel::Draw)
+        return;
+    exchanged_ = 0;
+    for (int slot = 0; slot < kSlots; ++slot)
+        exchanged_ |= static_cast<unsigned>(state_.CardUp[kPlayerSide][slot] == 1) << slot;
 }
 
 bool TableCoach::Showing() const {

@@ -59,6 +59,9 @@ public:
     void MarksChanged();
     // The table wrote the stake box (+, -, the arrow keys): the RAISE figures follow, as they do typing.
     void StakeShown();
+    // DRAW is about to exchange the marked cards: the exchange the look back judges. Not read from the
+    // cards afterwards, as a discarded card may come back into its own slot.
+    void Exchanging();
 
     // HINT: the advice for the panel on show, or away with it when it is shown.
     void Ask();
@@ -113,6 +116,7 @@ private:
     std::optional<coach::Advice> drawAdvice_;
     bool showdown_ = false;   // this deal ended in a showdown
     bool lookedBack_ = false; // and the look back was decided
+    unsigned exchanged_ = 0;  // the slots the player exchanged in this deal
 };
 
 } // namespace varnok

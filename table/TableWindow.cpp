@@ -337,7 +337,10 @@ void TableWindow::BuildPanels() {
         connect(b->action(), &QAction::triggered, this, handler);
         return b;
     };
-    drawButton_ = button(1, "cmd_Draw", 1, "DRAW", 360, [this] { flow_.Draw(); });
+    drawButton_ = button(1, "cmd_Draw", 1, "DRAW", 360, [this] {
+        coach_->Exchanging(); // the marked cards go, whatever comes in their place
+        flow_.Draw();
+    });
     callButtons_[1] = button(1, "cmd_Call", 1, "CALL", 2520, [this] { flow_.Call(Panel::Draw); });
     callButtons_[2] = button(2, "cmd_Call", 2, "CALL", 2880, [this] {
         PlayCue(sound::Cue::Call);

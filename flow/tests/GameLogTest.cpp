@@ -29,15 +29,17 @@ bool SoundHand(const Hand& hand) {
     return true;
 }
 
-// Guards against a game reported twice or not at all, a hand the table did not show, or money that
-// does not add up: after − before is what the settlement says for each ending.
+// Guards against a game reported twice or not at all, a hand the table did not show, money that
+// does not add up (after − before is what the settlement says for each ending), or an exchange told
+// by the hands: a discarded card may come back into its own slot, and CALL at the exchange keeps all
+// five cards with the mark still set.
 TEST(GameLog, EveryEndedGameIsReportedOnceWithItsMoney) {
     ClockRandom random(77);
     Game game(random);
     HeadlessScreen screen(game.state);
     Recorder log;
     std::optional<HeadlessController> flow;
-    int started = 0, raises = 0, folds = 0;
+    int started = 0, raises = 0, folds = 0, cameBack = 0;
     for (int i = 0; i < 3000; ++i) {
         if (!flow || flow->Finished()) {
             flow.reset();
@@ -53,9 +55,13 @@ TEST(GameLog, EveryEndedGameIsReportedOnceWithItsMoney) {
         flow->Start();
         if (flow->VisiblePanel() == Panel::Bet)
             flow->Bet();
+        const bool keepAll = i % 7 == 0;
         if (flow->VisiblePanel() == Panel::Draw) {
             flow->CardClick(i % 5);
-            flow->Draw();
+            if (keepAll)
+                flow->Call(Panel::Draw);
+            else
+                flow->Draw();
         }
         if (flow->VisiblePanel() == Panel::AnswerRaise) {
             ++raises;
@@ -80,6 +86,10 @@ TEST(GameLog, EveryEndedGameIsReportedOnceWithItsMoney) {
         EXPECT_EQ(g.after, game.state.Money);
         EXPECT_TRUE(SoundHand(g.dealt));
         EXPECT_TRUE(SoundHand(g.hand));
+        const auto slot = static_cast<std::size_t>(i % 5);
+        EXPECT_EQ(g.exchanged, keepAll ? 0u : 1u << slot) << "game " << i;
+        cameBack +=
+            !keepAll && g.dealt[slot].rank == g.hand[slot].rank && g.dealt[slot].suit == g.hand[slot].suit;
         ASSERT_TRUE(g.shown); // a showdown or a fold turns the opponent's cards face up
         EXPECT_EQ(g.code, game.state.HandCode[kPlayerSide]);
         EXPECT_EQ(g.shownCode, game.state.HandCode[kOpponentSide]);
@@ -104,6 +114,7 @@ TEST(GameLog, EveryEndedGameIsReportedOnceWithItsMoney) {
     EXPECT_GT(started, 2500);
     EXPECT_GT(folds, 50);
     EXPECT_GT(log.shortages, 0);
+    EXPECT_GT(cameBack, 10) << "games whose discarded card came back into its slot";
 }
 
 } // namespace

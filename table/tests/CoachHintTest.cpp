@@ -219,7 +219,8 @@ TEST_F(CoachHint, RaiseFiguresFollowEveryChangeOfTheStakeBox) {
 }
 
 // Guards the look back judging the player's marks rather than the exchange made: CALL at the draw
-// keeps all five cards however many are marked.
+// keeps all five cards however many are marked; nor the cards that differ after DRAW, as a discarded
+// card may come back into its own slot.
 TEST_F(CoachHint, LookBackJudgesTheExchangeMade) {
     Click("cmd_Start(0)");
     Click("cmd_Bet(0)");
@@ -242,6 +243,28 @@ TEST_F(CoachHint, LookBackJudgesTheExchangeMade) {
     Click(next == Panel::SecondBet ? "cmd_Call(2)" : "cmd_Call(3)");
     ASSERT_TRUE(again.count() == 1 || again.wait(20000));
     EXPECT_EQ(again.front().at(1).toUInt(), 0b01010u);
+
+    // All five exchanged, in deals until a discarded card comes back into its own slot: still five.
+    bool cameBack = false;
+    for (int deal = 0; deal < 40 && !cameBack; ++deal) {
+        Click("cmd_Start(0)");
+        Click("cmd_Bet(0)");
+        const GameState before = game.state;
+        for (int k = 0; k < kSlots; ++k)
+            Click(QStringLiteral("img_Card2(%1)").arg(k).toUtf8());
+        Click("cmd_Draw(1)");
+        for (int k = 0; k < kSlots; ++k)
+            cameBack |= before.CardRank[kPlayerSide][k] == game.state.CardRank[kPlayerSide][k] &&
+                        before.CardSuit[kPlayerSide][k] == game.state.CardSuit[kPlayerSide][k];
+        const std::optional<Panel> last = window->flow().VisiblePanel();
+        QSignalSpy judged(&window->coach(), &TableCoach::lookBackDecided);
+        Click(last == Panel::SecondBet ? "cmd_Call(2)" : "cmd_Call(3)");
+        if (cameBack) {
+            ASSERT_TRUE(judged.count() == 1 || judged.wait(20000));
+            EXPECT_EQ(judged.front().at(1).toUInt(), 0b11111u);
+        }
+    }
+    EXPECT_TRUE(cameBack) << "no deal brought a discarded card back";
 }
 
 // Guards the wait at HINT once the player has asked in this run: each panel's advice is worked out as

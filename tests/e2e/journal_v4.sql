@@ -1,0 +1,22 @@
+-- A journal as the version before the coach's review wrote it (schema version 4), with four games.
+PRAGMA foreign_keys=OFF;
+BEGIN TRANSACTION;
+CREATE TABLE games ( id INTEGER PRIMARY KEY, at INTEGER NOT NULL, session INTEGER NOT NULL, opponent INTEGER NOT NULL, dealt INTEGER, dealt_code INTEGER, hand INTEGER, code INTEGER, shown INTEGER, shown_code INTEGER, ante INTEGER NOT NULL, stake INTEGER NOT NULL, opponent_raise INTEGER NOT NULL, player_raise INTEGER NOT NULL, outcome INTEGER NOT NULL, before INTEGER NOT NULL, after INTEGER NOT NULL, kept INTEGER NOT NULL DEFAULT 0, score INTEGER);
+INSERT INTO games VALUES(1,1765000000,1,0,78522688,1,145631552,1,124990609,2,10,100,0,0,1,100000,99890,1,100);
+INSERT INTO games VALUES(2,1765000060,1,0,74247280,2,550300784,4,86080173,1,10,200,50,0,2,99890,100150,1,400);
+INSERT INTO games VALUES(3,1765000120,1,1,746447432,3,746447432,3,285324953,4,20,100,0,0,1,100150,100030,2,300);
+INSERT INTO games VALUES(4,1765000180,2,2,816719172,1,816719172,1,395473805,3,30,300,100,0,4,100030,99700,0,100);
+CREATE TABLE moments ( id INTEGER PRIMARY KEY, at INTEGER NOT NULL, session INTEGER NOT NULL, kind INTEGER NOT NULL, opponent INTEGER, money INTEGER NOT NULL, game INTEGER);
+CREATE TABLE figures ( opponent INTEGER PRIMARY KEY, games INTEGER NOT NULL, wins INTEGER NOT NULL, losses INTEGER NOT NULL, draws INTEGER NOT NULL, folds INTEGER NOT NULL, kept INTEGER NOT NULL, net INTEGER NOT NULL, pot INTEGER NOT NULL, run INTEGER NOT NULL, longest INTEGER NOT NULL, best_score INTEGER NOT NULL, best_code INTEGER NOT NULL, best_hand INTEGER);
+INSERT INTO figures VALUES(-1,4,1,2,0,1,2,-300,860,0,1,400,4,550300784);
+INSERT INTO figures VALUES(0,2,1,1,0,0,2,150,520,1,1,400,4,550300784);
+INSERT INTO figures VALUES(1,1,0,1,0,0,0,-120,240,0,0,300,3,746447432);
+INSERT INTO figures VALUES(2,1,0,0,0,1,0,-330,860,0,0,100,1,816719172);
+CREATE TABLE chart_blocks ( block INTEGER PRIMARY KEY, first_id INTEGER NOT NULL, last_id INTEGER NOT NULL, open INTEGER NOT NULL, close INTEGER NOT NULL, low INTEGER NOT NULL, high INTEGER NOT NULL, opponent INTEGER NOT NULL, kept INTEGER NOT NULL, jump INTEGER NOT NULL);
+INSERT INTO chart_blocks VALUES(0,1,4,100000,99700,99700,100150,2,0,0);
+CREATE INDEX games_pending ON games(session) WHERE kept = 0;
+CREATE UNIQUE INDEX chart_blocks_last ON chart_blocks(last_id);
+CREATE TRIGGER games_summary AFTER INSERT ON games BEGIN INSERT INTO chart_blocks SELECT n / 32, NEW.id, NEW.id, NEW.before, NEW.after,  MIN(NEW.before, NEW.after), MAX(NEW.before, NEW.after), NEW.opponent, NEW.kept,  n > 0 AND NEW.before != (SELECT close FROM chart_blocks WHERE block = (n - 1) / 32)  FROM (SELECT COALESCE((SELECT games FROM figures WHERE opponent = -1), 0) AS n) WHERE 1  ON CONFLICT (block) DO UPDATE SET last_id = excluded.last_id, close = excluded.close,  low = MIN(low, excluded.low), high = MAX(high, excluded.high), opponent = excluded.opponent,  kept = excluded.kept, jump = jump OR excluded.open != close; INSERT INTO figures SELECT who, 1, NEW.outcome = 2, NEW.outcome = 1, NEW.outcome = 3,  NEW.outcome = 4, NEW.kept = 1, NEW.after - NEW.before,  2 * (NEW.ante + NEW.stake + NEW.opponent_raise + NEW.player_raise), NEW.outcome = 2,  NEW.outcome = 2, COALESCE(NEW.score, -1), IIF(NEW.score IS NULL, 0, NEW.code),  IIF(NEW.score IS NULL, NULL, NEW.hand)  FROM (SELECT NEW.opponent AS who UNION ALL SELECT -1) WHERE 1  ON CONFLICT (opponent) DO UPDATE SET games = games + 1, wins = wins + excluded.wins,  losses = losses + excluded.losses, draws = draws + excluded.draws, folds = folds + excluded.folds,  kept = kept + excluded.kept, net = net + excluded.net, pot = MAX(pot, excluded.pot),  run = IIF(excluded.run, run + 1, 0), longest = MAX(longest, IIF(excluded.run, run + 1, 0)),  best_code = IIF(excluded.best_score > best_score, excluded.best_code, best_code),  best_hand = IIF(excluded.best_score > best_score, excluded.best_hand, best_hand),  best_score = MAX(best_score, excluded.best_score); END;
+CREATE TRIGGER games_mark AFTER UPDATE OF kept ON games WHEN NEW.kept != OLD.kept BEGIN UPDATE figures SET kept = kept + (NEW.kept = 1) - (OLD.kept = 1) WHERE opponent IN (NEW.opponent, -1); UPDATE chart_blocks SET kept = NEW.kept WHERE last_id = NEW.id; END;
+COMMIT;
+PRAGMA user_version = 4;
