@@ -7,6 +7,7 @@
 #include <QThreadPool>
 
 #include <algorithm>
+#include <cstdint>
 #include <map>
 #include <mutex>
 #include <vector>
@@ -14,11 +15,22 @@
 namespace varnok {
 namespace {
 
+// A drawing kept, and when it was last asked for.
+struct Kept {
+    QImage picture;
+    std::uint64_t asked = 0;
+};
+
+// The drawings kept of both scales together take at most this many bytes: each of the opponent's
+// faces is drawn once it is shown, and at 3x each takes 2.7 MB. Those asked for longest ago go first.
+constexpr qsizetype kKeptBytes = 32 * 1024 * 1024;
+
 struct Drawings {
     std::mutex lock;
     std::vector<PictureDrawer> drawers;
     // By pixel scale, newest last: at most two scales are kept.
-    std::vector<std::pair<double, std::map<QString, QImage>>> kept;
+    std::vector<std::pair<double, std::map<QString, Kept>>> kept;
+    std::uint64_t asks = 0;
     std::map<std::pair<double, QString>, std::vector<std::pair<QPointer<QObject>, std::function<void()>>>>
         pending;
     QThreadPool workers;
@@ -31,16 +43,38 @@ Drawings& All() {
     return drawings;
 }
 
-std::map<QString, QImage>& KeptAt(Drawings& all, double scale) {
+std::map<QString, Kept>& KeptAt(Drawings& all, double scale) {
     for (auto kept = all.kept.begin(); kept != all.kept.end(); ++kept)
         if (kept->first == scale) {
             std::rotate(kept, kept + 1, all.kept.end()); // the newest last
             return all.kept.back().second;
         }
-    all.kept.emplace_back(scale, std::map<QString, QImage>());
+    all.kept.emplace_back(scale, std::map<QString, Kept>());
     if (all.kept.size() > 2)
         all.kept.erase(all.kept.begin());
     return all.kept.back().second;
+}
+
+// Keeps `drawn`, then lets the drawings asked for longest ago go while all take more than the budget;
+// the one just drawn stays whatever its size.
+void Keep(Drawings& all, double scale, const QString& file, const QImage& drawn) {
+    KeptAt(all, scale)[file] = {drawn, ++all.asks};
+    for (;;) {
+        qsizetype bytes = 0;
+        std::map<QString, Kept>* oldestIn = nullptr;
+        std::map<QString, Kept>::iterator oldest;
+        for (auto& [at, pictures] : all.kept)
+            for (auto picture = pictures.begin(); picture != pictures.end(); ++picture) {
+                bytes += picture->second.picture.sizeInBytes();
+                if (picture->second.asked != all.asks && (!oldestIn || picture->second.asked < oldest->second.asked)) {
+                    oldestIn = &pictures;
+                    oldest = picture;
+                }
+            }
+        if (bytes <= kKeptBytes || !oldestIn)
+            return;
+        oldestIn->erase(oldest);
+    }
 }
 
 QImage Draw(const std::vector<PictureDrawer>& drawers, const QString& file, double scale) {
@@ -69,8 +103,10 @@ QImage DrawnPicture(const QString& file, double pixelScale, QObject* receiver, s
         return {};
     // Looking at a scale makes it the newest: the current and the one before stay.
     auto& kept = KeptAt(all, pixelScale);
-    if (const auto found = kept.find(file); found != kept.end())
-        return found->second;
+    if (const auto found = kept.find(file); found != kept.end()) {
+        found->second.asked = ++all.asks;
+        return found->second.picture;
+    }
     auto& waiting = all.pending[{pixelScale, file}];
     waiting.emplace_back(receiver, std::move(ready));
     if (waiting.size() > 1)
@@ -87,7 +123,7 @@ QImage DrawnPicture(const QString& file, double pixelScale, QObject* receiver, s
         {
             const std::lock_guard finished(done.lock);
             if (!drawn.isNull())
-                KeptAt(done, pixelScale)[file] = drawn;
+                Keep(done, pixelScale, file, drawn);
             told = std::move(done.pending[{pixelScale, file}]);
             done.pending.erase({pixelScale, file});
         }
@@ -107,6 +143,13 @@ QImage DrawnPicture(const QString& file, double pixelScale, QObject* receiver, s
 
 void WaitForDrawnPictures() {
     All().workers.waitForDone();
+}
+
+void ForgetDrawnPicture(const QString& file) {
+    Drawings& all = All();
+    const std::lock_guard guard(all.lock);
+    for (auto& [scale, pictures] : all.kept)
+        pictures.erase(file);
 }
 
 void ForgetDrawnPictures() {
