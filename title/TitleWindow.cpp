@@ -374,7 +374,8 @@ void TitleWindow::paintEvent(QPaintEvent*) {
         painter.drawImage(QPointF(0, 0), FilePicture(PictureScale(pixelScale)));
     } else {
         if (zoomed_.isNull())
-            zoomed_ = PictureAtScale(FilePicture(PictureScale(pixelScale)), ScaleOf(this), devicePixelRatioF());
+            zoomed_ =
+                PictureAtScale(FilePicture(PictureScale(pixelScale)), ScaleOf(this), devicePixelRatioF());
         painter.drawImage(QPointF(0, 0), zoomed_);
     }
     if (highlight_ >= 0) {

@@ -66,7 +66,8 @@ void Keep(Drawings& all, double scale, const QString& file, const QImage& drawn)
         for (auto& [at, pictures] : all.kept)
             for (auto picture = pictures.begin(); picture != pictures.end(); ++picture) {
                 bytes += picture->second.picture.sizeInBytes();
-                if (picture->second.asked != all.asks && (!oldestIn || picture->second.asked < oldest->second.asked)) {
+                if (picture->second.asked != all.asks &&
+                    (!oldestIn || picture->second.asked < oldest->second.asked)) {
                     oldestIn = &pictures;
                     oldest = picture;
                 }
@@ -75,6 +76,18 @@ void Keep(Drawings& all, double scale, const QString& file, const QImage& drawn)
             return;
         oldestIn->erase(oldest);
     }
+}
+
+// Whether the drawing of `file` at `scale` is no longer wanted: two other scales were asked for
+// since (a window dragged to a new size asks at every frame), and the drawing would go unkept. It
+// is forgotten with those who waited for it, who asked for another scale since.
+bool Stale(Drawings& all, double scale, const QString& file) {
+    const std::lock_guard guard(all.lock);
+    if (std::any_of(all.kept.begin(), all.kept.end(),
+                    [scale](const auto& kept) { return kept.first == scale; }))
+        return false;
+    all.pending.erase({scale, file});
+    return true;
 }
 
 QImage Draw(const std::vector<PictureDrawer>& drawers, const QString& file, double scale) {
@@ -117,8 +130,10 @@ QImage DrawnPicture(const QString& file, double pixelScale, QObject* receiver, s
     (void)waitedForAtExit;
     std::vector<PictureDrawer> drawers = all.drawers;
     all.workers.start([drawers = std::move(drawers), file, pixelScale] {
-        const QImage drawn = Draw(drawers, file, pixelScale);
         Drawings& done = All();
+        if (Stale(done, pixelScale, file))
+            return;
+        const QImage drawn = Draw(drawers, file, pixelScale);
         std::vector<std::pair<QPointer<QObject>, std::function<void()>>> told;
         {
             const std::lock_guard finished(done.lock);
