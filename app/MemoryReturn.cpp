@@ -10,8 +10,10 @@ namespace varnok {
 
 void ReturnLargeBlocksToSystem() {
 #if defined(__GLIBC__)
-    // The library's own starting threshold, held fixed: setting it turns off its growth.
-    constexpr int kLargeBlock = 128 * 1024;
+    // Held fixed, as setting it turns off its growth. Above a card's stand-in at 3x (half a megabyte),
+    // which a window being dragged to a new size makes afresh at every frame: those are reused from
+    // the pool, where each fresh block from the system would cost its page faults again.
+    constexpr int kLargeBlock = 1024 * 1024;
     mallopt(M_MMAP_THRESHOLD, kLargeBlock);
 #endif
 }

@@ -6,8 +6,8 @@
 
 namespace varnok {
 
-// Every block of a picture's size comes from the system and goes back to it when freed; small blocks
-// are pooled as ever. Called once, before any thread starts.
+// Every block of a megabyte or more (a portrait at 2.5x, the title at 2x) comes from the system and
+// goes back to it when freed; smaller blocks are pooled as ever. Called once, before any thread starts.
 void ReturnLargeBlocksToSystem();
 
 } // namespace varnok
