@@ -23,7 +23,7 @@ struct Kept {
 
 // The drawings kept of both scales together take at most this many bytes: each of the opponent's
 // faces is drawn once it is shown, and at 3x each takes 2.7 MB. Those asked for longest ago go first.
-constexpr qsizetype kKeptBytes = 32 * 1024 * 1024;
+constexpr qsizetype kKeptBytes = qsizetype{32} * 1024 * 1024;
 
 struct Drawings {
     std::mutex lock;
