@@ -81,10 +81,14 @@ void Keep(Drawings& all, double scale, const QString& file, const QImage& drawn)
 // Whether the drawing of `file` at `scale` is no longer wanted: two other scales were asked for
 // since (a window dragged to a new size asks at every frame), and the drawing would go unkept. It
 // is forgotten with those who waited for it, who asked for another scale since.
+bool ScaleKept(const Drawings& all, double scale) {
+    return std::any_of(all.kept.begin(), all.kept.end(),
+                       [scale](const auto& kept) { return kept.first == scale; });
+}
+
 bool Stale(Drawings& all, double scale, const QString& file) {
     const std::lock_guard guard(all.lock);
-    if (std::any_of(all.kept.begin(), all.kept.end(),
-                    [scale](const auto& kept) { return kept.first == scale; }))
+    if (ScaleKept(all, scale))
         return false;
     all.pending.erase({scale, file});
     return true;
@@ -137,13 +141,13 @@ QImage DrawnPicture(const QString& file, double pixelScale, QObject* receiver, s
         std::vector<std::pair<QPointer<QObject>, std::function<void()>>> told;
         {
             const std::lock_guard finished(done.lock);
-            if (!drawn.isNull())
-                Keep(done, pixelScale, file, drawn);
             told = std::move(done.pending[{pixelScale, file}]);
             done.pending.erase({pixelScale, file});
+            // Nothing drawn, or the windows left that size while it was drawn: nobody to tell.
+            if (drawn.isNull() || !ScaleKept(done, pixelScale))
+                return;
+            Keep(done, pixelScale, file, drawn);
         }
-        if (drawn.isNull())
-            return;
         for (auto& waiter : told) // asked on the screens' thread whether the receiver is still there
             QMetaObject::invokeMethod(
                 QCoreApplication::instance(),
