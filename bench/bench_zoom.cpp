@@ -114,6 +114,7 @@ double ThreadMilliseconds() {
 // median and the worst frame of the whole drag, in milliseconds.
 void BM_LiveResizeFrame(benchmark::State& bench) {
     varnok::ReturnLargeBlocksToSystem(); // as the program does: each picture's memory fresh from the system
+    varnok::Zoom::Instance().Set(1.0);   // whatever the benchmark before left
     ShownTable shown;
     const QSize base = shown.table.size();
     std::vector<QSize> sizes;
