@@ -34,10 +34,11 @@ Program::~Program() {
         qApp->removeEventFilter(this);
     // The sound's thread stops before the windows it plays for go.
     sound_.reset();
+    // The history window's review hands its verdicts to the journal: it stops before the journal.
+    delete history_;
     // The journal's writer thread stops first: it posts to this object.
     journalLog_.reset();
     journal_.reset();
-    delete history_;
     // A window still open when the program ends early (a failed check) goes with it.
     delete table_;
     delete title_;
@@ -212,6 +213,7 @@ void Program::OpenHistory() {
     if (!history_) {
         history_ = new history::HistoryWindow(journal_.get(), journalPath_);
         history_->setAttribute(Qt::WA_DeleteOnClose);
+        history_->SetJudge(history::JudgeLater);
     } else {
         history_->Refresh();
     }
@@ -269,6 +271,9 @@ void Program::OpenTable() {
         table_->SetGameLog(journalLog_.get());
         table_->AlsoShowTo(journalLog_->review());
     }
+    // Told afresh: the language may have changed on the title since it was last shown.
+    if (journal_)
+        journalNotice_ = history::NoticeFor(journal_->Status());
     if (!journalNotice_.mark.isEmpty())
         table_->ShowJournalMark(journalNotice_.mark, journalNotice_.full);
     table_->SetSoundOutput(sound_.get());

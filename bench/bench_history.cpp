@@ -1,5 +1,7 @@
 // The journal at scale, run by hand (docs/history.md):
-//   bench_history make <file> <games> [seed]   appends generated games to a journal file
+//   bench_history make <file> <games> [seed] [reviewed]
+//                                              appends generated games to a journal file (each with
+//                                              a made-up review of three choices when `reviewed`)
 //   bench_history time <file> [rounds] [games]  opens the history window over it with a cold cache,
 //                                               follows games with it open, and writes games
 //   bench_history migrate <file>               brings a file of an earlier version up to date
@@ -125,7 +127,8 @@ int main(int argc, char** argv) {
     if (command == "make" && argc >= 4) {
         const auto start = Clock::now();
         const std::string failure =
-            GenerateHistory(argv[2], std::atoll(argv[3]), argc > 4 ? std::strtoull(argv[4], nullptr, 10) : 1);
+            GenerateHistory(argv[2], std::atoll(argv[3]), argc > 4 ? std::strtoull(argv[4], nullptr, 10) : 1,
+                            argc > 5 && std::strcmp(argv[5], "reviewed") == 0);
         if (!failure.empty()) {
             std::fprintf(stderr, "bench_history: %s\n", failure.c_str());
             return 1;
@@ -146,7 +149,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (command != "time") {
-        std::fprintf(stderr, "usage: bench_history make <file> <games> [seed] | time <file> [rounds] [games]"
+        std::fprintf(stderr, "usage: bench_history make <file> <games> [seed] [reviewed] | time <file> [rounds] [games]"
                              " | migrate <file>\n");
         return 2;
     }

@@ -69,4 +69,26 @@ void BindVerdict(sqlite3_stmt* st, const GameVerdict& v, std::int64_t game, int 
     face(18, v.raiseFace);
 }
 
+void BindChoice(sqlite3_stmt* st, const GameVerdict& v, std::int64_t game, int step) {
+    const auto face = [st](int index, int value) {
+        if (value >= 0)
+            sqlite3_bind_int(st, index, value);
+        else
+            sqlite3_bind_null(st, index);
+    };
+    sqlite3_bind_int64(st, 1, game);
+    sqlite3_bind_int(st, 2, step);
+    sqlite3_bind_int(st, 3, v.phase);
+    sqlite3_bind_int(st, 4, v.act);
+    sqlite3_bind_int(st, 5, v.yen);
+    sqlite3_bind_int(st, 6, static_cast<int>(v.exchange));
+    BindHand(st, 7, v.cards);
+    sqlite3_bind_int(st, 8, v.money);
+    sqlite3_bind_int(st, 9, v.stake);
+    sqlite3_bind_int(st, 10, v.raise);
+    sqlite3_bind_int(st, 11, v.faceAfterDeal < 0 ? 0 : v.faceAfterDeal);
+    face(12, v.faceAfterExchange);
+    face(13, v.raiseFace);
+}
+
 } // namespace varnok::history

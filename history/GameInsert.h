@@ -28,4 +28,12 @@ inline constexpr const char* kInsertVerdict =
 // Binds every value of kInsertVerdict: the `step`th choice of the game `game` (its row id).
 void BindVerdict(sqlite3_stmt* st, const GameVerdict& v, std::int64_t game, int step);
 
+inline constexpr const char* kInsertChoice =
+    "INSERT INTO choices (game, step, phase, act, yen, exchange, cards, money, stake, opponent_raise,"
+    " face_deal, face_exchange, raise_face) VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?)";
+
+// Binds every value of kInsertChoice: what was seen at a choice and what was chosen (its yen fields
+// are not kept).
+void BindChoice(sqlite3_stmt* st, const GameVerdict& v, std::int64_t game, int step);
+
 } // namespace varnok::history

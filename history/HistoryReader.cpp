@@ -240,7 +240,40 @@ struct Piece {
     Amount open = 0, close = 0, low = 0, high = 0;
     int opponent = 0, kept = 0;
     bool jump = false; // the money changed before one of its games
+    std::int64_t reviewed = 0;
+    double givenAway = 0;
 };
+
+// The review's sums from the first piece to each: prefix sums over the pieces in the games' order.
+struct ReviewSums {
+    std::vector<std::int64_t> first; // each piece's first game (0-based)
+    std::vector<std::int64_t> reviewed{0};
+    std::vector<double> givenAway{0.0};
+    void Add(const Piece& piece) {
+        first.push_back(piece.first);
+        reviewed.push_back(reviewed.back() + piece.reviewed);
+        givenAway.push_back(givenAway.back() + piece.givenAway);
+    }
+};
+
+// Each column's window of the review: back from its last game over the last kReviewAverage games at
+// least and its own games at least, in whole pieces.
+void AddReviewWindows(Chart& chart, const ReviewSums& sums) {
+    for (ChartColumn& c : chart.columns) {
+        if (c.lastGame == 0)
+            continue;
+        const std::int64_t from =
+            std::max<std::int64_t>(1, std::min(c.firstGame, c.lastGame - kReviewAverage + 1));
+        // The pieces from the one holding `from` (0-based from - 1) to the one holding the last game.
+        const auto begin = static_cast<std::size_t>(
+            std::upper_bound(sums.first.begin(), sums.first.end(), from - 1) - sums.first.begin() - 1);
+        const auto end = static_cast<std::size_t>(
+            std::upper_bound(sums.first.begin(), sums.first.end(), c.lastGame - 1) - sums.first.begin());
+        c.reviewFrom = sums.first[begin] + 1;
+        c.reviewed = sums.reviewed[end] - sums.reviewed[begin];
+        c.givenAway = sums.givenAway[end] - sums.givenAway[begin];
+    }
+}
 
 void AddPiece(Chart& chart, const Piece& piece, std::int64_t width) {
     ChartColumn& c = chart.columns[static_cast<std::size_t>(piece.first * width / chart.games)];
@@ -301,8 +334,11 @@ std::pair<std::vector<Figures>, Chart> HistoryReader::CountAll(int columns, Coun
             f.givenAway = st.Double(14);
         }
     }
-    if (!rows.empty() && rows.back().opponent == -1)
+    std::int64_t reviewed = 0;
+    if (!rows.empty() && rows.back().opponent == -1) {
         chart.games = rows.back().games;
+        reviewed = rows.back().reviewed;
+    }
     const std::int64_t n = chart.games;
     // As many columns as there are pixels, each keeping the extremes of its games: read from the
     // blocks when there are enough of them for every column, else from the games themselves.
@@ -316,11 +352,26 @@ std::pair<std::vector<Figures>, Chart> HistoryReader::CountAll(int columns, Coun
     }
     // What the last counting read stands only while the file only grew since (forgetting starts the
     // numbers again), and only for the same kind of pieces.
-    if (line != cache.line || n < cache.games || firstId != cache.firstId) {
+    bool afresh = line != cache.line || n < cache.games || firstId != cache.firstId;
+    bool lateReview = false;
+    if (!afresh && !cache.pieces.empty() && reviewed != cache.reviewed) {
+        // The reviews added since are those of the games added since, unless older games were
+        // reviewed meanwhile: then the review's sums of the blocks read before are read again (one
+        // short pass), and the games read before, read again.
+        Statement added(db_, "SELECT COUNT(*) FROM verdicts WHERE game > ?1 AND step = 0");
+        added.Bind(1, cache.lastId);
+        if (added.Row())
+            lateReview = cache.reviewed + added.Int(0) != reviewed;
+        else
+            afresh = true;
+        afresh = afresh || (lateReview && line != Line::Blocks);
+    }
+    if (afresh) {
         cache = {};
         cache.line = line;
         cache.firstId = firstId;
     }
+    ReviewSums sums;
     // Few: a game waits for SAVE or the title only in the runs still open (a partial index). Marks only
     // ever go from undecided to kept or let go: the games that lost theirs since are the changed ones.
     std::vector<std::int64_t> undecided;
@@ -354,6 +405,7 @@ std::pair<std::vector<Figures>, Chart> HistoryReader::CountAll(int columns, Coun
         Statement st(db_, "SELECT block, last_id, open, close, low, high, opponent, kept, jump"
                           " FROM chart_blocks WHERE block >= ?1 ORDER BY block");
         st.Bind(1, from);
+        const std::size_t kept = cache.pieces.size();
         while (st.Row()) {
             CountCache::Piece piece;
             piece.block = st.Int(0);
@@ -368,6 +420,20 @@ std::pair<std::vector<Figures>, Chart> HistoryReader::CountAll(int columns, Coun
             cache.pieces.push_back(piece);
         }
         whole = whole && st.Finished();
+        // The review's sums beside them, read in the same order and merged (one pass over each table
+        // rather than a lookup per block).
+        Statement review(db_, "SELECT block, reviewed, given_away FROM review_blocks WHERE block >= ?1"
+                              " ORDER BY block");
+        review.Bind(1, lateReview ? 0 : from);
+        for (std::size_t k = lateReview ? 0 : kept; review.Row();) {
+            while (k < cache.pieces.size() && cache.pieces[k].block < review.Int(0))
+                ++k;
+            if (k < cache.pieces.size() && cache.pieces[k].block == review.Int(0)) {
+                cache.pieces[k].reviewed = review.Int(1);
+                cache.pieces[k].givenAway = review.Double(2);
+            }
+        }
+        whole = whole && review.Finished();
         for (const CountCache::Piece& block : cache.pieces) {
             Piece piece;
             piece.first = block.block * kChartBlock;
@@ -381,13 +447,19 @@ std::pair<std::vector<Figures>, Chart> HistoryReader::CountAll(int columns, Coun
             piece.opponent = block.opponent;
             piece.kept = block.kept;
             piece.jump = block.jump;
+            piece.reviewed = block.reviewed;
+            piece.givenAway = block.givenAway;
             AddPiece(chart, piece, width);
+            sums.Add(piece);
         }
     } else if (line == Line::Games) {
         const auto stale = std::find_if(cache.pieces.begin(), cache.pieces.end(),
                                         [&](const CountCache::Piece& p) { return p.lastId >= changed; });
         cache.pieces.erase(stale, cache.pieces.end());
-        Statement st(db_, "SELECT id, before, after, opponent, kept FROM games WHERE id >= ?1 ORDER BY id");
+        Statement st(db_, "SELECT id, before, after, opponent, kept,"
+                          " EXISTS (SELECT 1 FROM verdicts WHERE game = games.id),"
+                          " (SELECT TOTAL(MAX(0, best_value - value)) FROM verdicts WHERE game = games.id)"
+                          " FROM games WHERE id >= ?1 ORDER BY id");
         st.Bind(1, changed);
         while (static_cast<std::int64_t>(cache.pieces.size()) < n && st.Row()) {
             CountCache::Piece game;
@@ -396,6 +468,8 @@ std::pair<std::vector<Figures>, Chart> HistoryReader::CountAll(int columns, Coun
             game.close = static_cast<Amount>(st.Int(2));
             game.opponent = static_cast<int>(st.Int(3));
             game.kept = static_cast<int>(st.Int(4));
+            game.reviewed = st.Int(5);
+            game.givenAway = st.Double(6);
             cache.pieces.push_back(game);
         }
         whole = whole && (static_cast<std::int64_t>(cache.pieces.size()) == n || st.Finished());
@@ -411,13 +485,19 @@ std::pair<std::vector<Figures>, Chart> HistoryReader::CountAll(int columns, Coun
             piece.opponent = game.opponent;
             piece.kept = game.kept;
             piece.jump = i > 0 && piece.open != previous;
+            piece.reviewed = game.reviewed;
+            piece.givenAway = game.givenAway;
             previous = piece.close;
             AddPiece(chart, piece, width);
+            sums.Add(piece);
         }
     }
+    if (!sums.first.empty())
+        AddReviewWindows(chart, sums);
     if (!cache.pieces.empty())
         cache.lastId = cache.pieces.back().lastId;
     cache.games = n;
+    cache.reviewed = reviewed;
     if (n > 0) {
         if (cache.firstAt == 0) {
             Statement first(db_, "SELECT at FROM games ORDER BY id LIMIT 1");
@@ -489,6 +569,49 @@ std::vector<GameRow> HistoryReader::LastGames(int opponent, int limit) {
             row.verdicts.push_back(v);
         }
         verdicts.Reset();
+    }
+    Statement seen(db_, "SELECT EXISTS (SELECT 1 FROM choices WHERE game = ?1)");
+    for (GameRow& row : rows) {
+        if (!row.verdicts.empty())
+            continue;
+        seen.Bind(1, row.id);
+        row.seenKept = seen.Row() && seen.Int(0) != 0;
+        seen.Reset();
+    }
+    return rows;
+}
+
+std::vector<GameRow> HistoryReader::Unreviewed(int limit) {
+    std::vector<GameRow> rows;
+    const std::string sql = std::string("SELECT ") + kGameColumns +
+                            " FROM games WHERE NOT EXISTS (SELECT 1 FROM verdicts WHERE game = games.id)"
+                            " ORDER BY id DESC LIMIT ?1";
+    Statement st(db_, sql.c_str());
+    st.Bind(1, limit);
+    while (st.Row())
+        rows.push_back(ReadGame(st));
+    Statement choices(db_, "SELECT phase, act, yen, exchange, cards, money, stake, opponent_raise, face_deal,"
+                           " face_exchange, raise_face FROM choices WHERE game = ?1 ORDER BY step");
+    for (GameRow& row : rows) {
+        choices.Bind(1, row.id);
+        while (choices.Row()) {
+            GameVerdict v;
+            v.phase = static_cast<int>(choices.Int(0));
+            v.act = static_cast<int>(choices.Int(1));
+            v.yen = static_cast<Amount>(choices.Int(2));
+            v.exchange = static_cast<unsigned>(choices.Int(3));
+            if (const std::optional<Hand> cards = choices.HandAt(4))
+                v.cards = *cards;
+            v.money = static_cast<Amount>(choices.Int(5));
+            v.stake = static_cast<Amount>(choices.Int(6));
+            v.raise = static_cast<Amount>(choices.Int(7));
+            v.faceAfterDeal = static_cast<int>(choices.Int(8));
+            v.faceAfterExchange = choices.Null(9) ? -1 : static_cast<int>(choices.Int(9));
+            v.raiseFace = choices.Null(10) ? -1 : static_cast<int>(choices.Int(10));
+            row.choices.push_back(v);
+        }
+        choices.Reset();
+        row.seenKept = !row.choices.empty();
     }
     return rows;
 }

@@ -41,7 +41,17 @@ struct ChartColumn {
     int kept = 0;                             // 0 undecided, 1 kept by SAVE, 2 let go
     std::int64_t firstGame = 0, lastGame = 0; // 1-based numbers in the history
     bool jump = false; // the money changed between this column's games and the ones before
+    // The coach's review over time: the games from `reviewFrom` to the column's last (the last 100
+    // at least, the column's own games at least, whole blocks when read from them), how many of them
+    // it reviewed and the yen they gave away against its best.
+    std::int64_t reviewFrom = 0;
+    std::int64_t reviewed = 0;
+    double givenAway = 0;
+    double GivenAwayPerGame() const { return reviewed ? givenAway / static_cast<double>(reviewed) : 0; }
 };
+
+// The games the line of the yen given away averages over, at the least.
+inline constexpr std::int64_t kReviewAverage = 100;
 
 struct ChartMark {
     int kind = 0; // MomentKind
@@ -67,11 +77,16 @@ struct CountCache {
         std::int64_t lastId = 0; // the id of its last game
         Amount open = 0, close = 0, low = 0, high = 0;
         int opponent = 0, kept = 0;
-        bool jump = false; // blocks: the money changed before one of its games
+        bool jump = false;         // blocks: the money changed before one of its games
+        std::int64_t reviewed = 0; // its games the coach reviewed, and the yen they gave away
+        double givenAway = 0;
     };
     std::vector<Piece> pieces;
     std::int64_t games = 0, firstId = 0, firstAt = 0, lastId = 0;
     std::vector<std::int64_t> undecided; // the games no mark had, by id
+    // The games reviewed in all, as counted then: a review of older games since (a late one) shows
+    // as more than the games added since bring, and then the pieces are read again.
+    std::int64_t reviewed = 0;
     std::int64_t lastMoment = 0;
     struct Moment {
         int kind = 0;                     // NEW, LOAD or CLEAR
@@ -85,6 +100,10 @@ struct GameRow {
     EndedGame game;
     int kept = 0;
     std::vector<GameVerdict> verdicts; // the coach's review of its choices, when it has one
+    // Without a review: what was seen at each choice, when it was kept (else it cannot be reviewed:
+    // it was written before that was kept). LastGames says only whether; Unreviewed reads them.
+    bool seenKept = false;
+    std::vector<GameVerdict> choices;
 };
 
 class HistoryReader {
@@ -119,6 +138,9 @@ public:
     std::pair<std::vector<Figures>, Chart> CountAll(int columns, CountCache& cache);
     // The newest first; `opponent` -1 for all.
     std::vector<GameRow> LastGames(int opponent, int limit);
+    // The newest `limit` games without a review, newest first, each with what was seen at its
+    // choices when that was kept.
+    std::vector<GameRow> Unreviewed(int limit);
     // Every game (of `opponent`, or all), oldest first, to `path` (bytes), made 0600: the whole file
     // or, on any failure, no file (a file already there is left as it was). Empty, or what failed.
     struct ExportFailure {

@@ -45,7 +45,7 @@ bool LooksLikeDatabase(const std::string& path) {
     static constexpr char kMagic[] = "SQLite format 3";
     if (got < sizeof header || std::memcmp(header, kMagic, sizeof kMagic) != 0)
         return false;
-    const unsigned pageSize = header[16] << 8 | header[17];
+    const auto pageSize = static_cast<unsigned>(header[16] << 8 | header[17]);
     return pageSize == 1 || (pageSize >= 512 && (pageSize & (pageSize - 1)) == 0);
 }
 
@@ -97,7 +97,8 @@ public:
         sqlite3_finalize(insertGame_);
         sqlite3_finalize(insertMoment_);
         sqlite3_finalize(insertVerdict_);
-        insertGame_ = insertMoment_ = insertVerdict_ = nullptr;
+        sqlite3_finalize(insertChoice_);
+        insertGame_ = insertMoment_ = insertVerdict_ = insertChoice_ = nullptr;
         sqlite3_close_v2(db_);
         db_ = nullptr;
     }
@@ -226,6 +227,8 @@ private:
                 rc = InsertMoment(op, session);
             return alone ? End(rc) : rc;
         }
+        case JournalOp::Type::Verdicts:
+            return InsertLateVerdicts(op, alone);
         case JournalOp::Type::Forget: {
             int rc = alone ? sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) : SQLITE_OK;
             if (rc != SQLITE_OK)
@@ -233,7 +236,7 @@ private:
             rc = sqlite3_exec(
                 db_,
                 "DELETE FROM games; DELETE FROM moments; DELETE FROM figures; DELETE FROM verdicts;"
-                " DELETE FROM review_figures;"
+                " DELETE FROM review_figures; DELETE FROM review_blocks; DELETE FROM choices;"
                 " DELETE FROM chart_blocks;",
                 nullptr, nullptr, nullptr);
             if (!alone)
@@ -298,7 +301,9 @@ private:
             if (rc != SQLITE_OK)
                 return rc;
         }
-        const bool together = alone && !op.verdicts.empty();
+        // Without verdicts, what was seen goes in instead, for a later review.
+        const bool seen = op.verdicts.empty() && !op.choices.empty();
+        const bool together = alone && (!op.verdicts.empty() || seen);
         int rc = together ? sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) : SQLITE_OK;
         if (rc != SQLITE_OK)
             return rc;
@@ -306,7 +311,24 @@ private:
         rc = Step(insertGame_);
         if (rc == SQLITE_OK && !op.verdicts.empty())
             rc = InsertVerdicts(op.verdicts, sqlite3_last_insert_rowid(db_));
+        if (rc == SQLITE_OK && seen)
+            rc = InsertChoices(op.choices, sqlite3_last_insert_rowid(db_));
         return together ? End(rc) : rc;
+    }
+
+    int InsertChoices(const std::vector<GameVerdict>& choices, std::int64_t game) {
+        if (!insertChoice_) {
+            const int rc = sqlite3_prepare_v3(db_, kInsertChoice, -1, SQLITE_PREPARE_PERSISTENT,
+                                              &insertChoice_, nullptr);
+            if (rc != SQLITE_OK)
+                return rc;
+        }
+        int rc = SQLITE_OK;
+        for (std::size_t k = 0; rc == SQLITE_OK && k < choices.size(); ++k) {
+            BindChoice(insertChoice_, choices[k], game, static_cast<int>(k));
+            rc = Step(insertChoice_);
+        }
+        return rc;
     }
 
     int InsertVerdicts(const std::vector<GameVerdict>& verdicts, std::int64_t game) {
@@ -322,6 +344,26 @@ private:
             rc = Step(insertVerdict_);
         }
         return rc;
+    }
+
+    // A later review of a game: its verdicts go in only while the game is there without any (it may
+    // have been forgotten, or reviewed by another game meanwhile).
+    int InsertLateVerdicts(const JournalOp& op, bool alone) {
+        int rc = alone ? sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) : SQLITE_OK;
+        if (rc != SQLITE_OK)
+            return rc;
+        const std::string id = std::to_string(op.gameId);
+        std::string open;
+        rc = Text(("SELECT EXISTS (SELECT 1 FROM games WHERE id = " + id +
+                   ") AND NOT EXISTS (SELECT 1 FROM verdicts WHERE game = " + id + ")")
+                      .c_str(),
+                  open);
+        if (rc == SQLITE_OK && open == "1")
+            rc = InsertVerdicts(op.verdicts, op.gameId);
+        if (rc == SQLITE_OK && open == "1")
+            rc = sqlite3_exec(db_, ("DELETE FROM choices WHERE game = " + id).c_str(), nullptr, nullptr,
+                              nullptr);
+        return alone ? End(rc) : rc;
     }
 
     int InsertMoment(const JournalOp& op, std::int64_t session) {
@@ -347,6 +389,7 @@ private:
     sqlite3_stmt* insertGame_ = nullptr;
     sqlite3_stmt* insertMoment_ = nullptr;
     sqlite3_stmt* insertVerdict_ = nullptr;
+    sqlite3_stmt* insertChoice_ = nullptr;
 };
 
 // The damaged file and its companions, moved aside byte for byte: history.sqlite.damaged (then
@@ -421,11 +464,12 @@ void Journal::Push(Op op) {
     wake_.notify_all();
 }
 
-void Journal::AddGame(const EndedGame& game, GameReview review) {
+void Journal::AddGame(const EndedGame& game, GameReview review, std::vector<GameVerdict> choices) {
     Op op;
     op.type = Op::Type::Game;
     op.game = game;
     op.review = std::move(review);
+    op.choices = std::move(choices);
     Push(std::move(op));
 }
 
@@ -452,6 +496,14 @@ void Journal::MarkDiscarded(MomentKind kind, Amount money) {
     op.kind = kind;
     op.money = money;
     Push(op);
+}
+
+void Journal::AddVerdicts(std::int64_t game, std::vector<GameVerdict> verdicts) {
+    Op op;
+    op.type = Op::Type::Verdicts;
+    op.gameId = game;
+    op.verdicts = std::move(verdicts);
+    Push(std::move(op));
 }
 
 void Journal::Forget() {

@@ -82,10 +82,14 @@ using GameReview = std::function<std::vector<GameVerdict>(std::stop_token stop)>
 // One write the journal owes the file, in the order the table asked for it.
 struct JournalOp {
     // Open: nothing to write; the file is opened (and brought up to date) before the first game.
-    enum class Type { Open, Game, Moment, Kept, Discarded, Forget } type = Type::Game;
+    enum class Type { Open, Game, Moment, Kept, Discarded, Forget, Verdicts } type = Type::Game;
     EndedGame game;
-    GameReview review; // none once worked out (or for a game without one)
+    std::int64_t gameId = 0; // Verdicts: the game (its row id) they judge
+    GameReview review;       // none once worked out (or for a game without one)
     std::vector<GameVerdict> verdicts;
+    // What was seen at each choice (the yen fields unused): kept with the game when it goes in
+    // without verdicts, so that it can be reviewed later.
+    std::vector<GameVerdict> choices;
     MomentKind kind = MomentKind::New;
     int opponent = -1; // -1: none
     Amount money = 0;
@@ -102,13 +106,17 @@ public:
     Journal& operator=(const Journal&) = delete;
 
     // `review`, when given, is worked out on the writer thread (not on the way out, and not for a game
-    // kept aside in a waiting file: those are kept without verdicts).
-    void AddGame(const EndedGame& game, GameReview review = {});
+    // kept aside in a waiting file: those are kept without verdicts, with `choices`, what was seen at
+    // each choice, for a later review).
+    void AddGame(const EndedGame& game, GameReview review = {}, std::vector<GameVerdict> choices = {});
     void AddMoment(MomentKind kind, int opponent, Amount money);
     // SAVE kept this run's money: its undecided games are kept (and the moment noted).
     void MarkKept(Amount money);
     // The money went back to the stored one (title or LOAD): this run's undecided games are let go.
     void MarkDiscarded(MomentKind kind, Amount money);
+    // The verdicts of a game written before without any (a review made later): written when the game
+    // is still there and has none yet, else let go. Never kept aside in a waiting file.
+    void AddVerdicts(std::int64_t game, std::vector<GameVerdict> verdicts);
     // Every row of every run, after the player confirmed it; the file then gives its space back.
     void Forget();
     // Tries once more to write what waits, keeps what still cannot be written in a waiting file, and

@@ -124,6 +124,36 @@ constexpr const char* kSteps[] = {
     "  ON CONFLICT (opponent) DO UPDATE SET reviewed = reviewed + excluded.reviewed,"
     "  given_away = given_away + excluded.given_away;"
     " END;",
+    // 6: the review beside the money line's blocks (the games reviewed and the yen they gave away),
+    // so that the yen given away per game can be drawn over time without reading every verdict; the
+    // verdicts already there are counted once, and each verdict from now on adds to its game's block
+    // (a game's block row is there before its verdicts: they go in after it).
+    "CREATE TABLE review_blocks ("
+    " block INTEGER PRIMARY KEY, reviewed INTEGER NOT NULL, given_away REAL NOT NULL);"
+    "INSERT INTO review_blocks SELECT (SELECT block FROM chart_blocks WHERE last_id >= game"
+    " ORDER BY last_id LIMIT 1) AS b, COUNT(DISTINCT game), TOTAL(MAX(0, best_value - value))"
+    " FROM verdicts GROUP BY b;"
+    "DROP TRIGGER verdicts_summary;"
+    "CREATE TRIGGER verdicts_summary AFTER INSERT ON verdicts BEGIN"
+    " INSERT INTO review_figures SELECT who, NEW.step = 0, MAX(0, NEW.best_value - NEW.value)"
+    "  FROM (SELECT opponent AS who FROM games WHERE id = NEW.game UNION ALL SELECT -1) WHERE 1"
+    "  ON CONFLICT (opponent) DO UPDATE SET reviewed = reviewed + excluded.reviewed,"
+    "  given_away = given_away + excluded.given_away;"
+    " INSERT INTO review_blocks SELECT block, NEW.step = 0, MAX(0, NEW.best_value - NEW.value)"
+    "  FROM chart_blocks WHERE last_id >= NEW.game ORDER BY last_id LIMIT 1"
+    "  ON CONFLICT (block) DO UPDATE SET reviewed = reviewed + excluded.reviewed,"
+    "  given_away = given_away + excluded.given_away;"
+    " END;"
+    // And what was seen at each choice of a game written without its review (the review gave up
+    // at the program's end, or the game waited in a waiting file), as the verdicts keep it, so that
+    // it can be reviewed later; its rows go when its verdicts come. Games written before this step
+    // have none: what the player saw of them was never kept.
+    "CREATE TABLE choices ("
+    " game INTEGER NOT NULL, step INTEGER NOT NULL, phase INTEGER NOT NULL,"
+    " act INTEGER NOT NULL, yen INTEGER NOT NULL, exchange INTEGER NOT NULL, cards INTEGER,"
+    " money INTEGER NOT NULL, stake INTEGER NOT NULL, opponent_raise INTEGER NOT NULL,"
+    " face_deal INTEGER NOT NULL, face_exchange INTEGER, raise_face INTEGER,"
+    " PRIMARY KEY (game, step)) WITHOUT ROWID;",
 };
 static_assert(sizeof kSteps / sizeof *kSteps == kSchemaVersion);
 

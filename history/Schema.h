@@ -7,7 +7,7 @@
 
 namespace varnok::history {
 
-inline constexpr int kSchemaVersion = 5;
+inline constexpr int kSchemaVersion = 6;
 // Games in one row of the chart's summary (chart_blocks).
 inline constexpr int kChartBlock = 32;
 

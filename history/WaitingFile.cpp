@@ -29,7 +29,15 @@ void WriteOp(std::ostream& out, const JournalOp& op) {
         << ' ' << op.money << ' ' << g.opponent << ' ' << Packed(g.dealt) << ' ' << g.dealtCode << ' '
         << Packed(g.hand) << ' ' << g.code << ' ' << g.score << ' ' << (g.shown ? Packed(*g.shown) : -1)
         << ' ' << g.shownCode << ' ' << g.ante << ' ' << g.stake << ' ' << g.raise << ' ' << g.playerRaise
-        << ' ' << static_cast<int>(g.ending) << ' ' << g.before << ' ' << g.after << '\n';
+        << ' ' << static_cast<int>(g.ending) << ' ' << g.before << ' ' << g.after;
+    // Then what was seen at each choice, for a later review (a run that does not know them reads the
+    // line without them).
+    out << ' ' << op.choices.size();
+    for (const GameVerdict& v : op.choices)
+        out << ' ' << v.phase << ' ' << v.act << ' ' << v.yen << ' ' << v.exchange << ' ' << Packed(v.cards)
+            << ' ' << v.money << ' ' << v.stake << ' ' << v.raise << ' ' << v.faceAfterDeal << ' '
+            << v.faceAfterExchange << ' ' << v.raiseFace;
+    out << '\n';
 }
 
 bool ReadOp(const std::string& line, JournalOp& op) {
@@ -45,6 +53,19 @@ bool ReadOp(const std::string& line, JournalOp& op) {
         return false;
     op.type = static_cast<JournalOp::Type>(type);
     op.kind = static_cast<MomentKind>(kind);
+    std::size_t choices = 0;
+    if (in >> choices && choices <= 8) {
+        for (std::size_t k = 0; k < choices; ++k) {
+            GameVerdict v;
+            std::int64_t cards = -1;
+            in >> v.phase >> v.act >> v.yen >> v.exchange >> cards >> v.money >> v.stake >> v.raise >>
+                v.faceAfterDeal >> v.faceAfterExchange >> v.raiseFace;
+            v.cards = Unpacked(cards);
+            op.choices.push_back(v);
+        }
+        if (!in) // cut short: the game goes in without them
+            op.choices.clear();
+    }
     g.dealt = Unpacked(dealt);
     g.hand = Unpacked(hand);
     g.shown = shown < 0 ? std::nullopt : UnpackHand(shown);
@@ -116,11 +137,15 @@ bool AppendWaiting(const std::string& file, std::int64_t session, const std::deq
     const std::uint64_t token = (std::uint64_t{device()} << 31 ^ device()) & 0x3fffffffffffffffULL;
     std::ostringstream block;
     std::size_t count = 0;
+    // A later review's verdicts are not kept: the review can be made again.
+    const auto kept = [](const JournalOp& op) {
+        return op.type != JournalOp::Type::Open && op.type != JournalOp::Type::Verdicts;
+    };
     for (const JournalOp& op : ops)
-        count += op.type == JournalOp::Type::Open ? 0 : 1;
+        count += kept(op) ? 1 : 0;
     block << kHead << " 1 " << token << ' ' << session << ' ' << count << '\n';
     for (const JournalOp& op : ops)
-        if (op.type != JournalOp::Type::Open)
+        if (kept(op))
             WriteOp(block, op);
     block << "end " << token << '\n';
     const int fd = OpenLocked(file, O_WRONLY | O_APPEND | O_CREAT);

@@ -100,6 +100,12 @@ int GamesModel::Update(std::vector<GameRow> rows) {
             rows_[r].kept = rows[r].kept;
             emit dataChanged(index(static_cast<int>(r), kKept), index(static_cast<int>(r), kKept));
         }
+    for (std::size_t r = added; r < rows_.size(); ++r)
+        if (rows_[r].verdicts.size() != rows[r].verdicts.size()) { // reviewed since, by the window's command
+            rows_[r].verdicts = std::move(rows[r].verdicts);
+            rows_[r].seenKept = rows[r].seenKept;
+            emit dataChanged(index(static_cast<int>(r), kReview), index(static_cast<int>(r), kReview));
+        }
     return static_cast<int>(added);
 }
 
@@ -182,9 +188,9 @@ QString Best(const GameVerdict& v) {
 
 } // namespace
 
-QString ReviewText(const std::vector<GameVerdict>& verdicts) {
+QString ReviewText(const std::vector<GameVerdict>& verdicts, bool seenKept) {
     if (verdicts.empty())
-        return texts::NotReviewed();
+        return seenKept ? texts::NotReviewed() : texts::CannotReview();
     QStringList parts;
     for (const GameVerdict& v : verdicts) {
         const bool same = v.act == v.bestAct && v.yen == v.bestYen && v.exchange == v.bestExchange;
@@ -226,7 +232,7 @@ QVariant GamesModel::data(const QModelIndex& index, int role) const {
                    ? QVariant(Qt::AlignRight | Qt::AlignVCenter)
                    : QVariant(Qt::AlignCenter);
     if (index.column() == kReview && role == Qt::ToolTipRole) // a long review is cut in its cell
-        return ReviewText(row.verdicts);
+        return ReviewText(row.verdicts, row.seenKept);
     if (role != Qt::DisplayRole && role != Qt::AccessibleTextRole)
         return {};
     switch (index.column()) {
@@ -253,7 +259,7 @@ QVariant GamesModel::data(const QModelIndex& index, int role) const {
     case kKept:
         return row.kept == 1 ? texts::KeptYes() : row.kept == 2 ? texts::KeptNo() : texts::KeptOpen();
     case kReview:
-        return ReviewText(row.verdicts);
+        return ReviewText(row.verdicts, row.seenKept);
     default:
         return {};
     }

@@ -52,8 +52,9 @@ private:
 };
 
 // The coach's review of a game in words, each choice with its verdict ("2枚交換：最善より−12円（最善は
-// 3枚交換）"), or that it has none (games written before the review).
-QString ReviewText(const std::vector<GameVerdict>& verdicts);
+// 3枚交換）"), or that it has none yet (`seenKept`: what was seen at its choices was kept), or that it
+// cannot have one (written before that was kept).
+QString ReviewText(const std::vector<GameVerdict>& verdicts, bool seenKept = true);
 
 // The hand of a cell as words: "スペードのA、ハートの10、…(ワンペア)".
 QString SpokenHand(const Hand& hand, int code);

@@ -149,6 +149,43 @@ inline QString FigureGivenAway() {
 inline QString NotReviewed() {
     return QCoreApplication::translate("History", "評価なし");
 }
+// A game written before what the player saw at each choice was kept.
+inline QString CannotReview() {
+    return QCoreApplication::translate("History", "評価できません（見たものが残っていません）");
+}
+// Reviewing the games that have no review yet, newest first, from the window.
+inline QString ReviewOlder() {
+    return QCoreApplication::translate("History", "未評価の対戦を評価(&V)");
+}
+inline QString ReviewStop() {
+    return QCoreApplication::translate("History", "評価を止める(&V)");
+}
+inline QString ReviewSearching() {
+    return QCoreApplication::translate("History", "評価していない対戦を探しています…");
+}
+inline QString ReviewNothing() {
+    return QCoreApplication::translate("History", "評価していない対戦はありません。");
+}
+// %1 games reviewed so far, %2 to review in all, %3 the time left (ReviewLeft or ReviewEstimating).
+inline QString ReviewRunning() {
+    return QCoreApplication::translate("History", "評価していない対戦を評価しています：%1／%2戦%3。");
+}
+inline QString ReviewLeft() {
+    return QCoreApplication::translate("History", "（残り約%1分）");
+}
+inline QString ReviewEstimating() {
+    return QCoreApplication::translate("History", "（残り時間を見積もっています）");
+}
+inline QString ReviewDone() {
+    return QCoreApplication::translate("History", "%1戦を評価しました。");
+}
+inline QString ReviewStopped() {
+    return QCoreApplication::translate(
+        "History", "評価を止めました。評価した%1戦は残り、続きはもう一度始めると評価します。");
+}
+inline QString ReviewCannot() {
+    return QCoreApplication::translate("History", "見たものが残っていない%1戦は評価できません。");
+}
 inline QString ChoiceBet() {
     return QCoreApplication::translate("History", "賭け%1円", "chosen");
 }
@@ -261,6 +298,27 @@ inline QString KeyUndecided() {
 }
 inline QString KeyJump() {
     return QCoreApplication::translate("History", "所持金の入れ替え（TITLE・LOAD・NEW）");
+}
+// The coach's review over time: the line's key and caption, and what it says under the pointer.
+inline QString KeyGivenAway() {
+    return QCoreApplication::translate("History", "1戦あたり逃した額（100戦以上の平均）");
+}
+// %1 and %2 the games averaged over, %3 how many of them were reviewed, %4 the yen per game.
+inline QString PointReview() {
+    return QCoreApplication::translate("History",
+                                       "コーチの評価：%1〜%2戦目の評価した%3戦で、1戦あたり%4円を逃した");
+}
+inline QString PointNoReview() {
+    return QCoreApplication::translate("History", "コーチの評価：%1〜%2戦目には評価した戦がありません");
+}
+// After the chart's summary: the same for the last games.
+inline QString SummaryReview() {
+    return QCoreApplication::translate(
+        "History", "コーチの評価では、%1〜%2戦目の評価した%3戦で1戦あたり%4円を逃しています。");
+}
+// Two sentences one after the other.
+inline QString TwoSentences() {
+    return QCoreApplication::translate("History", "%1%2", "two sentences");
 }
 // The money under the pointer or the keyboard's cursor: one game, or the games of one column.
 inline QString PointOne() {

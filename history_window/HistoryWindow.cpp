@@ -8,6 +8,7 @@
 #include "i18n/Language.h"
 #include "opponents/Roster.h"
 #include "store/UserFolders.h"
+#include "ui/Announcement.h"
 #include "ui/FocusButton.h"
 #include "ui/JapaneseFont.h"
 #include "ui/LayoutRect.h"
@@ -35,6 +36,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cmath>
 #include <cstring>
 #include <filesystem>
 #include <unistd.h>
@@ -177,6 +179,13 @@ HistoryWindow::HistoryWindow(Journal* journal, std::string path, QWidget* parent
         if (!file.isEmpty())
             ExportTo(file);
     });
+    review_ = Button(gamesFrame, "cmd_Review");
+    review_->setEnabled(false); // until the program gives the coach's judging
+    connect(review_, &QPushButton::clicked, this, &HistoryWindow::ReviewOlderGames);
+    reviewText_ = new QLabel(gamesFrame);
+    reviewText_->setObjectName(QStringLiteral("lbl_Review"));
+    reviewText_->setWordWrap(true);
+    reviewText_->hide();
     auto* forget = forget_ = Button(gamesFrame, "cmd_Forget");
     forget->setEnabled(journal_ != nullptr);
     connect(forget, &QPushButton::clicked, this, &HistoryWindow::Forget);
@@ -218,11 +227,13 @@ HistoryWindow::HistoryWindow(Journal* journal, std::string path, QWidget* parent
     bar->addWidget(filterLabel);
     bar->addWidget(opponentFilter_);
     bar->addStretch(1);
+    bar->addWidget(review_);
     bar->addWidget(exportButton);
     bar->addWidget(forget);
     auto* gamesColumn = new QVBoxLayout(gamesFrame);
     gamesColumn->setSpacing(2 * kFocusRingGap);
     gamesColumn->addLayout(bar);
+    gamesColumn->addWidget(reviewText_);
     gamesColumn->addWidget(gamesTable_, 1);
     auto* bottom = new QHBoxLayout;
     bottom->addStretch(1);
@@ -244,7 +255,8 @@ HistoryWindow::HistoryWindow(Journal* journal, std::string path, QWidget* parent
     setTabOrder(chart_, chartText_);
     setTabOrder(chartText_, figuresTable_);
     setTabOrder(figuresTable_, opponentFilter_);
-    setTabOrder(opponentFilter_, exportButton);
+    setTabOrder(opponentFilter_, review_);
+    setTabOrder(review_, exportButton);
     setTabOrder(exportButton, forget);
     setTabOrder(forget, close);
     setTabOrder(close, gamesTable_);
@@ -293,6 +305,9 @@ void HistoryWindow::Retranslate() {
         opponentFilter_->setItemText(item, opponent < 0 ? texts::AllOpponents() : OpponentName(opponent));
     }
     export_->setText(texts::Export());
+    review_->setText(Reviewing() ? texts::ReviewStop() : texts::ReviewOlder());
+    if (lateReview_)
+        ShowReviewProgress(reviewProgress_);
     forget_->setText(texts::Forget());
     close_->setText(texts::Close());
 }
@@ -309,6 +324,7 @@ void HistoryWindow::changeEvent(QEvent* event) {
 }
 
 HistoryWindow::~HistoryWindow() {
+    lateReview_.reset(); // stopped, and done with the journal, before the window goes
     if (forgetter_.joinable()) {
         forgetter_.request_stop();
         forgetter_.join();
@@ -372,6 +388,7 @@ void HistoryWindow::ShowCounts(CountAnswer counts) {
     ShowFigures(counts.figures);
     const Chart& chart = counts.chart;
     QString text = texts::ChartEmpty();
+    QString spoken; // and for a screen reader, with the review's figures of the last games
     if (!chart.columns.empty() && !counts.figures.empty()) {
         const Figures& all = counts.figures.back();
         text = texts::ChartSummary()
@@ -383,12 +400,22 @@ void HistoryWindow::ShowCounts(CountAnswer counts) {
                    .arg(all.kept)
                    .arg(all.games - all.kept - chart.undecided)
                    .arg(chart.undecided);
+        if (const ChartColumn& last = chart.columns.back(); last.reviewed > 0)
+            spoken = texts::TwoSentences().arg(text, texts::SummaryReview()
+                                                         .arg(last.reviewFrom)
+                                                         .arg(last.lastGame)
+                                                         .arg(last.reviewed)
+                                                         .arg(last.GivenAwayPerGame(), 0, 'f', 1));
     }
+    if (spoken.isEmpty())
+        spoken = text;
     countedGames_ = counts.figures.empty() ? 0 : counts.figures.back().games;
     chart_->SetChart(std::move(counts.chart));
-    if (chartText_->text() != text) {
+    if (chartText_->text() != text)
         chartTextBox_->SetText(text);
-        chart_->setAccessibleDescription(text);
+    if (spoken != spokenSummary_) {
+        spokenSummary_ = spoken;
+        chart_->setAccessibleDescription(spoken);
     }
     counted_ = true;
 }
@@ -614,6 +641,68 @@ void HistoryWindow::ExportTo(const QString& file) {
         QMessageBox::warning(
             this, texts::ExportTitle(),
             texts::ExportFailed().arg(DisplayPath(Bytes(file)), CauseText(failure.cause, failure.detail)));
+}
+
+void HistoryWindow::SetJudge(LateJudge judge) {
+    judge_ = std::move(judge);
+    review_->setEnabled(journal_ != nullptr && judge_ != nullptr);
+}
+
+void HistoryWindow::ReviewOlderGames() {
+    if (Reviewing()) {
+        lateReview_->Cancel();
+        return;
+    }
+    if (!journal_ || !judge_)
+        return;
+    lateReview_.reset();
+    reviewProgress_ = {};
+    // Reported on the review's thread, shown on this one; the destructor ends that thread first.
+    lateReview_ = std::make_unique<LateReview>(path_, *journal_, judge_, [this](const LateReviewProgress& p) {
+        QMetaObject::invokeMethod(
+            this, [this, p] { ShowReviewProgress(p); }, Qt::QueuedConnection);
+    });
+    ShowReviewProgress(reviewProgress_);
+}
+
+void HistoryWindow::ShowReviewProgress(const LateReviewProgress& progress) {
+    const bool started = reviewProgress_.searching && !progress.searching;
+    const bool ended = !reviewProgress_.finished && progress.finished;
+    reviewProgress_ = progress;
+    QString text;
+    if (progress.searching) {
+        text = texts::ReviewSearching();
+    } else if (progress.found == 0) {
+        text = texts::ReviewNothing();
+    } else {
+        if (progress.cancelled)
+            text = texts::ReviewStopped().arg(progress.done);
+        else if (progress.finished)
+            text = texts::ReviewDone().arg(progress.done);
+        else if (progress.secondsLeft < 0)
+            text = texts::ReviewRunning()
+                       .arg(progress.done)
+                       .arg(progress.reviewable)
+                       .arg(texts::ReviewEstimating());
+        else
+            text = texts::ReviewRunning()
+                       .arg(progress.done)
+                       .arg(progress.reviewable)
+                       .arg(texts::ReviewLeft().arg(
+                           std::max(1, static_cast<int>(std::ceil(progress.secondsLeft / 60)))));
+        if (progress.found > progress.reviewable)
+            text = texts::TwoSentences().arg(text,
+                                             texts::ReviewCannot().arg(progress.found - progress.reviewable));
+    }
+    reviewText_->setText(text);
+    reviewText_->show();
+    review_->setText(Reviewing() ? texts::ReviewStop() : texts::ReviewOlder());
+    review_->setAccessibleDescription(text);
+    // A screen reader hears when it starts and ends, not every game.
+    if (started || ended || progress.searching)
+        Announce(this, text);
+    if (ended)
+        Refresh();
 }
 
 } // namespace varnok::history

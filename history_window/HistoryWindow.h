@@ -6,6 +6,7 @@
 
 #include "history/CountingThread.h"
 #include "history/Journal.h"
+#include "history/LateReview.h"
 #include "history_window/GamesTable.h"
 #include "history_window/MoneyChartView.h"
 #include "history_window/TextBox.h"
@@ -51,6 +52,15 @@ public:
     bool Forgetting() const { return forgetter_.joinable(); }
     // CSV of the games shown by the filter, to a file the player picks (or `path`, as tests pass).
     void ExportTo(const QString& path);
+    // How games without a review are judged (the coach's, given by the program): until it is given,
+    // older games cannot be reviewed from the window.
+    void SetJudge(LateJudge judge);
+    // Reviews the newest games without a review on a thread of its own, the progress shown as it
+    // goes; called again while it runs, stops it (the games done are kept). Closing the window stops
+    // it too.
+    void ReviewOlderGames();
+    bool Reviewing() const { return lateReview_ != nullptr && !reviewProgress_.finished; }
+    const LateReviewProgress& ReviewProgress() const { return reviewProgress_; }
 
     static constexpr int kShownGames = 200;
 
@@ -74,6 +84,7 @@ private:
     // Asks the reading thread for the figures and the chart (and the last games, when owed).
     void Count(bool afresh = false);
     void ShowCounts(CountAnswer counts);
+    void ShowReviewProgress(const LateReviewProgress& progress);
 
     Journal* journal_;
     std::string path_;
@@ -89,10 +100,16 @@ private:
     ChartKey* key_ = nullptr;
     QLabel* filterLabel_ = nullptr;
     QPushButton* export_ = nullptr;
+    QPushButton* review_ = nullptr;
+    QLabel* reviewText_ = nullptr;
+    LateJudge judge_;
+    LateReviewProgress reviewProgress_;
+    std::unique_ptr<LateReview> lateReview_; // hands its verdicts to the journal, its progress here
     QPushButton* forget_ = nullptr;
     QPushButton* close_ = nullptr;
     MoneyChartView* chart_ = nullptr;
     QLabel* chartText_ = nullptr;
+    QString spokenSummary_;           // the chart's description: its summary, and the review's figures
     TextBox* chartTextBox_ = nullptr; // its box
     QTableWidget* figuresTable_ = nullptr;
     QComboBox* opponentFilter_ = nullptr;

@@ -64,6 +64,9 @@ QPen LinePen(LineKind kind, const QColor& colour, int hair) {
     case LineKind::Jump:
         pen = QPen(QColor(kSilver), hair, Qt::DotLine);
         break;
+    case LineKind::GivenAway:
+        pen = QPen(GivenAwayColour(), 2 * hair, Qt::SolidLine);
+        break;
     }
     pen.setCapStyle(Qt::FlatCap);
     return pen;
@@ -102,26 +105,37 @@ std::vector<std::vector<ChartKey::Entry>> ChartKey::Rows() const {
         opponents.push_back({texts::OpponentName(k), LineKind::Kept, static_cast<int>(k)});
     return {{{texts::KeyKept(), LineKind::Kept}, {texts::KeyUndecided(), LineKind::Undecided}},
             {{texts::KeyLetGo(), LineKind::LetGo}, {texts::KeyJump(), LineKind::Jump}},
-            opponents};
+            opponents,
+            {{texts::KeyGivenAway(), LineKind::GivenAway}}};
 }
 
 namespace {
 constexpr int kSample = 28, kKeyGap = 6, kKeyPad = 4;
+
+// The entries line up in columns, each as wide as its widest entry; a row of one entry spans them
+// (and widens none).
+template <class Rows> std::vector<int> KeyColumns(const Rows& rows, const QFontMetrics& metrics) {
+    std::vector<int> columns;
+    for (const auto& row : rows)
+        for (std::size_t k = 0; row.size() > 1 && k < row.size(); ++k) {
+            columns.resize(std::max(columns.size(), k + 1));
+            columns[k] = std::max(columns[k], kSample + kKeyGap + metrics.horizontalAdvance(row[k].text));
+        }
+    return columns;
 }
+} // namespace
 
 QSize ChartKey::minimumSizeHint() const {
     const QFontMetrics metrics(font());
     const auto rows = Rows();
     int widest = 0;
     // Entries line up in columns: each column as wide as its widest entry.
-    std::vector<int> columns;
-    for (const auto& row : rows)
-        for (std::size_t k = 0; k < row.size(); ++k) {
-            columns.resize(std::max(columns.size(), k + 1));
-            columns[k] = std::max(columns[k], kSample + kKeyGap + metrics.horizontalAdvance(row[k].text));
-        }
+    const std::vector<int> columns = KeyColumns(rows, metrics);
     for (const int c : columns)
         widest += c + 3 * kKeyGap;
+    for (const auto& row : rows) // a row of one entry spans the columns
+        if (row.size() == 1)
+            widest = std::max(widest, kSample + kKeyGap + metrics.horizontalAdvance(row.front().text));
     const int lines = static_cast<int>(rows.size());
     return {widest + 2 * kKeyPad, lines * (metrics.height() + 2) + 2 * kKeyPad};
 }
@@ -142,12 +156,7 @@ void ChartKey::paintEvent(QPaintEvent*) {
     p.fillRect(rect(), ChartBackground());
     const QFontMetrics metrics(font());
     const auto rows = Rows();
-    std::vector<int> columns;
-    for (const auto& row : rows)
-        for (std::size_t k = 0; k < row.size(); ++k) {
-            columns.resize(std::max(columns.size(), k + 1));
-            columns[k] = std::max(columns[k], kSample + kKeyGap + metrics.horizontalAdvance(row[k].text));
-        }
+    const std::vector<int> columns = KeyColumns(rows, metrics);
     const double dpr = devicePixelRatioF();
     const int hair = std::max(1, static_cast<int>(std::lround(dpr)));
     const int lineHeight = metrics.height() + 2;
@@ -170,8 +179,9 @@ void ChartKey::paintEvent(QPaintEvent*) {
                 p.restore();
             }
             p.setPen(QColor(kSilver));
-            p.drawText(QRect(x + kSample + kKeyGap, top, columns[k], lineHeight),
-                       Qt::AlignLeft | Qt::AlignVCenter, entry.text);
+            p.drawText(
+                QRect(x + kSample + kKeyGap, top, rows[r].size() == 1 ? width() : columns[k], lineHeight),
+                Qt::AlignLeft | Qt::AlignVCenter, entry.text);
             x += columns[k] + 3 * kKeyGap;
         }
     }
@@ -195,6 +205,10 @@ QColor OpponentColour(int opponent) {
     return {rgb.r, rgb.g, rgb.b};
 }
 
+QColor GivenAwayColour() {
+    return {255, 170, 60}; // orange: none of the opponents' pastels, and bright on black
+}
+
 double ContrastRatio(const QColor& a, const QColor& b) {
     const double la = Luminance(a), lb = Luminance(b);
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
@@ -212,6 +226,8 @@ void MoneyChartView::SetChart(Chart chart) {
     chart_ = std::move(chart);
     cursor_ = -1;
     counting_ = false;
+    hasReview_ = std::any_of(chart_.columns.begin(), chart_.columns.end(),
+                             [](const ChartColumn& c) { return c.reviewed > 0; });
     // Amounts wider than the margin narrow the plot: its columns are read again for the new width.
     amountRoom_ = chart_.columns.empty() ? AmountRoom(0, 0) : AmountRoom(chart_.high, chart_.low);
     if (Sized() && Columns() != columns_) {
@@ -243,16 +259,25 @@ QString MoneyChartView::ColumnText(std::size_t column) const {
         return {};
     const ChartColumn& c = chart_.columns[column];
     const QString opponent = texts::OpponentName(static_cast<std::size_t>(std::max(c.opponent, 0)));
-    if (c.firstGame == c.lastGame)
-        return texts::PointOne().arg(c.firstGame).arg(opponent).arg(c.open).arg(c.close);
-    return texts::PointMany()
-        .arg(c.firstGame)
-        .arg(c.lastGame)
-        .arg(opponent)
-        .arg(c.open)
-        .arg(c.close)
-        .arg(c.low)
-        .arg(c.high);
+    QString text = c.firstGame == c.lastGame
+                       ? texts::PointOne().arg(c.firstGame).arg(opponent).arg(c.open).arg(c.close)
+                       : texts::PointMany()
+                             .arg(c.firstGame)
+                             .arg(c.lastGame)
+                             .arg(opponent)
+                             .arg(c.open)
+                             .arg(c.close)
+                             .arg(c.low)
+                             .arg(c.high);
+    if (!HasReview())
+        return text;
+    const QString review = c.reviewed > 0 ? texts::PointReview()
+                                                .arg(c.reviewFrom)
+                                                .arg(c.lastGame)
+                                                .arg(c.reviewed)
+                                                .arg(c.GivenAwayPerGame(), 0, 'f', 1)
+                                          : texts::PointNoReview().arg(c.reviewFrom).arg(c.lastGame);
+    return text + QLatin1Char('\n') + review;
 }
 
 void MoneyChartView::SetCursor(int column) {
@@ -319,9 +344,37 @@ int MoneyChartView::Columns() const {
     return std::max(1, static_cast<int>(PlotArea().width() * devicePixelRatioF()));
 }
 
+namespace {
+
+// The strip of the review: a quarter of the height, never less than room for its caption and a
+// line; a caption's height between it and the money.
+QRect Whole(const QRect& rect, int amountRoom) {
+    return rect.adjusted(amountRoom + kLabelGap, kMarginTop, -kMarginRight, -kMarginBottom);
+}
+int StripHeight(const QRect& whole) {
+    return std::max(36, whole.height() / 4);
+}
+int StripGap() {
+    return QFontMetrics(LabelFont()).height() + 6;
+}
+
+} // namespace
+
+bool MoneyChartView::HasReview() const {
+    return hasReview_;
+}
+
 QRect MoneyChartView::PlotArea() const {
     // The amounts' room follows the language's way of writing yen.
-    return rect().adjusted(amountRoom_ + kLabelGap, kMarginTop, -kMarginRight, -kMarginBottom);
+    const QRect whole = Whole(rect(), amountRoom_);
+    return HasReview() ? whole.adjusted(0, 0, 0, -(StripHeight(whole) + StripGap())) : whole;
+}
+
+QRect MoneyChartView::ReviewArea() const {
+    if (!HasReview())
+        return {};
+    const QRect whole = Whole(rect(), amountRoom_);
+    return whole.adjusted(0, whole.height() - StripHeight(whole), 0, 0);
 }
 
 void MoneyChartView::resizeEvent(QResizeEvent*) {
@@ -358,17 +411,18 @@ void MoneyChartView::paintEvent(QPaintEvent*) {
                    Qt::AlignRight | Qt::AlignVCenter, texts::Yen().arg(amount));
     }
     const auto logicalX = [&](std::size_t column) { return ColumnX(column); };
+    const int axis = HasReview() ? ReviewArea().bottom() : plot.bottom(); // the games' numbers below it
     const int numberRoom = p.fontMetrics().horizontalAdvance(QString::number(chart_.games)) + 16;
     for (const std::int64_t game : RoundTicks(1, chart_.games, std::max(2, plot.width() / numberRoom))) {
         const auto column =
             static_cast<std::size_t>((game - 1) * static_cast<std::int64_t>(n) / chart_.games);
         const int tx = static_cast<int>(std::lround(logicalX(column)));
-        const QRect box(tx - numberRoom / 2, plot.bottom() + 3, numberRoom, lineHeight);
+        const QRect box(tx - numberRoom / 2, axis + 3, numberRoom, lineHeight);
         p.drawText(box.intersected(
                        QRect(plot.left() - kLabelGap, box.top(), plot.width() + 2 * kLabelGap, lineHeight)),
                    Qt::AlignCenter, QString::number(game));
     }
-    const QRect dates(plot.left(), plot.bottom() + 3 + lineHeight, plot.width(), lineHeight);
+    const QRect dates(plot.left(), axis + 3 + lineHeight, plot.width(), lineHeight);
     if (chart_.firstAt > 0) {
         p.drawText(dates, Qt::AlignLeft, Date(chart_.firstAt));
         p.drawText(dates, Qt::AlignRight, Date(chart_.lastAt));
@@ -418,7 +472,8 @@ void MoneyChartView::paintEvent(QPaintEvent*) {
     if (cursor_ >= 0 && static_cast<std::size_t>(cursor_) < chart_.columns.size()) {
         const double cx = centre(x(static_cast<std::size_t>(cursor_)), hair);
         p.setPen(QPen(Qt::white, hair));
-        p.drawLine(QPointF(cx, area.top()), QPointF(cx, area.bottom()));
+        p.drawLine(QPointF(cx, area.top()),
+                   QPointF(cx, HasReview() ? ReviewArea().bottom() * dpr : area.bottom()));
     }
 
     // Each column's extremes: upright on whole pixels, drawn without smoothing (which costs as much
@@ -455,6 +510,80 @@ void MoneyChartView::paintEvent(QPaintEvent*) {
             p.drawPoint(QPointF(cx, y(col.close)));
         }
     }
+    p.restore();
+    if (HasReview())
+        PaintReview(p, dpr, hair);
+}
+
+void MoneyChartView::PaintReview(QPainter& p, double dpr, int hair) const {
+    const QRect strip = ReviewArea();
+    const auto n = static_cast<double>(chart_.columns.size());
+    double most = 0;
+    for (const ChartColumn& c : chart_.columns)
+        if (c.reviewed > 0)
+            most = std::max(most, c.GivenAwayPerGame());
+    // Its scale from nothing given away to the round amount (1, 2 or 5 times a power of ten) at or
+    // above the most.
+    double high = 1;
+    for (double power = 1; high < most; power *= 10)
+        for (const double round : {power, 2 * power, 5 * power})
+            if (high < most)
+                high = round;
+
+    // The writing: its caption above it in its colour, the scale's ends beside it in grey.
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setFont(LabelFont());
+    const int lineHeight = p.fontMetrics().height();
+    p.setPen(GivenAwayColour());
+    p.drawText(QRect(strip.left(), strip.top() - lineHeight - 3, strip.width(), lineHeight),
+               Qt::AlignLeft | Qt::AlignBottom, texts::KeyGivenAway());
+    p.setPen(QColor(kSilver));
+    for (const double amount : {0.0, high}) {
+        const int ty = amount == 0 ? strip.bottom() : strip.top();
+        p.drawText(QRect(0, ty - lineHeight / 2, strip.left() - kLabelGap, lineHeight),
+                   Qt::AlignRight | Qt::AlignVCenter, texts::Yen().arg(static_cast<std::int64_t>(amount)));
+    }
+
+    // The lines in device pixels, on whole pixels as the money's are.
+    p.save();
+    p.scale(1 / dpr, 1 / dpr);
+    const QRectF area(strip.left() * dpr, strip.top() * dpr, strip.width() * dpr, strip.height() * dpr);
+    p.setPen(QPen(QColor(kSilver), hair));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(QRectF(area).adjusted(-0.5 * hair, -0.5 * hair, 0.5 * hair, 0.5 * hair));
+    const auto x = [&](std::size_t column) {
+        return std::floor(area.left() + (n <= 1
+                                             ? area.width() / 2.0
+                                             : (area.width() - 1) * static_cast<double>(column) / (n - 1)));
+    };
+    const auto y = [&](double yen) { return area.top() + (high - yen) / high * (area.height() - 1); };
+    // Joined from column to column; a column with no game reviewed in its window leaves a gap. As
+    // thick as the key's sample (two hairs), drawn as hair-thin lines on whole pixels side by side:
+    // as sharp, and far cheaper than a smoothed wide line, which every game's repaint would pay.
+    const int thickness = LinePen(LineKind::GivenAway, GivenAwayColour(), hair).width();
+    p.setPen(QPen(GivenAwayColour(), 0));
+    p.setRenderHint(QPainter::Antialiasing, false);
+    QPolygonF run;
+    const auto flush = [&] {
+        for (int k = 0; k < thickness && !run.isEmpty(); ++k) {
+            const int below = k - thickness / 2; // device pixels below the line's own
+            const QPolygonF line = run.translated(0, below);
+            if (line.size() == 1)
+                p.drawPoint(line.front());
+            else
+                p.drawPolyline(line);
+        }
+        run.clear();
+    };
+    for (std::size_t c = 0; c < chart_.columns.size(); ++c) {
+        const ChartColumn& col = chart_.columns[c];
+        if (col.reviewed == 0) {
+            flush();
+            continue;
+        }
+        run << QPointF(x(c) + 0.5, std::floor(y(col.GivenAwayPerGame())) + 0.5);
+    }
+    flush();
     p.restore();
 }
 

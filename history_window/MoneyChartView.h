@@ -5,11 +5,14 @@
 // that they stay readable), jumps between visits dotted grey, and the NEW, LOAD and CLEAR moments
 // marked; round amounts of yen up the side, game numbers and the first and last dates along the
 // bottom. The pointer and the keyboard's cursor (arrow keys) tell the money of the games under them.
+// Below it, once any game was reviewed, the yen given away per game over time (the coach's review,
+// averaged over 100 games at least) on a scale of its own, in a colour no opponent has.
 // ChartKey draws each kind of line with the very pens of the chart, and each opponent's colour.
 
 #include "history/HistoryReader.h"
 
 #include <QColor>
+#include <QPainter>
 #include <QPen>
 #include <QWidget>
 
@@ -22,6 +25,8 @@ namespace varnok::history {
 // The chart's background, and each opponent's line colour on it.
 QColor ChartBackground();
 QColor OpponentColour(int opponent);
+// The line of the yen given away per game.
+QColor GivenAwayColour();
 // The width left of the plot for the highest and lowest money: the wider of the two written as the
 // screens' language writes yen, and never less than the chart's own margin.
 int AmountRoom(std::int64_t high, std::int64_t low);
@@ -30,7 +35,7 @@ double ContrastRatio(const QColor& a, const QColor& b);
 
 // The kinds of line the chart draws, and the pen of each (`hair`: a thin line's width in device
 // pixels); the key draws its samples with the same pens.
-enum class LineKind { Kept, LetGo, Undecided, Jump };
+enum class LineKind { Kept, LetGo, Undecided, Jump, GivenAway };
 LineKind KindOf(int kept);
 QPen LinePen(LineKind kind, const QColor& colour, int hair);
 // At most `most` round values (1, 2 or 5 times a power of ten apart) from `low` to `high`.
@@ -93,6 +98,11 @@ protected:
 
 private:
     QRect PlotArea() const;
+    // The strip of the yen given away per game below the money (empty when no game was reviewed),
+    // and its drawing.
+    QRect ReviewArea() const;
+    bool HasReview() const;
+    void PaintReview(QPainter& p, double dpr, int hair) const;
     // The column at a logical x, or -1; and the logical x of a column.
     int ColumnAt(double x) const;
     double ColumnX(std::size_t column) const;
@@ -100,6 +110,7 @@ private:
     Chart chart_;
     int columns_ = -1;
     bool counting_ = true;
+    bool hasReview_ = false; // a game of the chart was reviewed: the strip is drawn
     int amountRoom_ = AmountRoom(0, 0);
 };
 

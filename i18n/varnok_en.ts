@@ -629,6 +629,71 @@ The games are kept and written as soon as it can be.</translation>
         <comment>between verdicts</comment>
         <translation>; </translation>
     </message>
+    <message>
+        <source>1戦あたり逃した額（100戦以上の平均）</source>
+        <translation>Yen given away per game (mean of 100+ games)</translation>
+    </message>
+    <message>
+        <source>コーチの評価：%1〜%2戦目の評価した%3戦で、1戦あたり%4円を逃した</source>
+        <translation>Coach&apos;s review: %4 yen given away per game over the %3 games reviewed among games %1–%2</translation>
+    </message>
+    <message>
+        <source>コーチの評価：%1〜%2戦目には評価した戦がありません</source>
+        <translation>Coach&apos;s review: none of games %1–%2 was reviewed</translation>
+    </message>
+    <message>
+        <source>コーチの評価では、%1〜%2戦目の評価した%3戦で1戦あたり%4円を逃しています。</source>
+        <translation>By the coach&apos;s review, the %3 games reviewed among games %1–%2 gave away %4 yen per game.</translation>
+    </message>
+    <message>
+        <source>%1%2</source>
+        <comment>two sentences</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>評価できません（見たものが残っていません）</source>
+        <translation>Cannot be reviewed (what you saw was not kept)</translation>
+    </message>
+    <message>
+        <source>未評価の対戦を評価(&amp;V)</source>
+        <translation>Re&amp;view unreviewed games</translation>
+    </message>
+    <message>
+        <source>評価を止める(&amp;V)</source>
+        <translation>Stop re&amp;viewing</translation>
+    </message>
+    <message>
+        <source>評価していない対戦を探しています…</source>
+        <translation>Looking for games without a review…</translation>
+    </message>
+    <message>
+        <source>評価していない対戦はありません。</source>
+        <translation>Every game has a review.</translation>
+    </message>
+    <message>
+        <source>評価していない対戦を評価しています：%1／%2戦%3。</source>
+        <translation>Reviewing games without a review: %1 of %2%3.</translation>
+    </message>
+    <message>
+        <source>（残り約%1分）</source>
+        <translation> (about %1 min left)</translation>
+    </message>
+    <message>
+        <source>（残り時間を見積もっています）</source>
+        <translation> (estimating the time left)</translation>
+    </message>
+    <message>
+        <source>%1戦を評価しました。</source>
+        <translation>%1 games reviewed.</translation>
+    </message>
+    <message>
+        <source>評価を止めました。評価した%1戦は残り、続きはもう一度始めると評価します。</source>
+        <translation>Review stopped. The %1 games reviewed keep their review; start again to review the rest.</translation>
+    </message>
+    <message>
+        <source>見たものが残っていない%1戦は評価できません。</source>
+        <translation>%1 games cannot be reviewed: what you saw in them was not kept.</translation>
+    </message>
 </context>
 <context>
     <name>Lines</name>

@@ -481,6 +481,7 @@ bool TitleWindow::eventFilter(QObject* watched, QEvent* event) {
         if (event->type() == QEvent::FocusIn && highlight_ >= 0) { // Tab came here: no item is lit
             highlight_ = -1;
             PaintHighlight();
+            HideTitleMsgs(); // nor does its balloon stay
         }
         return QWidget::eventFilter(watched, event);
     }

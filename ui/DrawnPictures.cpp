@@ -4,16 +4,20 @@
 #include <QMetaObject>
 #include <QObject>
 #include <QPointer>
-#include <QThreadPool>
 
 #include <algorithm>
+#include <condition_variable>
 #include <cstdint>
+#include <deque>
 #include <map>
 #include <mutex>
+#include <thread>
 #include <vector>
 
 namespace varnok {
 namespace {
+
+using Waiters = std::vector<std::pair<QPointer<QObject>, std::function<void()>>>;
 
 // A drawing kept, and when it was last asked for.
 struct Kept {
@@ -25,17 +29,64 @@ struct Kept {
 // faces is drawn once it is shown, and at 3x each takes 2.7 MB. Those asked for longest ago go first.
 constexpr qsizetype kKeptBytes = qsizetype{32} * 1024 * 1024;
 
+// Everything the screens' thread and the drawing thread share, under one lock of our own: the jobs
+// and the finished drawings pass between them only here, never through Qt's queues.
 struct Drawings {
     std::mutex lock;
     std::vector<PictureDrawer> drawers;
     // By pixel scale, newest last: at most two scales are kept.
     std::vector<std::pair<double, std::map<QString, Kept>>> kept;
     std::uint64_t asks = 0;
-    std::map<std::pair<double, QString>, std::vector<std::pair<QPointer<QObject>, std::function<void()>>>>
-        pending;
-    QThreadPool workers;
+    std::map<std::pair<double, QString>, Waiters> pending;
+    Waiters toTell; // drawn, their receivers not told yet
 
-    Drawings() { workers.setMaxThreadCount(1); } // one core for the drawing, the other for the screens
+    // One thread draws, so that the other core is left to the screens.
+    std::thread worker;
+    std::deque<std::function<void()>> jobs;
+    bool busy = false;
+    bool stopping = false;
+    std::condition_variable wake; // a job or the stop
+    std::condition_variable idle; // no job left, none running
+
+    ~Drawings() { Stop(); }
+
+    void Start(std::function<void()> job) { // under `lock`
+        jobs.push_back(std::move(job));
+        if (!worker.joinable())
+            worker = std::thread([this] { Work(); });
+        wake.notify_one();
+    }
+
+    void Work() {
+        std::unique_lock held(lock);
+        for (;;) {
+            wake.wait(held, [this] { return stopping || !jobs.empty(); });
+            if (jobs.empty())
+                return; // stopping, every job done
+            std::function<void()> job = std::move(jobs.front());
+            jobs.pop_front();
+            busy = true;
+            held.unlock();
+            job();
+            held.lock();
+            busy = false;
+            if (jobs.empty())
+                idle.notify_all();
+        }
+    }
+
+    // Finishes the jobs given, then ends the thread; a later job starts it again.
+    void Stop() {
+        {
+            const std::lock_guard guard(lock);
+            stopping = true;
+        }
+        wake.notify_all();
+        if (worker.joinable())
+            worker.join();
+        const std::lock_guard guard(lock);
+        stopping = false;
+    }
 };
 
 Drawings& All() {
@@ -78,14 +129,14 @@ void Keep(Drawings& all, double scale, const QString& file, const QImage& drawn)
     }
 }
 
-// Whether the drawing of `file` at `scale` is no longer wanted: two other scales were asked for
-// since (a window dragged to a new size asks at every frame), and the drawing would go unkept. It
-// is forgotten with those who waited for it, who asked for another scale since.
 bool ScaleKept(const Drawings& all, double scale) {
     return std::any_of(all.kept.begin(), all.kept.end(),
                        [scale](const auto& kept) { return kept.first == scale; });
 }
 
+// Whether the drawing of `file` at `scale` is no longer wanted: two other scales were asked for
+// since (a window dragged to a new size asks at every frame), and the drawing would go unkept. It
+// is forgotten with those who waited for it, who asked for another scale since.
 bool Stale(Drawings& all, double scale, const QString& file) {
     const std::lock_guard guard(all.lock);
     if (ScaleKept(all, scale))
@@ -99,6 +150,23 @@ QImage Draw(const std::vector<PictureDrawer>& drawers, const QString& file, doub
         if (QImage drawn = drawer(file, scale); !drawn.isNull())
             return drawn;
     return {};
+}
+
+// On the screens' thread: tells the receivers of the drawings finished, those still there.
+void TellDrawn() {
+    Waiters told;
+    {
+        Drawings& all = All();
+        const std::lock_guard guard(all.lock);
+        told.swap(all.toTell);
+    }
+    for (auto& [who, call] : told)
+        if (who)
+            call();
+}
+
+void StopDrawing() {
+    All().Stop();
 }
 
 } // namespace
@@ -128,40 +196,37 @@ QImage DrawnPicture(const QString& file, double pixelScale, QObject* receiver, s
     waiting.emplace_back(receiver, std::move(ready));
     if (waiting.size() > 1)
         return {}; // already being drawn
-    // A drawing under way when the program ends is waited for while Qt is still whole: the painter's
-    // own thread pool goes with the process's static objects.
-    static const bool waitedForAtExit = (qAddPostRoutine(WaitForDrawnPictures), true);
-    (void)waitedForAtExit;
-    std::vector<PictureDrawer> drawers = all.drawers;
-    all.workers.start([drawers = std::move(drawers), file, pixelScale] {
+    // A drawing under way when the program ends is finished while Qt is still whole, and its thread
+    // ended before the static objects go.
+    static const bool stoppedAtExit = (qAddPostRoutine(StopDrawing), true);
+    (void)stoppedAtExit;
+    all.Start([drawers = all.drawers, file, pixelScale] {
         Drawings& done = All();
         if (Stale(done, pixelScale, file))
             return;
         const QImage drawn = Draw(drawers, file, pixelScale);
-        std::vector<std::pair<QPointer<QObject>, std::function<void()>>> told;
         {
             const std::lock_guard finished(done.lock);
-            told = std::move(done.pending[{pixelScale, file}]);
+            Waiters told = std::move(done.pending[{pixelScale, file}]);
             done.pending.erase({pixelScale, file});
             // Nothing drawn, or the windows left that size while it was drawn: nobody to tell.
             if (drawn.isNull() || !ScaleKept(done, pixelScale))
                 return;
             Keep(done, pixelScale, file, drawn);
+            for (auto& waiter : told)
+                done.toTell.push_back(std::move(waiter));
         }
-        for (auto& waiter : told) // asked on the screens' thread whether the receiver is still there
-            QMetaObject::invokeMethod(
-                QCoreApplication::instance(),
-                [who = waiter.first, call = std::move(waiter.second)] {
-                    if (who)
-                        call();
-                },
-                Qt::QueuedConnection);
+        // Only a call with nothing in it crosses Qt's queue; what it tells is taken under our lock.
+        if (QCoreApplication* app = QCoreApplication::instance())
+            QMetaObject::invokeMethod(app, &TellDrawn, Qt::QueuedConnection);
     });
     return {};
 }
 
 void WaitForDrawnPictures() {
-    All().workers.waitForDone();
+    Drawings& all = All();
+    std::unique_lock held(all.lock);
+    all.idle.wait(held, [&all] { return all.jobs.empty() && !all.busy; });
 }
 
 void ForgetDrawnPicture(const QString& file) {
@@ -172,8 +237,8 @@ void ForgetDrawnPicture(const QString& file) {
 }
 
 void ForgetDrawnPictures() {
+    WaitForDrawnPictures();
     Drawings& all = All();
-    all.workers.waitForDone();
     const std::lock_guard guard(all.lock);
     all.kept.clear();
 }

@@ -11,6 +11,7 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QApplication>
+#include <QFile>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -216,6 +217,44 @@ TEST_F(EnglishGame, NoJapaneseOnAnyScreenButTheMark) {
                                "table, stake", "table, draw", "table, after the draw", "table, showdown",
                                "results", "help", "About", "title, back from the table"})
         EXPECT_TRUE(seen.contains(QLatin1String(screen))) << "never looked at: " << screen;
+}
+
+// Guards the table's quiet mark of a journal that cannot write keeping the language it was first
+// shown in: switched to English on the title, the next table tells it in English.
+TEST_F(EnglishGame, JournalMarkFollowsTheLanguage) {
+    QTemporaryDir data;
+    QFile blocker(data.filePath(QStringLiteral("file"))); // a file where the journal's folder would be
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    program = std::make_unique<Program>(QStringLiteral(VARNOK_BIN_DIR), SettingsStore(config.path()));
+    program->KeepJournal(data.filePath(QStringLiteral("file/varnok/history.sqlite")).toStdString());
+    program->Start();
+    const auto markOnNewTable = [&]() -> QLabel* {
+        QWidget* title = program->title();
+        QTest::mouseClick(On(title, "lbl_Menu(0)"), Qt::LeftButton);
+        QTest::mouseClick(On(title, "lbl_Menu2(0)"), Qt::LeftButton);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        if (!program->table())
+            return nullptr;
+        auto* mark = On<QLabel>(program->table(), "lbl_Journal");
+        return QTest::qWaitFor(
+                   [&] { return (mark = On<QLabel>(program->table(), "lbl_Journal")) && mark->isVisible(); })
+                   ? mark
+                   : nullptr;
+    };
+    QLabel* mark = markOnNewTable();
+    ASSERT_NE(mark, nullptr);
+    EXPECT_TRUE(HasJapanese(mark->text())) << mark->text().toStdString();
+
+    Key(program->table(), Qt::Key_T);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    Key(program->title(), Qt::Key_L);
+    ASSERT_EQ(CurrentLanguage(), Language::English);
+    mark = markOnNewTable();
+    ASSERT_NE(mark, nullptr);
+    for (const QString& text :
+         {mark->text(), mark->toolTip(), mark->accessibleName(), mark->accessibleDescription()})
+        EXPECT_FALSE(HasJapanese(text)) << text.toStdString();
 }
 
 // Guards the system's locale choosing the language: under any LANG the game starts in Japanese,

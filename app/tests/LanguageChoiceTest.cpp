@@ -5,6 +5,7 @@
 
 #include "i18n/Language.h"
 #include "store/PreferenceFile.h"
+#include "tests/support/PreferenceFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -20,41 +21,11 @@
 namespace varnok {
 namespace {
 
-// Every warning the code under test writes while it lives.
-class Warnings {
-public:
-    Warnings() { old_ = qInstallMessageHandler(&Warnings::Keep); }
-    ~Warnings() {
-        qInstallMessageHandler(old_);
-        Kept().clear();
-    }
-    Warnings(const Warnings&) = delete;
-    Warnings& operator=(const Warnings&) = delete;
-    const QStringList& all() const { return Kept(); }
+using Warnings = testing::CaughtWarnings;
 
-private:
-    static QStringList& Kept() {
-        static QStringList kept;
-        return kept;
-    }
-    static void Keep(QtMsgType, const QMessageLogContext&, const QString& message) { Kept() += message; }
-    QtMessageHandler old_ = nullptr;
-};
-
-struct ConfigFolder {
-    QTemporaryDir dir;
-    std::string Path() const { return LanguagePreferencePath(QFile::encodeName(dir.path()).toStdString()); }
-    QString Vk(const char* name) const { return dir.path() + QStringLiteral("/Vk/") + QLatin1String(name); }
-    void Put(const char* name, const QByteArray& bytes) const {
-        QDir().mkpath(dir.path() + QStringLiteral("/Vk"));
-        QFile file(Vk(name));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
-    }
-    QByteArray Get(const char* name) const {
-        QFile file(Vk(name));
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(none)");
-    }
+// The language file in a configuration folder of the test's own.
+struct ConfigFolder : testing::PreferenceFolder {
+    std::string Path() const { return LanguagePreferencePath(Root()); }
 };
 
 // Guards the order and the fall-backs: the command line beats the file (which it does not even read),

@@ -3,6 +3,8 @@
 #include "app/SoundChoice.h"
 #include "app/CommandLine.h"
 
+#include "tests/support/PreferenceFolder.h"
+
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -11,14 +13,6 @@
 
 namespace varnok {
 namespace {
-
-QStringList& Said() {
-    static QStringList said;
-    return said;
-}
-void Keep(QtMsgType, const QMessageLogContext&, const QString& message) {
-    Said() += message;
-}
 
 TEST(SoundChoice, KeptOrTheFirstStartsWithOneLineForADamagedFile) {
     const struct {
@@ -55,14 +49,12 @@ TEST(SoundChoice, KeptOrTheFirstStartsWithOneLineForADamagedFile) {
         put("sound", c.sound);
         put("volume", c.volume);
         const std::string folder = QFile::encodeName(config.path()).toStdString();
-        Said().clear();
-        const QtMessageHandler old = qInstallMessageHandler(&Keep);
+        const testing::CaughtWarnings said;
         const SoundChoice choice =
             StoredSoundChoice(SoundPreferencePath(folder), VolumePreferencePath(folder));
-        qInstallMessageHandler(old);
         EXPECT_EQ(choice.on, c.on) << c.name;
         EXPECT_EQ(choice.volume, c.level) << c.name;
-        EXPECT_EQ(Said().size(), c.lines) << c.name << ": " << Said().join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(said.size(), c.lines) << c.name << ": " << said.Joined().toStdString();
     }
 }
 

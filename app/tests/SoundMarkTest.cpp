@@ -4,6 +4,7 @@
 #include "app/Program.h"
 #include "app/PulseSound.h"
 #include "app/SoundChoice.h"
+#include "tests/support/PreferenceFolder.h"
 #include "title/TitleWindow.h"
 
 #include <gtest/gtest.h>
@@ -17,24 +18,16 @@
 #include <QTest>
 
 #include <memory>
+#include <optional>
 
 namespace varnok {
 namespace {
-
-// Every warning written while a test runs.
-QStringList& Said() {
-    static QStringList said;
-    return said;
-}
-void Keep(QtMsgType, const QMessageLogContext&, const QString& message) {
-    Said() += message;
-}
 
 struct SoundMark : ::testing::Test {
     QTemporaryDir config;
     QTemporaryDir noSounds; // a data folder without the sound files
     std::unique_ptr<Program> program;
-    QtMessageHandler oldHandler = nullptr;
+    std::optional<testing::CaughtWarnings> warnings; // while the program runs
 
     std::string Path(const char* name) const {
         return QFile::encodeName(config.path() + QStringLiteral("/Vk/") + QLatin1String(name)).toStdString();
@@ -45,8 +38,7 @@ struct SoundMark : ::testing::Test {
     }
     PulseSound* client = nullptr; // the program's
     void Launch(bool mutedForRun, const std::string& library = PulseSound::kLibraryFile) {
-        Said().clear();
-        oldHandler = qInstallMessageHandler(&Keep);
+        warnings.emplace();
         program = std::make_unique<Program>(QStringLiteral(VARNOK_BIN_DIR), SettingsStore(config.path()));
         Program* p = program.get();
         auto sound = std::make_unique<PulseSound>(
@@ -69,7 +61,7 @@ struct SoundMark : ::testing::Test {
     }
     void TearDown() override {
         program.reset();
-        qInstallMessageHandler(oldHandler);
+        warnings.reset();
     }
     QPushButton* Mark() const {
         return program->title()->findChild<QPushButton*>(QStringLiteral("cmd_Sound"));
@@ -120,9 +112,10 @@ TEST_F(SoundMark, MAndTheMarkAreKeptAndNoSoundIsSaidOnce) {
     Launch(false);
     WaitForUnavailable();
     EXPECT_EQ(Mark()->accessibleName(), QStringLiteral("音: 使えません"));
-    ASSERT_EQ(Said().size(), 1) << Said().join(QLatin1Char('\n')).toStdString();
-    EXPECT_TRUE(Said()[0].contains(QStringLiteral("音が出せません")));
-    EXPECT_TRUE(Said()[0].contains(noSounds.path() + QStringLiteral("/deal.wav"))) << Said()[0].toStdString();
+    ASSERT_EQ(warnings->size(), 1) << warnings->Joined().toStdString();
+    EXPECT_TRUE(warnings->all()[0].contains(QStringLiteral("音が出せません")));
+    EXPECT_TRUE(warnings->all()[0].contains(noSounds.path() + QStringLiteral("/deal.wav")))
+        << warnings->all()[0].toStdString();
 
     EXPECT_EQ(program->soundState(), sound::SoundState::Unavailable);
     Key(Qt::Key_M);
@@ -135,7 +128,7 @@ TEST_F(SoundMark, MAndTheMarkAreKeptAndNoSoundIsSaidOnce) {
     EXPECT_EQ(Kept("volume"), "30\n");
     EXPECT_EQ(StoredSoundChoice(Path("sound"), Path("volume")).volume, 30);
     EXPECT_FALSE(StoredSoundChoice(Path("sound"), Path("volume")).on);
-    EXPECT_EQ(Said().size(), 1) << "nothing more on standard error";
+    EXPECT_EQ(warnings->size(), 1) << "nothing more on standard error";
 }
 
 // Guards --mute silencing one run without touching the kept choice.
@@ -164,14 +157,15 @@ TEST_F(SoundMark, NoClientLibraryIsSaidOnceAndPlaysSilent) {
         Launch(false, c.library);
         WaitForUnavailable();
         EXPECT_EQ(program->soundState(), sound::SoundState::Unavailable);
-        ASSERT_EQ(Said().size(), 1) << Said().join(QLatin1Char('\n')).toStdString();
-        EXPECT_TRUE(Said()[0].contains(QStringLiteral("音が出せません"))) << Said()[0].toStdString();
-        EXPECT_TRUE(Said()[0].contains(QLatin1String(c.said))) << Said()[0].toStdString();
+        ASSERT_EQ(warnings->size(), 1) << warnings->Joined().toStdString();
+        EXPECT_TRUE(warnings->all()[0].contains(QStringLiteral("音が出せません")))
+            << warnings->all()[0].toStdString();
+        EXPECT_TRUE(warnings->all()[0].contains(QLatin1String(c.said))) << warnings->all()[0].toStdString();
         client->Play(sound::Cue::Deal);
         Key(Qt::Key_M);
         Key(Qt::Key_M);
         client->Play(sound::Cue::Win);
-        EXPECT_EQ(Said().size(), 1) << "nothing more on standard error";
+        EXPECT_EQ(warnings->size(), 1) << "nothing more on standard error";
         TearDown(); // the client goes with the program
     }
 }

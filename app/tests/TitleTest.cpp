@@ -397,6 +397,7 @@ TEST_F(TitleScreen, ArrowsLightAnItemAndReturnChoosesIt) {
     EXPECT_TRUE(OnTitle("cmd_Language")->hasFocus()) << "Tab went on to the language mark";
     for (const char* item : {"lbl_Menu(0)", "lbl_Menu(1)", "lbl_Menu(2)"})
         EXPECT_EQ(colour(item), grey) << item << " lit beside the mark's focus";
+    EXPECT_FALSE(OnTitle("lbl_Msg(0)")->isVisible()) << "the balloon of an item no longer lit";
     Key(Qt::Key_Tab);
     EXPECT_TRUE(OnTitle("cmd_Sound")->hasFocus()) << "Tab went on to the sound mark";
     Key(Qt::Key_Tab); // past the volume, disabled with no sound to be had

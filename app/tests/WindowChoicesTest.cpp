@@ -3,6 +3,8 @@
 // that fails told and harmless; the table's kept place moved onto a screen that exists.
 #include "app/WindowChoices.h"
 
+#include "tests/support/PreferenceFolder.h"
+
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -15,26 +17,7 @@
 namespace varnok {
 namespace {
 
-struct Folder {
-    QTemporaryDir dir;
-    std::string Path() const { return QFile::encodeName(dir.path()).toStdString(); }
-    QString Vk(const char* name) const { return dir.path() + QStringLiteral("/Vk/") + QLatin1String(name); }
-    void Put(const char* name, const QByteArray& bytes) const {
-        QDir().mkpath(dir.path() + QStringLiteral("/Vk"));
-        QFile file(Vk(name));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
-    }
-    QByteArray Get(const char* name) const {
-        QFile file(Vk(name));
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(none)");
-    }
-};
-
-int warnings = 0;
-void Count(QtMsgType, const QMessageLogContext&, const QString&) {
-    ++warnings;
-}
+using Folder = testing::PreferenceFolder;
 
 // Guards each file being read for its own choice alone, and anything but a value of its own (another
 // zoom, a word for yes, a third number, binary bytes) taken as no choice with one message.
@@ -62,37 +45,33 @@ TEST(WindowChoices, EachFileItsOwnChoiceOddOnesRefused) {
     for (const auto& c : cases) {
         const Folder folder;
         folder.Put(c.file, c.bytes);
-        warnings = 0;
-        const QtMessageHandler old = qInstallMessageHandler(Count);
-        const WindowChoices read = ReadWindowChoices(folder.Path());
-        qInstallMessageHandler(old);
+        const testing::CaughtWarnings warnings;
+        const WindowChoices read = ReadWindowChoices(folder.Root());
         const std::string name = std::string(c.file) + ": " + c.bytes.toStdString();
         EXPECT_EQ(read.zoom, c.read.zoom) << name;
         EXPECT_EQ(read.maximised, c.read.maximised) << name;
         EXPECT_EQ(read.fullScreen, c.read.fullScreen) << name;
         EXPECT_EQ(read.tablePlace, c.read.tablePlace) << name;
-        EXPECT_EQ(warnings, c.messages) << name;
+        EXPECT_EQ(warnings.size(), c.messages) << name;
         EXPECT_EQ(folder.Get(c.file), c.bytes) << name << ": only read";
     }
 
     // Unreadable: a folder under the name.
     const Folder folder;
     QDir().mkpath(folder.Vk("zoom"));
-    warnings = 0;
-    const QtMessageHandler old = qInstallMessageHandler(Count);
-    EXPECT_EQ(ReadWindowChoices(folder.Path()).zoom, std::nullopt);
-    qInstallMessageHandler(old);
-    EXPECT_EQ(warnings, 1);
+    const testing::CaughtWarnings warnings;
+    EXPECT_EQ(ReadWindowChoices(folder.Root()).zoom, std::nullopt);
+    EXPECT_EQ(warnings.size(), 1);
 }
 
 // Guards the choices surviving a restart, and a write refused by the file-size limit (as a full disk
 // would) said once, leaving the old choice in place and no temporary file behind.
 TEST(WindowChoices, KeptForTheNextRunOrToldWhyNot) {
     const Folder folder;
-    EXPECT_TRUE(KeepZoom(folder.Path(), 2.5));
-    EXPECT_TRUE(KeepTableState(folder.Path(), true, false));
-    EXPECT_TRUE(KeepTablePlace(folder.Path(), QPoint(300, -20)));
-    const WindowChoices read = ReadWindowChoices(folder.Path());
+    EXPECT_TRUE(KeepZoom(folder.Root(), 2.5));
+    EXPECT_TRUE(KeepTableState(folder.Root(), true, false));
+    EXPECT_TRUE(KeepTablePlace(folder.Root(), QPoint(300, -20)));
+    const WindowChoices read = ReadWindowChoices(folder.Root());
     EXPECT_EQ(read.zoom, 2.5);
     EXPECT_TRUE(read.maximised);
     EXPECT_FALSE(read.fullScreen);
@@ -104,15 +83,13 @@ TEST(WindowChoices, KeptForTheNextRunOrToldWhyNot) {
     getrlimit(RLIMIT_FSIZE, &old);
     rlimit limited = old;
     limited.rlim_cur = 1;
-    warnings = 0;
-    const QtMessageHandler oldHandler = qInstallMessageHandler(Count);
+    const testing::CaughtWarnings warnings;
     setrlimit(RLIMIT_FSIZE, &limited);
-    const bool kept = KeepZoom(folder.Path(), 1.25);
+    const bool kept = KeepZoom(folder.Root(), 1.25);
     setrlimit(RLIMIT_FSIZE, &old);
-    qInstallMessageHandler(oldHandler);
     std::signal(SIGXFSZ, oldSignal);
     EXPECT_FALSE(kept);
-    EXPECT_EQ(warnings, 1);
+    EXPECT_EQ(warnings.size(), 1);
     EXPECT_EQ(folder.Get("zoom"), "2.5\n");
     EXPECT_EQ(QDir(folder.dir.path() + QStringLiteral("/Vk")).entryList(QDir::Files | QDir::Hidden).size(), 4)
         << "no temporary file left";

@@ -58,6 +58,34 @@ EndedGame AGame(int opponent, Amount before, Amount after, Ending ending = Endin
     return g;
 }
 
+// A review of one to three choices in whole and half yen (exact in any order of adding), now and
+// then one that gave nothing away.
+std::vector<GameVerdict> SomeVerdicts(std::mt19937& chance) {
+    std::vector<GameVerdict> verdicts(1 + chance() % 3);
+    for (std::size_t k = 0; k < verdicts.size(); ++k) {
+        verdicts[k].phase = static_cast<int>(k);
+        verdicts[k].bestValue = static_cast<double>(chance() % 40) / 2;
+        verdicts[k].value = verdicts[k].bestValue - static_cast<double>(chance() % 3 * (chance() % 30)) / 2;
+        verdicts[k].faceAfterDeal = 11;
+    }
+    return verdicts;
+}
+
+// A game reviewed long after it was written: one of those without a review, by chance (none left:
+// nothing).
+void ReviewLate(Journal& journal, const std::string& path, std::mt19937& chance) {
+    ASSERT_TRUE(journal.WaitIdle(10s));
+    const long long open = HistoryFolder::Number(
+        path, "SELECT COUNT(*) FROM games WHERE NOT EXISTS (SELECT 1 FROM verdicts WHERE game = games.id)");
+    if (open <= 0)
+        return;
+    const long long id = HistoryFolder::Number(
+        path, "SELECT id FROM games WHERE NOT EXISTS (SELECT 1 FROM verdicts WHERE game = games.id)"
+              " ORDER BY id LIMIT 1 OFFSET " +
+                  std::to_string(chance() % open));
+    journal.AddVerdicts(id, SomeVerdicts(chance));
+}
+
 std::vector<int> Marks(const std::string& path) {
     HistoryReader reader(path);
     std::vector<int> marks;
@@ -74,8 +102,9 @@ std::string Summaries(const std::string& path) {
     for (const char* sql :
          {"SELECT opponent, games, wins, losses, draws, folds, kept, net, pot, run, longest,"
           " best_score, best_code, best_hand FROM figures ORDER BY opponent",
-          "SELECT block, first_id, last_id, open, close, low, high, opponent, kept, jump"
-          " FROM chart_blocks ORDER BY block"}) {
+          "SELECT block, first_id, last_id, open, close, low, high, opponent, kept, jump,"
+          " COALESCE(reviewed, 0), COALESCE(given_away, 0) * 2"
+          " FROM chart_blocks LEFT JOIN review_blocks USING (block) ORDER BY block"}) {
         sqlite3_stmt* st = nullptr;
         sqlite3_prepare_v2(db, sql, -1, &st, nullptr);
         while (sqlite3_step(st) == SQLITE_ROW) {
@@ -96,6 +125,8 @@ std::string Summaries(const std::string& path) {
 struct Played {
     long long id, opponent, outcome, kept, before, after, pot;
     std::optional<long long> score, code, hand;
+    long long reviewed; // 1 when the coach reviewed it
+    double givenAway;
 };
 
 std::vector<Played> Games(const std::string& path) {
@@ -105,7 +136,9 @@ std::vector<Played> Games(const std::string& path) {
     sqlite3_stmt* st = nullptr;
     sqlite3_prepare_v2(db,
                        "SELECT id, opponent, outcome, kept, before, after,"
-                       " 2 * (ante + stake + opponent_raise + player_raise), score, code, hand"
+                       " 2 * (ante + stake + opponent_raise + player_raise), score, code, hand,"
+                       " (SELECT COUNT(*) > 0 FROM verdicts WHERE game = games.id),"
+                       " (SELECT TOTAL(MAX(0, best_value - value)) FROM verdicts WHERE game = games.id)"
                        " FROM games ORDER BY id",
                        -1, &st, nullptr);
     const auto optional = [&](int c) {
@@ -119,6 +152,8 @@ std::vector<Played> Games(const std::string& path) {
         p.score = optional(7);
         p.code = optional(8);
         p.hand = optional(9);
+        p.reviewed = sqlite3_column_int64(st, 10);
+        p.givenAway = sqlite3_column_double(st, 11);
         games.push_back(p);
     }
     sqlite3_finalize(st);
@@ -182,9 +217,16 @@ std::string FromScratch(const std::string& path) {
     for (std::size_t b = 0; b * kChartBlock < games.size(); ++b) {
         const std::size_t first = b * kChartBlock, last = std::min(games.size(), first + kChartBlock) - 1;
         const auto [low, high, jump] = Extremes(games, first, last);
+        long long reviewed = 0;
+        double givenAway = 0;
+        for (std::size_t i = first; i <= last; ++i) {
+            reviewed += games[i].reviewed;
+            givenAway += games[i].givenAway;
+        }
         out << b << ' ' << games[first].id << ' ' << games[last].id << ' ' << games[first].before << ' '
             << games[last].after << ' ' << low << ' ' << high << ' ' << games[last].opponent << ' '
-            << games[last].kept << ' ' << jump << " \n";
+            << games[last].kept << ' ' << jump << ' ' << reviewed << ' ' << std::llround(2 * givenAway)
+            << " \n";
     }
     out << "--\n";
     return out.str();
@@ -213,6 +255,21 @@ void ExpectChartTrue(const std::string& path, int width) {
         EXPECT_EQ(c.opponent, games[last].opponent);
         EXPECT_EQ(c.kept, games[last].kept);
         EXPECT_EQ(c.jump, jump);
+        // The review's window: back from the last game over 100 games and the column's own at least,
+        // rounded out to whole blocks only when the columns are read from the blocks.
+        const std::int64_t from = std::max<std::int64_t>(1, std::min(c.firstGame, c.lastGame - 99));
+        if (chart.games / kChartBlock >= width)
+            EXPECT_EQ(c.reviewFrom, (from - 1) / kChartBlock * kChartBlock + 1);
+        else
+            EXPECT_EQ(c.reviewFrom, from);
+        long long reviewed = 0;
+        double givenAway = 0;
+        for (auto i = static_cast<std::size_t>(c.reviewFrom - 1); i <= last; ++i) {
+            reviewed += games[i].reviewed;
+            givenAway += games[i].givenAway;
+        }
+        EXPECT_EQ(c.reviewed, reviewed);
+        EXPECT_DOUBLE_EQ(c.givenAway, givenAway);
         next = c.lastGame + 1;
     }
     EXPECT_EQ(next, chart.games + 1);
@@ -587,6 +644,7 @@ TEST(Journal, SummariesAgreeWithEveryGameCounted) {
         {"kept and let-go stretches", 400, 3, "SSTL", 20},
         {"NEW and CLEAR between games", 300, 2, "NCS", 15},
         {"forgotten, then played on", 300, 3, "SSSTF", 40},
+        {"games reviewed late", 300, 3, "RRRS", 10},
     };
     unsigned seed = 1;
     for (const Case& c : cases) {
@@ -621,6 +679,9 @@ TEST(Journal, SummariesAgreeWithEveryGameCounted) {
                     case 'F':
                         journal.Forget();
                         break;
+                    case 'R':
+                        ReviewLate(journal, folder.Journal(), chance);
+                        break;
                     }
                 }
                 const auto ending = static_cast<Ending>(1 + chance() % 4);
@@ -635,7 +696,13 @@ TEST(Journal, SummariesAgreeWithEveryGameCounted) {
                 g.score = static_cast<int>(chance() % 200);
                 g.code = g.score / 20;
                 g.hand[0].rank = static_cast<Flag>(1 + g.score % 13);
-                journal.AddGame(g);
+                if (chance() % 3 != 0) {
+                    const std::vector<GameVerdict> verdicts = SomeVerdicts(chance);
+                    journal.AddGame(
+                        g, [verdicts](const std::stop_token&) { return std::vector<GameVerdict>(verdicts); });
+                } else {
+                    journal.AddGame(g);
+                }
                 money = after;
             }
             journal.MarkKept(money);
@@ -647,7 +714,8 @@ TEST(Journal, SummariesAgreeWithEveryGameCounted) {
         for (const int width : {5, 37, 1000})
             ExpectChartTrue(folder.Journal(), width);
 
-        // The same games in a file of the version before: the migration builds the same summaries.
+        // The same games and reviews in a file of the version before: the migration builds the same
+        // summaries.
         const std::string older = folder.Path("older.sqlite");
         sqlite3* db = nullptr;
         ASSERT_EQ(sqlite3_open(older.c_str(), &db), SQLITE_OK);
@@ -656,7 +724,8 @@ TEST(Journal, SummariesAgreeWithEveryGameCounted) {
             "ATTACH '" + folder.Journal() +
             "' AS j; INSERT INTO games SELECT id, at, session, opponent, dealt, dealt_code,"
             " hand, code, shown, shown_code, ante, stake, opponent_raise, player_raise,"
-            " outcome, before, after, kept, score FROM j.games; DETACH j;";
+            " outcome, before, after, kept, score FROM j.games;"
+            " INSERT INTO verdicts SELECT * FROM j.verdicts ORDER BY game, step; DETACH j;";
         ASSERT_EQ(sqlite3_exec(db, copy.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
         ASSERT_EQ(Migrate(db), SQLITE_OK) << sqlite3_errmsg(db);
         sqlite3_close(db);
@@ -679,7 +748,8 @@ std::string Counts(const std::pair<std::vector<Figures>, Chart>& counts) {
         << ' ' << c.high << '\n';
     for (const ChartColumn& k : c.columns)
         out << k.open << ' ' << k.close << ' ' << k.low << ' ' << k.high << ' ' << k.opponent << ' ' << k.kept
-            << ' ' << k.firstGame << ' ' << k.lastGame << ' ' << k.jump << '\n';
+            << ' ' << k.firstGame << ' ' << k.lastGame << ' ' << k.jump << ' ' << k.reviewFrom << ' '
+            << k.reviewed << ' ' << k.givenAway << '\n';
     for (const ChartMark& m : c.marks)
         out << "mark " << m.kind << ' ' << m.column << '\n';
     return out.str();
@@ -690,13 +760,14 @@ std::string Counts(const std::pair<std::vector<Figures>, Chart>& counts) {
 // Guards against a window that drifts from the file while it follows the games one by one: a counting
 // that reads only what changed since the last (the games added, the stretches SAVE or the title
 // marked since) gives what a fresh counting gives, for a chart read from the games and one read from
-// the blocks, across the change from one to the other, after forgetting, and with another game
-// writing the same file.
+// the blocks, across the change from one to the other, after forgetting, with another game writing
+// the same file, and when older games are reviewed late (their pieces were read before).
 TEST(HistoryReader, CountingOnFromTheLastGivesWhatAFreshCountingGives) {
     struct Case {
         const char* name;
         const char* steps; // g a game, o another game's game, S SAVE, T title, O the other's SAVE,
-                           // N NEW, C CLEAR, F forget; a step is counted after each letter
+                           // N NEW, C CLEAR, F forget, R an older game reviewed late; a step is
+                           // counted after each letter
     };
     const Case cases[] = {
         {"the first game, then one against each opponent", "gggg"},
@@ -704,6 +775,7 @@ TEST(HistoryReader, CountingOnFromTheLastGivesWhatAFreshCountingGives) {
         {"NEW and CLEAR between games", "ggNgggCggg"},
         {"another game's games and marks", "ggoogoOggoS"},
         {"forgotten, then played on", "gggSggFgggTgg"},
+        {"older games reviewed late", "ggggRgRRggRoR"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -724,7 +796,13 @@ TEST(HistoryReader, CountingOnFromTheLastGivesWhatAFreshCountingGives) {
                 EndedGame g = AGame(games % 3, money, after, ending);
                 g.stake = games % 5 == 0 ? 10 + games : 10; // now and then a new biggest pot
                 g.score = static_cast<int>(chance() % 200);
-                j.AddGame(g);
+                if (chance() % 3 != 0) {
+                    const std::vector<GameVerdict> verdicts = SomeVerdicts(chance);
+                    j.AddGame(
+                        g, [verdicts](const std::stop_token&) { return std::vector<GameVerdict>(verdicts); });
+                } else {
+                    j.AddGame(g);
+                }
                 money = after;
             }
         };
@@ -755,6 +833,9 @@ TEST(HistoryReader, CountingOnFromTheLastGivesWhatAFreshCountingGives) {
                 break;
             case 'F':
                 journal.Forget();
+                break;
+            case 'R':
+                ReviewLate(journal, folder.Journal(), chance);
                 break;
             }
             ASSERT_TRUE(journal.WaitIdle(10s));

@@ -60,14 +60,19 @@ bool Exists(const std::string& path) {
     return ::lstat(path.c_str(), &st) == 0;
 }
 
-// Plays `games` games into a journal at `path` and ends it; what its end said.
+// Plays `games` games into a journal at `path` and ends it; what its end said. Each game comes with
+// what was seen at its one choice, for a later review.
 JournalStatus Play(const std::string& path, int games, std::vector<std::string> waitingFolders = {}) {
     JournalOptions options;
     options.retry = 20ms;
     options.waitingFolders = std::move(waitingFolders);
     Journal journal(path, options);
+    GameVerdict seen;
+    seen.money = 90;
+    seen.faceAfterDeal = 23;
+    seen.raiseFace = 11;
     for (int n = 0; n < games; ++n)
-        journal.AddGame(AGame(n));
+        journal.AddGame(AGame(n), {}, {seen});
     journal.WaitIdle(1s);
     return journal.Finish();
 }
@@ -213,6 +218,11 @@ TEST(NothingLost, FaultsOfModesAndFoldersAsNobody) {
              HistoryFolder::Write(closed.waitingFile, copy);
              c.Equal(Play(path, 0, {state}).takenIn, 0u, "taken in again");
              c.Equal(Games(path), 3, "games");
+             // What was seen at their choices came with them: they can be reviewed later.
+             c.Equal(HistoryFolder::Number(path,
+                                           "SELECT COUNT(*) FROM choices WHERE money = 90 AND face_deal = 23"
+                                           " AND face_exchange IS NULL AND raise_face = 11"),
+                     3LL, "choices kept");
              return c.Failed();
          }},
         {"no folder can keep them: said at the end",

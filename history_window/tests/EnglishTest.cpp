@@ -61,7 +61,8 @@ Fit WidthOnly(Fit fit) {
     return fit;
 }
 
-// Games at the extremes: every opponent, every ending, the largest amounts and a hidden hand.
+// Games at the extremes: every opponent, every ending, the largest amounts and a hidden hand; the
+// last four reviewed, each giving away more yen than any money holds.
 void Play(Journal& journal) {
     const Ending endings[] = {Ending::PlayerWon, Ending::OpponentWon, Ending::Draw, Ending::Fold};
     for (int k = 0; k < 8; ++k) {
@@ -80,7 +81,13 @@ void Play(Journal& journal) {
         g.ending = endings[k % 4];
         g.before = k % 2 ? kLeast : kMost;
         g.after = k % 2 ? kMost : kLeast;
-        journal.AddGame(g);
+        if (k >= 4) {
+            GameVerdict v;
+            v.bestValue = 1e10;
+            journal.AddGame(g, [v](const std::stop_token&) { return std::vector<GameVerdict>{v}; });
+        } else {
+            journal.AddGame(g);
+        }
         if (k == 3)
             journal.MarkKept(kMost); // four games kept, two let go at the title, two still open
         if (k == 5)
@@ -213,7 +220,12 @@ TEST_P(InLanguage, HistoryWindowShowsEveryTextWhole) {
         shown << text;
     }
     shown << texts::AxisGames().arg(std::numeric_limits<int>::max()) << chart->accessibleName()
-          << chart->accessibleDescription() << chart->ColumnText(0) << texts::PointMany();
+          << chart->accessibleDescription() << chart->ColumnText(0) << texts::PointMany()
+          << chart->ColumnText(chart->CurrentChart().columns.size() - 1);
+    // The caption of the line of the yen given away, above it across the plot at its narrowest.
+    ExpectFit(GetParam() == Language::English, texts::KeyGivenAway(),
+              varnok::testing::FitInBox(small, QRect(0, 0, chart->minimumWidth() - AmountRoom(0, 0) - 16, 99),
+                                        Qt::AlignLeft, texts::KeyGivenAway()));
     // The key writes every kind of line and every opponent on its own widget, at least as wide as it
     // asks to be.
     const auto* key = window.findChild<ChartKey*>(QStringLiteral("pic_ChartKey"));
@@ -244,6 +256,29 @@ TEST_P(InLanguage, HistoryWindowShowsEveryTextWhole) {
                   WidthOnly(varnok::testing::FitInLabel(*status, text)));
         shown << text;
     }
+    // The review of games without one: its command both ways, and each line it shows as it goes, with
+    // the most games it takes and the longest wait.
+    auto* reviewLine = window.findChild<QLabel*>(QStringLiteral("lbl_Review"));
+    reviewLine->show();
+    QApplication::processEvents();
+    const QString cannot = texts::ReviewCannot().arg(1000);
+    for (const QString& text :
+         {texts::ReviewSearching(), texts::ReviewNothing(),
+          texts::TwoSentences().arg(
+              texts::ReviewRunning().arg(999).arg(1000).arg(texts::ReviewLeft().arg(kMost)), cannot),
+          texts::TwoSentences().arg(texts::ReviewRunning().arg(0).arg(1000).arg(texts::ReviewEstimating()),
+                                    cannot),
+          texts::TwoSentences().arg(texts::ReviewDone().arg(1000), cannot),
+          texts::TwoSentences().arg(texts::ReviewStopped().arg(999), cannot)}) {
+        reviewLine->setText(text);
+        ExpectFit(GetParam() == Language::English, text,
+                  WidthOnly(varnok::testing::FitInLabel(*reviewLine, text)));
+        shown << text;
+    }
+    const auto* reviewCommand = window.findChild<QAbstractButton*>(QStringLiteral("cmd_Review"));
+    ExpectFit(GetParam() == Language::English, texts::ReviewStop(),
+              varnok::testing::FitInButton(*reviewCommand, texts::ReviewStop()));
+    shown << texts::ReviewStop();
     // Qt's own dialogs (the export's) speak the game's language.
     const QString cancel = QCoreApplication::translate("QPlatformTheme", "Cancel");
     EXPECT_EQ(cancel == QStringLiteral("Cancel"), GetParam() == Language::English) << cancel.toStdString();

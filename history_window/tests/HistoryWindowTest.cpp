@@ -2,9 +2,12 @@
 // clicks, some saved and some not, appear with their marks.
 #include "tests/support/HistoryFolder.h"
 
+#include "app/JournalLog.h"
 #include "app/Program.h"
+#include "history/GameInsert.h"
 #include "history/HandCodec.h"
 #include "history/HistoryReader.h"
+#include "history/Schema.h"
 #include "history_window/GamesTable.h"
 #include "history_window/HistoryTexts.h"
 #include "history_window/HistoryWindow.h"
@@ -32,6 +35,9 @@
 #include <QTimer>
 #include <QToolTip>
 
+#include <sqlite3.h>
+
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -312,7 +318,7 @@ TEST(HistoryWindow, SaysHowManyGamesWaitForTheLock) {
 // column of pixels per column at the screen's real pixel ratio (run again at scale 2).
 TEST(HistoryWindow, LooksAsTheTableAndRingsTheFocus) {
     const HistoryFolder folder;
-    ASSERT_EQ(GenerateHistory(folder.Journal(), 300, 3), "");
+    ASSERT_EQ(GenerateHistory(folder.Journal(), 300, 3, true), "");
     HistoryWindow window(nullptr, folder.Journal());
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
@@ -324,6 +330,19 @@ TEST(HistoryWindow, LooksAsTheTableAndRingsTheFocus) {
     auto* chart = window.findChild<MoneyChartView*>(QStringLiteral("pic_Chart"));
     EXPECT_EQ(chart->Columns(), qRound((chart->width() - 80) * chart->devicePixelRatioF()));
     EXPECT_EQ(chart->CurrentChart().columns.size(), std::min<std::size_t>(300, chart->Columns()));
+    // The games were reviewed: the line of the yen given away is in the key, the pointer's text and
+    // the summary the screen reader reads, with the figures of the last 100 games.
+    const ChartColumn& last = chart->CurrentChart().columns.back();
+    EXPECT_EQ(last.reviewFrom, 201);
+    EXPECT_EQ(last.reviewed, 100);
+    const QString review =
+        texts::PointReview().arg(201).arg(300).arg(100).arg(last.GivenAwayPerGame(), 0, 'f', 1);
+    EXPECT_TRUE(chart->ColumnText(chart->CurrentChart().columns.size() - 1).endsWith(review));
+    EXPECT_TRUE(window.findChild<QWidget*>(QStringLiteral("pic_ChartKey"))
+                    ->accessibleDescription()
+                    .contains(texts::KeyGivenAway()));
+    EXPECT_TRUE(chart->accessibleDescription().endsWith(
+        texts::SummaryReview().arg(201).arg(300).arg(100).arg(last.GivenAwayPerGame(), 0, 'f', 1)));
 
     auto* ring = window.findChild<QWidget*>(QStringLiteral("focus_Ring"));
     ASSERT_NE(ring, nullptr);
@@ -375,6 +394,135 @@ TEST(HistoryWindow, ReviewSaysWhatEachChoiceGaveAway) {
         QStringLiteral(
             "賭け30円：最善、2枚交換：最善より−12円（最善は3枚交換）、降り：最善より−0円（最善はコール）"));
     EXPECT_EQ(ReviewText({}), QStringLiteral("評価なし"));
+}
+
+// Guards against games that cannot be reviewed after the fact, or are judged from less than the
+// player saw: a file of the version before reviews (what its games showed was never kept) is brought
+// up to date, and games kept without their review (as a waiting file or the program's end leaves
+// them) follow. The window's command, pressed by keyboard, reviews the newest of them with the very
+// verdicts the review at the game's end gives, says that the older ones cannot be reviewed, in its
+// line and in each game's row; pressed again it stops, and the games reviewed so far stay reviewed.
+TEST(HistoryWindow, ReviewsOlderGamesByCommandAndStopsWhenAsked) {
+    const HistoryFolder folder;
+    std::filesystem::create_directories(folder.Path("varnok"));
+    {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(folder.Journal().c_str(), &db), SQLITE_OK);
+        ASSERT_EQ(Migrate(db, 4), SQLITE_OK);
+        sqlite3_stmt* st = nullptr;
+        ASSERT_EQ(sqlite3_prepare_v2(db, kInsertGame, -1, &st, nullptr), SQLITE_OK);
+        for (int k = 0; k < 3; ++k) {
+            BindGame(st, AGame(k, 1000, 990, Ending::OpponentWon), k + 1, 7, 1);
+            ASSERT_EQ(sqlite3_step(st), SQLITE_DONE);
+            sqlite3_reset(st);
+        }
+        sqlite3_finalize(st);
+        sqlite3_close(db);
+    }
+    // The stake and the exchange of a game against ミルハ, as the table showed them.
+    EndedGame game = AGame(0, 1000, 980, Ending::OpponentWon);
+    game.ante = 10;
+    std::vector<coach::Choice> choices(2);
+    for (coach::Choice& c : choices) {
+        c.seen.opponent = 0;
+        c.seen.ante = 10;
+        for (int slot = 0; slot < kSlots; ++slot) {
+            const auto k = static_cast<std::size_t>(slot);
+            c.seen.dealt[slot] = c.seen.cards[slot] = {game.dealt[k].rank, game.dealt[k].suit};
+        }
+        c.seen.afterDeal = kSmiling;
+    }
+    choices[0].seen.phase = coach::Phase::Bet;
+    choices[0].seen.money = 990;
+    choices[0].chosen = {coach::Act::Bet, 10, 0};
+    choices[1].seen.phase = coach::Phase::Draw;
+    choices[1].seen.money = 980;
+    choices[1].seen.stake = 10;
+    choices[1].chosen = {coach::Act::Exchange, 0, 0b00011};
+    const std::stop_source never;
+    const std::vector<GameVerdict> atTheEnd = ReviewAside(choices, never.get_token());
+    ASSERT_EQ(atTheEnd.size(), 2u);
+
+    Journal journal(folder.Journal());
+    for (int k = 0; k < 2; ++k)
+        journal.AddGame(game, {}, SeenChoices(choices));
+    ASSERT_TRUE(journal.WaitIdle(10s));
+    HistoryWindow window(&journal, folder.Journal());
+    window.SetJudge(JudgeLater);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    auto* command = window.findChild<QPushButton*>(QStringLiteral("cmd_Review"));
+    auto* line = window.findChild<QLabel*>(QStringLiteral("lbl_Review"));
+    ASSERT_TRUE(command->isEnabled());
+    EXPECT_EQ(command->text(), texts::ReviewOlder());
+    command->setFocus();
+    QTest::keyClick(command, Qt::Key_Space);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.ReviewProgress().finished; }, 300000));
+    EXPECT_FALSE(window.ReviewProgress().cancelled);
+    EXPECT_EQ(window.ReviewProgress().found, 5);
+    EXPECT_EQ(window.ReviewProgress().reviewable, 2);
+    EXPECT_EQ(window.ReviewProgress().done, 2);
+    EXPECT_EQ(line->text(),
+              texts::TwoSentences().arg(texts::ReviewDone().arg(2), texts::ReviewCannot().arg(3)));
+    EXPECT_EQ(command->accessibleDescription(), line->text());
+    ASSERT_TRUE(journal.WaitIdle(10s));
+    {
+        HistoryReader reader(folder.Journal());
+        const std::vector<GameRow> rows = reader.LastGames(-1, 10);
+        ASSERT_EQ(rows.size(), 5u);
+        for (std::size_t r = 0; r < 2; ++r) {
+            ASSERT_EQ(rows[r].verdicts.size(), 2u);
+            for (std::size_t k = 0; k < 2; ++k) {
+                const GameVerdict &late = rows[r].verdicts[k], &now = atTheEnd[k];
+                EXPECT_EQ(late.act, now.act);
+                EXPECT_EQ(late.yen, now.yen);
+                EXPECT_EQ(late.exchange, now.exchange);
+                EXPECT_DOUBLE_EQ(late.value, now.value);
+                EXPECT_EQ(late.bestAct, now.bestAct);
+                EXPECT_EQ(late.bestExchange, now.bestExchange);
+                EXPECT_DOUBLE_EQ(late.bestValue, now.bestValue);
+            }
+        }
+        for (std::size_t r = 2; r < 5; ++r)
+            EXPECT_TRUE(rows[r].verdicts.empty() && !rows[r].seenKept);
+        EXPECT_EQ(reader.PlayerFigures().back().reviewed, 2);
+    }
+    window.Refresh(); // as the program has it do when the journal wrote
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.Counted(); }));
+    const QAbstractItemModel* shown = window.findChild<QTableView*>(QStringLiteral("tbl_Games"))->model();
+    EXPECT_EQ(shown->index(0, kReview).data().toString(), ReviewText(atTheEnd));
+    EXPECT_EQ(shown->index(4, kReview).data().toString(), texts::CannotReview());
+
+    // Three more kept without their review; the first judged at once, the next until stopped.
+    for (int k = 0; k < 3; ++k)
+        journal.AddGame(game, {}, SeenChoices(choices));
+    ASSERT_TRUE(journal.WaitIdle(10s));
+    std::atomic<int> judged{0};
+    window.SetJudge([&](const GameRow&, const std::atomic<bool>& cancel) {
+        if (judged++ == 0)
+            return std::vector<GameVerdict>(1);
+        while (!cancel)
+            std::this_thread::sleep_for(1ms);
+        return std::vector<GameVerdict>{};
+    });
+    QTest::keyClick(command, Qt::Key_Space);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.ReviewProgress().done == 1 && judged == 2; }, 60000));
+    EXPECT_TRUE(window.Reviewing());
+    EXPECT_EQ(command->text(), texts::ReviewStop());
+    Shot(&window, "history_review.png");
+    QTest::keyClick(command, Qt::Key_Space);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.ReviewProgress().finished; }, 60000));
+    EXPECT_TRUE(window.ReviewProgress().cancelled);
+    EXPECT_EQ(window.ReviewProgress().done, 1);
+    EXPECT_EQ(line->text().left(texts::ReviewStopped().arg(1).size()), texts::ReviewStopped().arg(1));
+    EXPECT_EQ(command->text(), texts::ReviewOlder());
+    ASSERT_TRUE(journal.WaitIdle(10s));
+    HistoryReader reader(folder.Journal());
+    const std::vector<GameRow> rows = reader.LastGames(-1, 3);
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[0].verdicts.size(), 1u) << "the game finished before the stop stays reviewed";
+    for (std::size_t r = 1; r < 3; ++r)
+        EXPECT_TRUE(rows[r].verdicts.empty() && rows[r].seenKept) << "kept for the next review";
 }
 
 // Guards the journal's marks in the real program: ten games played by clicks, three saved, two left
@@ -438,8 +586,9 @@ TEST(HistoryRound, TenGamesPlayedAppearWithTheirMarks) {
     playOne();
     playOne();
     dismisser.stop();
-    // Each game waits for the coach's review of it, worked out at the lowest priority.
-    ASSERT_TRUE(program.journal()->WaitIdle(60s));
+    // Each game waits for the coach's review of it, worked out at the lowest priority: minutes under
+    // ThreadSanitizer on a loaded machine, and the wait ends as soon as the last is in.
+    ASSERT_TRUE(program.journal()->WaitIdle(240s));
     // Every game was reviewed from what the table showed: the stake bet, all five cards kept (CALL
     // at the exchange), then a call.
     for (const GameRow& row : HistoryReader(data.Journal()).LastGames(-1, 20)) {

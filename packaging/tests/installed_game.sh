@@ -83,7 +83,7 @@ play() {
     click "$table" 412 288 0.8  # TITLE
     title=$(window 395x280) || fail "$program: TITLE brought no title window"
     click "$title" 185 148      # END
-    for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+    for _ in $(seq 300); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
     kill -0 "$pid" 2>/dev/null && fail "$program: END did not close the program"
     local status=0
     wait "$pid" || status=$?

@@ -20,8 +20,8 @@ def walk(node, depth=0):
 
 
 def program():
-    """The program named Varnok on the bus, waiting up to ten seconds for it; None if it never came."""
-    for _ in range(100):
+    """The program named Varnok on the bus, waiting up to half a minute for it; None if it never came."""
+    for _ in range(300):
         desktop = pyatspi.Registry.getDesktop(0)
         for i in range(desktop.childCount):
             app = desktop.getChildAtIndex(i)

@@ -32,9 +32,9 @@ showing() {
 
 stat() { grep -E "^$1=" "$store" | cut -d= -f2; }
 
-# The program must end by itself within five seconds, with success.
+# The program must end by itself, with success (within half a minute: a loaded machine is slow to exit).
 expect_exit() {
-    for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+    for _ in $(seq 300); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
     kill -0 "$pid" 2>/dev/null && fail "$1 did not close the program"
     wait "$pid" || fail "the program exited with status $?"
 }

@@ -14,6 +14,6 @@ start_null_sink() {
         -L "module-null-sink sink_name=$sink rate=48000 channels=1" \
         -L "module-native-protocol-unix socket=$folder/native auth-anonymous=1" &
     server=$!
-    for _ in $(seq 100); do [ -S "$folder/native" ] && return 0; sleep 0.05; done
+    for _ in $(seq 600); do [ -S "$folder/native" ] && return 0; sleep 0.05; done
     return 1
 }

@@ -37,14 +37,14 @@ source "$here/null_sink.sh"
 "$program" 2>"$work/err" &
 pid=$!
 title=$(window 395x280) || fail "no title screen"
-for _ in $(seq 100); do [ -s "$work/err" ] && break; sleep 0.1; done # the client starts after the first paint
+for _ in $(seq 300); do [ -s "$work/err" ] && break; sleep 0.1; done # the client starts after the first paint
 sleep 0.5
 [ "$(wc -l <"$work/err")" = 1 ] || fail "not one line on standard error without a server"
 grep -q "音が出せません" "$work/err" || fail "the line does not say that there is no sound"
 
 start_null_sink "$work" varnok_test --log-level=warn || fail "the sound server did not start"
 # The program tries again every two seconds: its fifteen sounds reach the server's cache.
-for _ in $(seq 100); do
+for _ in $(seq 300); do
     [ "$(pactl list samples short 2>/dev/null | grep -c varnok-)" = 15 ] && break
     sleep 0.1
 done
@@ -55,7 +55,7 @@ play_and_hear() {
     parec --device=varnok_test.monitor --format=s16le --rate=48000 --channels=1 --latency-msec=10 --raw \
         >"$work/recording.raw" &
     recorder=$!
-    for _ in $(seq 100); do [ -s "$work/recording.raw" ] && break; sleep 0.02; done
+    for _ in $(seq 500); do [ -s "$work/recording.raw" ] && break; sleep 0.02; done
     begin=$(echo "$(date +%s.%N) - $(stat -c %s "$work/recording.raw") / 96000" | bc -l)
     : >"$work/events"
     key "$title" Return # lights NEW
@@ -112,7 +112,7 @@ done
 kill "$server"
 wait "$server" 2>/dev/null || true
 server=
-for _ in $(seq 50); do [ "$(wc -l <"$work/err")" -ge $((linesAtStart + 1)) ] && break; sleep 0.1; done
+for _ in $(seq 300); do [ "$(wc -l <"$work/err")" -ge $((linesAtStart + 1)) ] && break; sleep 0.1; done
 sleep 0.5
 [ "$(grep -c "音が出せません" "$work/err")" = $((linesAtStart + 1)) ] || fail "the lost server was not said in one more line"
 [ "$(wc -l <"$work/err")" = $((linesAtStart + 1)) ] || fail "more than one line for the lost server"

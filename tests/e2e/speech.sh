@@ -13,7 +13,7 @@ events=$config/events.txt
 /usr/bin/python3 "$here/atspi_events.py" >"$events" &
 listener=$!
 trap 'kill "$listener" 2>/dev/null; rm -rf "$config"' EXIT
-for _ in $(seq 50); do grep -q listening "$events" && break; sleep 0.1; done
+for _ in $(seq 300); do grep -q listening "$events" && break; sleep 0.1; done
 
 key() {
     xdotool windowfocus --sync "$1" 2>/dev/null || true

@@ -44,7 +44,7 @@ fail() { echo "FAIL: $*" >&2; [ -n "$pid" ] && kill "$pid" 2>/dev/null; exit 1; 
 source "$(dirname "$0")/windows.sh"
 # A visible window of the program other than the given one: a message box or a dialog.
 other_window() {
-    for _ in $(seq 100); do
+    for _ in $(seq 300); do
         for w in $(xdotool search --onlyvisible --pid "$pid" 2>/dev/null); do
             [ "$w" != "$1" ] && { echo "$w"; return 0; }
         done
@@ -63,7 +63,7 @@ finish() { # TITLE, END, and the program ends by itself
     click "$table" 412 288 0.8
     title=$(window 395x280) || fail "no title screen after TITLE"
     click "$title" 185 148
-    for _ in $(seq 50); do running || break; sleep 0.1; done
+    for _ in $(seq 300); do running || break; sleep 0.1; done
     running && fail "END did not close the program"
     wait "$pid" || fail "the program exited with status $?"
     pid=

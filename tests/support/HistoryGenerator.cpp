@@ -16,11 +16,15 @@ namespace {
 
 class Writer final : public GameLog {
 public:
-    explicit Writer(sqlite3* db) : db_(db) { sqlite3_prepare_v2(db_, kInsertGame, -1, &insert_, nullptr); }
+    explicit Writer(sqlite3* db) : db_(db) {
+        sqlite3_prepare_v2(db_, kInsertGame, -1, &insert_, nullptr);
+        sqlite3_prepare_v2(db_, kInsertVerdict, -1, &verdict_, nullptr);
+    }
     ~Writer() override { Finish(); }
     void Finish() {
         sqlite3_finalize(insert_);
-        insert_ = nullptr;
+        sqlite3_finalize(verdict_);
+        insert_ = verdict_ = nullptr;
     }
 
     void GameEnded(const EndedGame& g) override {
@@ -30,20 +34,41 @@ public:
             ++written;
         sqlite3_reset(st);
         sqlite3_clear_bindings(st);
+        // A review of its stake, exchange and call, as the coach's would look: most choices the best,
+        // now and then one that gave some yen away (not the coach's figures: too slow for millions).
+        const std::int64_t id = sqlite3_last_insert_rowid(db_);
+        for (int step = 0; reviewed && step < 3; ++step) {
+            GameVerdict v;
+            v.phase = step;
+            v.act = step;
+            v.bestAct = step;
+            v.bestValue = static_cast<double>(chance() % 400) - 200;
+            v.value = v.bestValue - (chance() % 4 == 0 ? static_cast<double>(chance() % 300) : 0.0);
+            v.cards = g.dealt;
+            v.money = g.before;
+            v.faceAfterDeal = 11;
+            BindVerdict(verdict_, v, id, step);
+            sqlite3_step(verdict_);
+            sqlite3_reset(verdict_);
+            sqlite3_clear_bindings(verdict_);
+        }
     }
     void Shortage(int, Amount, Amount) override {}
 
     std::int64_t at = 0, session = 1, written = 0;
+    bool reviewed = false;
+    std::mt19937_64 chance{1};
     int kept = 1;
 
 private:
     sqlite3* db_;
     sqlite3_stmt* insert_ = nullptr;
+    sqlite3_stmt* verdict_ = nullptr;
 };
 
 } // namespace
 
-std::string GenerateHistory(const std::string& path, std::int64_t games, std::uint64_t seed) {
+std::string GenerateHistory(const std::string& path, std::int64_t games, std::uint64_t seed, bool reviewed) {
     {
         Journal journal(path); // makes the folders and the tables, as the game would
         journal.AddMoment(MomentKind::New, -1, 100);
@@ -63,6 +88,7 @@ std::string GenerateHistory(const std::string& path, std::int64_t games, std::ui
     game.state.Money = 1000;
     HeadlessScreen screen(game.state);
     Writer writer(db);
+    writer.reviewed = reviewed;
     writer.at = static_cast<std::int64_t>(std::time(nullptr)) - games * 30;
     std::optional<HeadlessController> flow;
     std::int64_t stretchLeft = 0;

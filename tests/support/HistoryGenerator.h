@@ -8,7 +8,9 @@
 
 namespace varnok::history {
 
-// Appends `games` games to the journal at `path` (made when missing). Empty, or what failed.
-std::string GenerateHistory(const std::string& path, std::int64_t games, std::uint64_t seed);
+// Appends `games` games to the journal at `path` (made when missing), `reviewed`: each with a review
+// of three choices (made up, not the coach's). Empty, or what failed.
+std::string GenerateHistory(const std::string& path, std::int64_t games, std::uint64_t seed,
+                            bool reviewed = false);
 
 } // namespace varnok::history
