@@ -5,6 +5,7 @@
 #include "app/FontCheck.h"
 #include "app/FontHeadStart.h"
 #include "app/LanguageChoice.h"
+#include "app/MemoryReturn.h"
 #include "app/Program.h"
 #include "app/PulseSound.h"
 #include "app/ScreenReaderHeadStart.h"
@@ -24,6 +25,8 @@ int main(int argc, char* argv[]) {
     // Before anything can write: under a file-size limit, a warning to a full standard error file
     // must fail quietly rather than end the game (a SAVE refused so says so itself).
     std::signal(SIGXFSZ, SIG_IGN);
+    // Before the first thread: a picture freed at a large zoom leaves no resident pool behind.
+    varnok::ReturnLargeBlocksToSystem();
     // The command line before any window system: --help and --version work with no display.
     QStringList arguments;
     for (int i = 0; i < argc; ++i)

@@ -5,6 +5,7 @@
 #include <QPainter>
 
 #include <cmath>
+#include <utility>
 
 namespace varnok::art {
 namespace {
@@ -57,10 +58,11 @@ QImage RenderCharacter(int who, int eye, int mouth, double scale) {
             break;
         }
     }
-    return big
-        .scaled(static_cast<int>(std::lround(kWidth * scale)), static_cast<int>(std::lround(kHeight * scale)),
-                Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-        .convertToFormat(QImage::Format_ARGB32);
+    QImage figure = big.scaled(static_cast<int>(std::lround(kWidth * scale)),
+                               static_cast<int>(std::lround(kHeight * scale)), Qt::IgnoreAspectRatio,
+                               Qt::SmoothTransformation);
+    big = QImage(); // four times the figure's size at 1x, 36 times at 3x: gone before the next copy
+    return std::move(figure).convertToFormat(QImage::Format_ARGB32); // converted where it lies
 }
 
 } // namespace varnok::art

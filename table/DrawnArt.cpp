@@ -3,6 +3,7 @@
 #include "art/CardArt.h"
 #include "art/CharacterArt.h"
 #include "art/PortraitLooks.h"
+#include "art/TitleArt.h"
 #include "ui/DrawnPictures.h"
 
 #include <QPainter>
@@ -27,6 +28,8 @@ QImage Draw(const QString& file, double scale) {
     static const QRegularExpression portrait(QStringLiteral(R"(^portrait:(\d):(\d):(\d)$)"));
     if (const QRegularExpressionMatch face = portrait.match(file); face.hasMatch())
         return Portrait(face.captured(1).toInt(), face.captured(2).toInt(), face.captured(3).toInt(), scale);
+    if (file == QLatin1String(":/art/pointer_table.png"))
+        return art::RenderTablePointer(scale);
     const QRegularExpressionMatch match = card.match(file);
     if (!match.hasMatch())
         return {};

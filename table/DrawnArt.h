@@ -1,7 +1,7 @@
 #pragma once
 // The table's pictures drawn by the art's own code at run time, at any scale the 1x and 2x files do
-// not serve: the cards and their back by their file names in Dat/, and a portrait with any eye and
-// mouth by a name of its own (PortraitKey).
+// not serve: the cards and their back by their file names in Dat/, the balloon's pointer by its
+// resource name, and a portrait with any eye and mouth by a name of its own (PortraitKey).
 
 #include <QString>
 

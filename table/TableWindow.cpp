@@ -24,6 +24,7 @@
 #include "ui/Palette.h"
 #include "ui/PictureLabel.h"
 #include "ui/RoundedShape.h"
+#include "ui/ScaledPicture.h"
 #include "ui/WindowIcon.h"
 #include "ui/WindowScale.h"
 #include "ui/ZoomSteps.h"
@@ -693,6 +694,7 @@ void TableWindow::ShowFace(int opponent, Face face) {
     if (!IsOpponent(opponent))
         return;
     face_ = {opponent, face};
+    composedFace_ = QImage(); // a face shown is read from its files again
     observer_->Face(face);
     DrawFace();
 }
@@ -705,11 +707,14 @@ void TableWindow::DrawFace() {
     if (!FilesServe(ratio * ScaleOf(this))) {
         QPointer<TableWindow> self(this);
         const ShownFace asked = face_;
-        QImage drawn = DrawnPicture(PortraitKey(face_.opponent, face_.face.eye, face_.face.mouth),
-                                    ratio * ScaleOf(this), this, [self, asked] {
+        const double pixelScale = ratio * ScaleOf(this);
+        QImage drawn = DrawnPicture(PortraitKey(face_.opponent, face_.face.eye, face_.face.mouth), pixelScale,
+                                    this, [self, asked, pixelScale] {
+                                        // Neither another face nor a size left since is drawn again.
                                         if (self && self->face_.opponent == asked.opponent &&
                                             self->face_.face.eye == asked.face.eye &&
-                                            self->face_.face.mouth == asked.face.mouth)
+                                            self->face_.face.mouth == asked.face.mouth &&
+                                            self->devicePixelRatioF() * ScaleOf(self) == pixelScale)
                                             self->DrawFace();
                                     });
         if (!drawn.isNull()) {
@@ -719,14 +724,20 @@ void TableWindow::DrawFace() {
             return;
         }
     }
-    // Read again on every call, at the scale of the screen the window is on now.
-    const PortraitPictures pictures = LoadPortraitPictures(folder_, face_.opponent, devicePixelRatioF());
-    QImage portrait =
-        ComposePortrait(pictures.file, kPortraits[static_cast<std::size_t>(face_.opponent)], pictures.eyes,
-                        pictures.mouth, face_.face.eye, face_.face.mouth, pictures.scale);
-    portrait.setDevicePixelRatio(pictures.scale); // the same 250 x 300 on the table at either scale
+    // Read when shown, at the scale of the screen the window is on now; a face read at the other file
+    // scale does as well while it only stands in for the drawing.
+    const int fileScale = PictureScale(ratio * ScaleOf(this));
+    if (composedFace_.isNull() || (composedScale_ != fileScale && FilesServe(ratio * ScaleOf(this)))) {
+        const PortraitPictures pictures =
+            LoadPortraitPictures(folder_, face_.opponent, ratio * ScaleOf(this));
+        composedFace_ =
+            ComposePortrait(pictures.file, kPortraits[static_cast<std::size_t>(face_.opponent)],
+                            pictures.eyes, pictures.mouth, face_.face.eye, face_.face.mouth, pictures.scale);
+        composedFace_.setDevicePixelRatio(pictures.scale); // the same 250 x 300 on the table at either scale
+        composedScale_ = fileScale;
+    }
     // One step: no half-drawn face.
-    portrait_->setPixmap(QPixmap::fromImage(PictureAtScale(portrait, ScaleOf(this), devicePixelRatioF())));
+    portrait_->setPixmap(QPixmap::fromImage(PictureAtScale(composedFace_, ScaleOf(this), ratio)));
     portrait_->setAccessibleName(OpponentName(face_.opponent));
 }
 

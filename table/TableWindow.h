@@ -185,6 +185,10 @@ private:
         int opponent = -1;
         Face face;
     } face_; // the last face shown, drawn again when the window changes its pixel ratio
+    // That face as composed from its files at the file scale it was read at (1 or 2), kept while
+    // the face is on show: a resize resamples it rather than reading three files again every frame.
+    QImage composedFace_;
+    int composedScale_ = 0;
 };
 
 } // namespace varnok

@@ -279,6 +279,12 @@ TitleWindow::TitleWindow(Game& game, const std::function<void()>& loadStep, QWid
     loadStep();
 }
 
+TitleWindow::~TitleWindow() {
+    ForgetDrawnPicture(kPicture);
+    for (int i = 0; i < 2; ++i)
+        ForgetDrawnPicture(QStringLiteral(":/art/pointer_title%1.png").arg(i));
+}
+
 void TitleWindow::Retranslate() {
     setAccessibleName(Tr(kScreenName));
     const std::array<QString, 3> names = OpponentNames();
@@ -353,12 +359,6 @@ bool TitleWindow::event(QEvent* event) {
 void TitleWindow::paintEvent(QPaintEvent*) {
     // Either picture covers the same 395 x 280: the 2x one carries its ratio. Each is read when first
     // shown, so the first paint reads only the one it shows.
-    const int scale = PictureScale(devicePixelRatioF() * ScaleOf(this));
-    QImage& picture = pictures_[scale - 1];
-    if (picture.isNull() && scale == pictureAheadScale_ && pictureAhead_.valid())
-        picture = pictureAhead_.get();
-    if (picture.isNull())
-        picture = LoadPicture(kPicture, scale);
     QPainter painter(this);
     const double pixelScale = devicePixelRatioF() * ScaleOf(this);
     // At a scale the files do not serve, the picture drawn at its own pixels once a worker has drawn
@@ -367,13 +367,15 @@ void TitleWindow::paintEvent(QPaintEvent*) {
     if (!FilesServe(pixelScale))
         drawn = DrawnPicture(kPicture, pixelScale, this, [this] { update(); });
     if (!drawn.isNull()) {
+        zoomed_ = QImage(); // the stand-in goes once the drawing is on show
         drawn.setDevicePixelRatio(devicePixelRatioF());
         painter.drawImage(QPointF(0, 0), drawn);
     } else if (ScaleOf(this) == 1.0) {
-        painter.drawImage(QPointF(0, 0), picture);
+        painter.drawImage(QPointF(0, 0), FilePicture(PictureScale(pixelScale)));
     } else {
         if (zoomed_.isNull())
-            zoomed_ = PictureAtScale(picture, ScaleOf(this), devicePixelRatioF());
+            zoomed_ =
+                PictureAtScale(FilePicture(PictureScale(pixelScale)), ScaleOf(this), devicePixelRatioF());
         painter.drawImage(QPointF(0, 0), zoomed_);
     }
     if (highlight_ >= 0) {
@@ -389,6 +391,15 @@ void TitleWindow::paintEvent(QPaintEvent*) {
         QMetaObject::invokeMethod(this, "SetIcon", Qt::QueuedConnection);
         QMetaObject::invokeMethod(this, "FitOpponentList", Qt::QueuedConnection);
     }
+}
+
+const QImage& TitleWindow::FilePicture(int scale) {
+    QImage& picture = pictures_[static_cast<std::size_t>(scale - 1)];
+    if (picture.isNull() && scale == pictureAheadScale_ && pictureAhead_.valid())
+        picture = pictureAhead_.get();
+    if (picture.isNull())
+        picture = LoadPicture(kPicture, scale);
+    return picture;
 }
 
 void TitleWindow::SetIcon() {

@@ -26,6 +26,8 @@ class TitleWindow : public QWidget {
 public:
     // `loadStep` runs once as the screen loads: it seeds the chance and reads the saved game.
     TitleWindow(Game& game, const std::function<void()>& loadStep, QWidget* parent = nullptr);
+    // Lets the pictures drawn for the zoom go: the table needs none of them.
+    ~TitleWindow() override;
 
     // The caption of the rank label, shown when the player comes back from the table.
     void ShowRank(const QString& caption);
@@ -74,6 +76,8 @@ private:
     void Choose(int item);
     void MoveHighlight(int step);
     void PaintHighlight();
+    // The title picture from its file at `scale` (1 or 2), read when first asked for.
+    const QImage& FilePicture(int scale);
 
     Game& game_;
     std::array<QImage, 2> pictures_;   // the title picture at 1x and 2x, shown as the screen's ratio asks

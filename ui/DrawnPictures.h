@@ -4,7 +4,7 @@
 // a picture (the table, for the cards) hands the drawer in, keyed by the picture's 1x file name. The
 // drawing runs on a worker thread; until it is ready the screens show the nearest file resampled.
 // The drawings of the current and the previous pixel scale are kept, so that a step back is at once
-// sharp; older ones go.
+// sharp; older ones go, and so do those asked for longest ago once all take more than 32 MB.
 
 #include <QImage>
 #include <QString>
@@ -27,6 +27,9 @@ bool FilesServe(double pixelScale);
 // now unless already under way); then `ready` is called on `receiver`'s thread, unless `receiver`
 // is gone. Null at once, and nothing started, when no drawer draws `file`.
 QImage DrawnPicture(const QString& file, double pixelScale, QObject* receiver, std::function<void()> ready);
+
+// Forgets the drawings of `file` at every scale: a window that closes lets its pictures go.
+void ForgetDrawnPicture(const QString& file);
 
 // Waits until every drawing started has finished; forgets every drawing kept (tests and benchmarks).
 void WaitForDrawnPictures();

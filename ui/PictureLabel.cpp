@@ -5,6 +5,7 @@
 #include "ui/WindowScale.h"
 
 #include <QEvent>
+#include <QImage>
 #include <QLabel>
 #include <QPointer>
 #include <QVariant>
@@ -13,6 +14,23 @@ namespace varnok {
 namespace {
 
 constexpr char kPictureFile[] = "varnokPictureFile";
+// The file's picture as last read, and the file scale (1 or 2) it was read at: a resize resamples it
+// instead of reading the file again at every frame of a drag.
+constexpr char kPictureRead[] = "varnokPictureRead";
+constexpr char kPictureReadScale[] = "varnokPictureReadScale";
+
+// The file's picture for `pixelScale`: the one read before when it was read at that file scale, or at
+// any when it only stands in until the drawing at the label's pixels comes.
+QImage FilePicture(QLabel* label, const QString& file, double pixelScale, bool standIn) {
+    const int scale = PictureScale(pixelScale);
+    const int read = label->property(kPictureReadScale).toInt();
+    if (read == scale || (standIn && read > 0))
+        return label->property(kPictureRead).value<QImage>();
+    QImage picture = LoadPicture(file, pixelScale);
+    label->setProperty(kPictureRead, picture);
+    label->setProperty(kPictureReadScale, scale);
+    return picture;
+}
 
 void Load(QLabel* label, const QString& file) {
     if (file.isEmpty()) {
@@ -25,8 +43,10 @@ void Load(QLabel* label, const QString& file) {
     if (!FilesServe(ratio * scale)) {
         // Drawn at its own pixels when a drawer draws it; the nearest file resampled meanwhile.
         QPointer<QLabel> shown(label);
-        QImage drawn = DrawnPicture(file, ratio * scale, label, [shown, file] {
-            if (shown && shown->property(kPictureFile).toString() == file)
+        QImage drawn = DrawnPicture(file, ratio * scale, label, [shown, file, pixelScale = ratio * scale] {
+            // A drawing for a size the window has left since is no reason to read the file again.
+            if (shown && shown->property(kPictureFile).toString() == file &&
+                shown->devicePixelRatioF() * ScaleOf(shown) == pixelScale)
                 Load(shown, file);
         });
         if (!drawn.isNull()) {
@@ -35,14 +55,19 @@ void Load(QLabel* label, const QString& file) {
             return;
         }
     }
-    label->setPixmap(QPixmap::fromImage(PictureAtScale(LoadPicture(file, ratio * scale), scale, ratio)));
+    const bool standIn = !FilesServe(ratio * scale);
+    label->setPixmap(
+        QPixmap::fromImage(PictureAtScale(FilePicture(label, file, ratio * scale, standIn), scale, ratio)));
 }
 
 } // namespace
 
 void ShowPicture(QLabel* label, const QString& file) {
     label->setProperty(kPictureFile, file);
-    Load(label, file); // read again every time: a file may have changed or gone
+    label->setProperty(kPictureReadScale,
+                       QVariant()); // read again every time: a file may have changed or gone
+    label->setProperty(kPictureRead, QVariant());
+    Load(label, file);
 }
 
 void RefreshPictures(QWidget* window) {

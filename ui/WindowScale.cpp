@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QPainter>
 #include <QVariant>
 #include <QWidget>
 
@@ -124,9 +125,30 @@ QImage PictureAtScale(const QImage& picture, double scale, qreal devicePixelRati
     const qreal drawnAt = picture.devicePixelRatio();
     const QSize pixels(static_cast<int>(std::lround(picture.width() / drawnAt * scale * devicePixelRatio)),
                        static_cast<int>(std::lround(picture.height() / drawnAt * scale * devicePixelRatio)));
-    QImage shown = picture.size() == pixels
-                       ? picture
-                       : picture.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    if (picture.size() == pixels) {
+        QImage shown = picture;
+        shown.setDevicePixelRatio(devicePixelRatio);
+        return shown;
+    }
+    if (pixels.width() < picture.width()) { // fewer pixels: averaged, as bilinear sampling would skip some
+        QImage shown = picture.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        shown.setDevicePixelRatio(devicePixelRatio);
+        return shown;
+    }
+    // More pixels: bilinear by the painter, a fraction of the time of the averaging scaler at these
+    // sizes; a window being dragged to a new size resamples every picture at every frame.
+    QImage shown(pixels,
+                 picture.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+    if (picture.hasAlphaChannel())
+        shown.fill(Qt::transparent);
+    {
+        QImage source = picture;
+        source.setDevicePixelRatio(1);
+        QPainter painter(&shown);
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawImage(QRect(QPoint(), pixels), source);
+    }
     shown.setDevicePixelRatio(devicePixelRatio);
     return shown;
 }

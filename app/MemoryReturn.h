@@ -1,0 +1,13 @@
+#pragma once
+// Pictures at a large zoom take megabytes each (a portrait at 3x is drawn at 1500 x 1800 before it is
+// scaled down), drawn on a worker thread and resampled on the screens' thread. By default the C
+// library raises the size it hands straight to the system after the first such block is freed, and
+// keeps every later one in the thread's own pool, where it stays resident for the rest of the run.
+
+namespace varnok {
+
+// Every block of a megabyte or more (a portrait at 2.5x, the title at 2x) comes from the system and
+// goes back to it when freed; smaller blocks are pooled as ever. Called once, before any thread starts.
+void ReturnLargeBlocksToSystem();
+
+} // namespace varnok
