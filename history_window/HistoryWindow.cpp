@@ -658,9 +658,24 @@ void HistoryWindow::ReviewOlderGames() {
     lateReview_.reset();
     reviewProgress_ = {};
     // Reported on the review's thread, shown on this one; the destructor ends that thread first.
+    // Handed over under a lock of our own, as the counting's answers are: Qt's queue only says when.
     lateReview_ = std::make_unique<LateReview>(path_, *journal_, judge_, [this](const LateReviewProgress& p) {
+        {
+            const std::lock_guard guard(answersLock_);
+            progressWaiting_.push_back(p);
+        }
         QMetaObject::invokeMethod(
-            this, [this, p] { ShowReviewProgress(p); }, Qt::QueuedConnection);
+            this,
+            [this] {
+                std::deque<LateReviewProgress> taken;
+                {
+                    const std::lock_guard guard(answersLock_);
+                    taken.swap(progressWaiting_);
+                }
+                for (const LateReviewProgress& next : taken)
+                    ShowReviewProgress(next);
+            },
+            Qt::QueuedConnection);
     });
     ShowReviewProgress(reviewProgress_);
 }

@@ -128,6 +128,7 @@ private:
     // The reading thread's answers, handed over under a lock of our own (Qt's queue only says when).
     std::mutex answersLock_;
     std::deque<CountAnswer> answers_;
+    std::deque<LateReviewProgress> progressWaiting_; // the review's reports, likewise
     std::unique_ptr<CountingThread> counting_; // last: its answers reach the members above
 };
 
