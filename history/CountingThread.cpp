@@ -91,7 +91,8 @@ CountAnswer CountingThread::Answer(const CountQuestion& question, bool reviewLat
     }
     CountAnswer answer;
     answer.generation = question.generation;
-    auto [figures, chart] = reader_->CountAll(question.columns, cache_, reviewLater);
+    // A file read aside is copied again for the next question: all of it in one answer then.
+    auto [figures, chart] = reader_->CountAll(question.columns, cache_, reviewLater && !reader_->ReadAside());
     answer.figures = std::move(figures);
     answer.chart = std::move(chart);
     if (question.lastGames)
