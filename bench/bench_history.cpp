@@ -149,8 +149,10 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (command != "time") {
-        std::fprintf(stderr, "usage: bench_history make <file> <games> [seed] [reviewed] | time <file> [rounds] [games]"
-                             " | migrate <file>\n");
+        std::fprintf(
+            stderr,
+            "usage: bench_history make <file> <games> [seed] [reviewed] | time <file> [rounds] [games]"
+            " | migrate <file>\n");
         return 2;
     }
     TimedApplication app(argc, argv);
@@ -174,7 +176,7 @@ int main(int argc, char** argv) {
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
     };
     // Opening with nothing of the file in memory: its pages and its -wal's dropped before each round.
-    std::vector<double> open, full, repaint;
+    std::vector<double> open, full, review, repaint;
     for (int r = 0; r < rounds; ++r) {
         DropFromCache(path);
         auto start = Clock::now();
@@ -185,6 +187,10 @@ int main(int argc, char** argv) {
         counted(window);
         (void)window.grab();
         full.push_back(Ms(Clock::now() - start));
+        while (!window.ReviewCounted()) // the review's strip may follow in a second answer
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+        (void)window.grab();
+        review.push_back(Ms(Clock::now() - start));
         start = Clock::now();
         (void)window.grab(); // the chart redrawn from its columns, as a resize or an expose does
         repaint.push_back(Ms(Clock::now() - start));
@@ -192,6 +198,7 @@ int main(int argc, char** argv) {
     std::printf("cold window open to first picture (status, last games): median %.1f ms (of %d)\n",
                 Median(open), rounds);
     std::printf("cold window open until figures and chart are in:        median %.1f ms\n", Median(full));
+    std::printf("cold window open until the review's strip is in too:    median %.1f ms\n", Median(review));
     std::printf("repaint of the whole window with its chart:             median %.1f ms\n", Median(repaint));
 
     // A game ends with the window open: the journal writes it, then the window follows, as the program

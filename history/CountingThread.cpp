@@ -40,18 +40,39 @@ void CountingThread::Run(const std::stop_token& stop) {
             next_.reset();
             afresh_ = false;
         }
-        CountAnswer answer = Answer(question);
+        // On opening, the money and the figures first; the review's strip with a second answer to the
+        // same question, unless another question came meanwhile (its answer brings the review).
+        CountAnswer answer = Answer(question, question.reviewLater);
+        const bool owed = answer.chart.reviewOwed;
+        if (!HandOver(stop, std::move(answer)))
+            return;
+        if (!owed)
+            continue;
         {
             const std::lock_guard lock(mutex_);
-            reading_ = nullptr;
+            if (next_)
+                continue;
         }
-        if (stop.stop_requested())
+        question.lastGames = false;
+        question.afresh = false;
+        question.reviewLater = false;
+        if (!HandOver(stop, Answer(question, false)))
             return;
-        answered_(std::move(answer));
     }
 }
 
-CountAnswer CountingThread::Answer(const CountQuestion& question) {
+bool CountingThread::HandOver(const std::stop_token& stop, CountAnswer answer) {
+    {
+        const std::lock_guard lock(mutex_);
+        reading_ = nullptr;
+    }
+    if (stop.stop_requested())
+        return false;
+    answered_(std::move(answer));
+    return true;
+}
+
+CountAnswer CountingThread::Answer(const CountQuestion& question, bool reviewLater) {
     // The same connection from one reading to the next, unless the file is another (forgotten, set
     // aside as damaged, made since) or could not be read as it is: then opened again, read in full.
     struct stat st {};
@@ -70,7 +91,8 @@ CountAnswer CountingThread::Answer(const CountQuestion& question) {
     }
     CountAnswer answer;
     answer.generation = question.generation;
-    auto [figures, chart] = reader_->CountAll(question.columns, cache_);
+    // A file read aside is copied again for the next question: all of it in one answer then.
+    auto [figures, chart] = reader_->CountAll(question.columns, cache_, reviewLater && !reader_->ReadAside());
     answer.figures = std::move(figures);
     answer.chart = std::move(chart);
     if (question.lastGames)

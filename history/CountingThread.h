@@ -2,7 +2,8 @@
 // The history window's reading thread: one for the window's life. It keeps its connection to the file
 // and what it read (CountCache) from one reading to the next, so that a game added costs a short read
 // however long the history; the window's thread only shows what it hands back. Asked again while it
-// reads, it answers only the latest question.
+// reads, it answers only the latest question. Asked so on opening, it answers twice when the review's
+// sums are all to be read (that takes longer): the money and the figures first, then the review's strip.
 
 #include "history/HistoryReader.h"
 
@@ -23,6 +24,7 @@ struct CountQuestion {
     int opponent = -1;            // the last games' filter
     bool lastGames = false;       // read the last games too
     bool afresh = false;          // open the file again and read all of it (it was forgotten)
+    bool reviewLater = false;     // nothing shown yet: the review's strip may follow in a second answer
 };
 
 struct CountAnswer {
@@ -50,7 +52,10 @@ public:
 
 private:
     void Run(const std::stop_token& stop);
-    CountAnswer Answer(const CountQuestion& question);
+    // With `reviewLater`, the review's sums are left for a second answer when they would all be read.
+    CountAnswer Answer(const CountQuestion& question, bool reviewLater);
+    // Hands an answer over, unless the thread is ending; whether it did.
+    bool HandOver(const std::stop_token& stop, CountAnswer answer);
 
     std::string path_;
     int shownGames_;

@@ -298,7 +298,8 @@ void AddPiece(Chart& chart, const Piece& piece, std::int64_t width) {
 
 } // namespace
 
-std::pair<std::vector<Figures>, Chart> HistoryReader::CountAll(int columns, CountCache& cache) {
+std::pair<std::vector<Figures>, Chart> HistoryReader::CountAll(int columns, CountCache& cache,
+                                                               bool reviewLater) {
     using Line = CountCache::Line;
     std::vector<Figures> rows;
     Chart chart;
@@ -339,6 +340,7 @@ std::pair<std::vector<Figures>, Chart> HistoryReader::CountAll(int columns, Coun
         chart.games = rows.back().games;
         reviewed = rows.back().reviewed;
     }
+    chart.reviewed = reviewed;
     const std::int64_t n = chart.games;
     // As many columns as there are pixels, each keeping the extremes of its games: read from the
     // blocks when there are enough of them for every column, else from the games themselves.
@@ -393,6 +395,7 @@ std::pair<std::vector<Figures>, Chart> HistoryReader::CountAll(int columns, Coun
         changed = std::min(changed, *marked);
     cache.undecided = std::move(undecided);
     if (line == Line::Blocks) {
+        const bool opening = cache.pieces.empty(); // nothing read before (or all forgotten)
         // The block of the last game read grows with the next games: it is read again too.
         changed = std::min(changed, cache.lastId);
         const auto stale = std::find_if(cache.pieces.begin(), cache.pieces.end(),
@@ -421,19 +424,26 @@ std::pair<std::vector<Figures>, Chart> HistoryReader::CountAll(int columns, Coun
         }
         whole = whole && st.Finished();
         // The review's sums beside them, read in the same order and merged (one pass over each table
-        // rather than a lookup per block).
-        Statement review(db_, "SELECT block, reviewed, given_away FROM review_blocks WHERE block >= ?1"
-                              " ORDER BY block");
-        review.Bind(1, lateReview ? 0 : from);
-        for (std::size_t k = lateReview ? 0 : kept; review.Row();) {
-            while (k < cache.pieces.size() && cache.pieces[k].block < review.Int(0))
-                ++k;
-            if (k < cache.pieces.size() && cache.pieces[k].block == review.Int(0)) {
-                cache.pieces[k].reviewed = review.Int(1);
-                cache.pieces[k].givenAway = review.Double(2);
+        // rather than a lookup per block). Read cold, all of them take longer than the money's blocks
+        // (their pages lie scattered between the games'): left for the next counting when asked.
+        const bool allReview = lateReview || cache.reviewOwed || kept == 0;
+        if (reviewLater && (opening || cache.reviewOwed) && reviewed > 0) {
+            cache.reviewOwed = chart.reviewOwed = true;
+        } else {
+            Statement review(db_, "SELECT block, reviewed, given_away FROM review_blocks WHERE block >= ?1"
+                                  " ORDER BY block");
+            review.Bind(1, allReview ? 0 : from);
+            for (std::size_t k = allReview ? 0 : kept; review.Row();) {
+                while (k < cache.pieces.size() && cache.pieces[k].block < review.Int(0))
+                    ++k;
+                if (k < cache.pieces.size() && cache.pieces[k].block == review.Int(0)) {
+                    cache.pieces[k].reviewed = review.Int(1);
+                    cache.pieces[k].givenAway = review.Double(2);
+                }
             }
+            whole = whole && review.Finished();
+            cache.reviewOwed = false;
         }
-        whole = whole && review.Finished();
         for (const CountCache::Piece& block : cache.pieces) {
             Piece piece;
             piece.first = block.block * kChartBlock;

@@ -66,6 +66,10 @@ struct Chart {
     Amount low = 0, high = 0;
     std::vector<ChartColumn> columns;
     std::vector<ChartMark> marks;
+    // The games reviewed in all; and whether the columns' review is still to be read (a counting that
+    // left it for later): then the columns carry none yet, and the next counting brings it.
+    std::int64_t reviewed = 0;
+    bool reviewOwed = false;
 };
 
 // What one counting (CountAll) keeps for the next: the money line as it was read, so that the next
@@ -88,6 +92,7 @@ struct CountCache {
     // The games reviewed in all, as counted then: a review of older games since (a late one) shows
     // as more than the games added since bring, and then the pieces are read again.
     std::int64_t reviewed = 0;
+    bool reviewOwed = false; // the pieces' review was left for later: the next reads all of it
     std::int64_t lastMoment = 0;
     struct Moment {
         int kind = 0;                     // NEW, LOAD or CLEAR
@@ -135,8 +140,10 @@ public:
         return CountAll(columns, fresh);
     }
     // The same, reading only what changed since the counting that left `cache` (and leaving it for
-    // the next); what it gives is what a fresh counting gives.
-    std::pair<std::vector<Figures>, Chart> CountAll(int columns, CountCache& cache);
+    // the next); what it gives is what a fresh counting gives. With `reviewLater`, a counting that
+    // would read the review's sums of every block (the first, on opening) leaves them for the next
+    // and says so (Chart::reviewOwed): the money and the figures come without that wait.
+    std::pair<std::vector<Figures>, Chart> CountAll(int columns, CountCache& cache, bool reviewLater = false);
     // The newest first; `opponent` -1 for all.
     std::vector<GameRow> LastGames(int opponent, int limit);
     // The newest `limit` games without a review, newest first, each with what was seen at its

@@ -374,6 +374,7 @@ void HistoryWindow::Count(bool afresh) {
     question.opponent = Filter();
     question.lastGames = gamesOwed_;
     question.afresh = afresh;
+    question.reviewLater = !chartShown_; // on opening the money comes first, the review's strip after
     counting_->Ask(question);
 }
 
@@ -410,6 +411,8 @@ void HistoryWindow::ShowCounts(CountAnswer counts) {
     if (spoken.isEmpty())
         spoken = text;
     countedGames_ = counts.figures.empty() ? 0 : counts.figures.back().games;
+    reviewOwed_ = chart.reviewOwed;
+    chartShown_ = true;
     chart_->SetChart(std::move(counts.chart));
     if (chartText_->text() != text)
         chartTextBox_->SetText(text);

@@ -46,6 +46,8 @@ public:
     void Reload();
     // Whether the figures, the chart and the games of the last Refresh or Reload are shown.
     bool Counted() const { return counted_; }
+    // And the review's strip too (on opening it may follow the money a moment later).
+    bool ReviewCounted() const { return counted_ && !reviewOwed_; }
     // Asks first; on yes every game and moment is forgotten, by the journal's thread: the window
     // reads the file again when it is done.
     void Forget();
@@ -125,6 +127,8 @@ private:
     std::uint64_t generation_ = 0;
     bool gamesOwed_ = false;
     bool counted_ = false;
+    bool reviewOwed_ = false; // the chart shown waits for its review's strip (a second answer)
+    bool chartShown_ = false; // a chart was shown: a later reading brings its review with it
     // The reading thread's answers, handed over under a lock of our own (Qt's queue only says when).
     std::mutex answersLock_;
     std::deque<CountAnswer> answers_;

@@ -242,9 +242,8 @@ void MoneyChartView::SetChart(Chart chart) {
     const bool wasCounting = std::exchange(counting_, false);
     const int oldCursor = cursor_;
     const int oldRoom = amountRoom_;
-    const bool hadReview =
-        std::exchange(hasReview_, std::any_of(chart_.columns.begin(), chart_.columns.end(),
-                                              [](const ChartColumn& c) { return c.reviewed > 0; }));
+    // The strip keeps its room while its line is still being read (the money comes first on opening).
+    const bool hadReview = std::exchange(hasReview_, chart_.reviewed > 0 && !chart_.columns.empty());
     // The keyboard's cursor stays on its game, wherever the new columns put it.
     if (cursor_ >= 0)
         cursor_ = ColumnOf(cursorGame_);
@@ -283,7 +282,7 @@ bool MoneyChartView::SameFrame(const Chart& a, const Chart& b) {
         return x.kind == y.kind && x.column == y.column;
     };
     return a.columns.size() == b.columns.size() && a.low == b.low && a.high == b.high &&
-           ReviewScale(a) == ReviewScale(b) &&
+           ReviewScale(a) == ReviewScale(b) && a.reviewOwed == b.reviewOwed &&
            std::equal(a.marks.begin(), a.marks.end(), b.marks.begin(), b.marks.end(), sameMark);
 }
 
@@ -327,7 +326,7 @@ QString MoneyChartView::ColumnText(std::size_t column) const {
                              .arg(c.close)
                              .arg(c.low)
                              .arg(c.high);
-    if (!HasReview())
+    if (!HasReview() || chart_.reviewOwed)
         return text;
     const QString review = c.reviewed > 0 ? texts::PointReview()
                                                 .arg(c.reviewFrom)
@@ -692,6 +691,8 @@ void MoneyChartView::PaintReview(QPainter& p, double dpr, int hair) const {
                Qt::AlignLeft | Qt::AlignBottom, texts::KeyGivenAway());
     p.setPen(QColor(kSilver));
     for (const double amount : {0.0, high}) {
+        if (chart_.reviewOwed)
+            break; // no scale yet for the line still to come
         const int ty = amount == 0 ? strip.bottom() : strip.top();
         p.drawText(QRect(0, ty - lineHeight / 2, strip.left() - kLabelGap, lineHeight),
                    Qt::AlignRight | Qt::AlignVCenter, texts::Yen().arg(static_cast<std::int64_t>(amount)));

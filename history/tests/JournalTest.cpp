@@ -755,6 +755,16 @@ std::string Counts(const std::pair<std::vector<Figures>, Chart>& counts) {
     return out.str();
 }
 
+// The counts with the columns' review taken out: the money and the figures alone.
+std::pair<std::vector<Figures>, Chart> WithoutReview(std::pair<std::vector<Figures>, Chart> counts) {
+    for (ChartColumn& c : counts.second.columns) {
+        c.reviewFrom = c.reviewed = 0;
+        c.givenAway = 0;
+    }
+    counts.second.reviewOwed = false;
+    return counts;
+}
+
 } // namespace
 
 // Guards against a window that drifts from the file while it follows the games one by one: a counting
@@ -783,7 +793,9 @@ TEST(HistoryReader, CountingOnFromTheLastGivesWhatAFreshCountingGives) {
         Journal journal(folder.Journal());
         Journal other(folder.Journal());
         std::optional<HistoryReader> reader;
-        CountCache fromGames, fromBlocks, narrow;
+        CountCache fromGames, fromBlocks, narrow, later;
+        int owed = 0; // countings that left the review for the next
+        bool fromBlocksReviewed = false;
         std::mt19937 chance(7);
         Amount money = 1000;
         int games = 0;
@@ -850,6 +862,21 @@ TEST(HistoryReader, CountingOnFromTheLastGivesWhatAFreshCountingGives) {
                 const std::string expected = Counts(fresh.CountAll(width));
                 ASSERT_EQ(Counts(reader->CountAll(width, *cache)), expected) << width << " columns";
             }
+            // As the window's reading thread counts: the review's sums of every block left for a
+            // second counting; the first gives the money and the figures a fresh counting gives.
+            auto counts = fresh.CountAll(2);
+            auto first = reader->CountAll(2, later, true);
+            fromBlocksReviewed =
+                fromBlocksReviewed || (counts.second.reviewed > 0 && counts.second.games >= 64);
+            if (first.second.reviewOwed) {
+                ++owed;
+                ASSERT_EQ(Counts(WithoutReview(first)), Counts(WithoutReview(counts)));
+                first = reader->CountAll(2, later);
+                ASSERT_FALSE(first.second.reviewOwed);
+            }
+            ASSERT_EQ(Counts(first), Counts(counts));
         }
+        // At least the first counting from the blocks once games were reviewed left the review.
+        EXPECT_TRUE(!fromBlocksReviewed || owed >= 1);
     }
 }

@@ -801,6 +801,34 @@ TEST(HistoryWindow, ListsDamagedCopiesAndRemovesThem) {
     EXPECT_EQ(HistoryFolder::Number(folder.Journal(), "SELECT COUNT(*) FROM games"), 1);
 }
 
+// Guards against a review's strip that never comes when the chart is read from the blocks: on
+// opening the money may come first, and the review's line follows in the same window, as a window
+// opened afresh would show it.
+TEST(HistoryWindow, ReviewStripFollowsTheMoneyReadFromTheBlocks) {
+    const HistoryFolder folder;
+    ASSERT_EQ(GenerateHistory(folder.Journal(), 20000, 5, true), "");
+    HistoryWindow window(nullptr, folder.Journal());
+    window.resize(window.minimumSizeHint());
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.ReviewCounted(); }, 60000));
+    auto* chart = window.findChild<MoneyChartView*>(QStringLiteral("pic_Chart"));
+    ASSERT_LE(chart->Columns() * kChartBlock, 20000); // read from the blocks
+    const Chart& shown = chart->CurrentChart();
+    EXPECT_FALSE(shown.reviewOwed);
+    HistoryReader fresh(folder.Journal());
+    const Chart expected = fresh.MoneyChart(chart->Columns());
+    ASSERT_EQ(shown.columns.size(), expected.columns.size());
+    EXPECT_TRUE(shown.columns == expected.columns);
+    const ChartColumn& last = shown.columns.back();
+    ASSERT_GT(last.reviewed, 0);
+    EXPECT_TRUE(chart->accessibleDescription().endsWith(texts::SummaryReview()
+                                                            .arg(last.reviewFrom)
+                                                            .arg(last.lastGame)
+                                                            .arg(last.reviewed)
+                                                            .arg(last.GivenAwayPerGame(), 0, 'f', 1)));
+}
+
 // Guards against forgetting that keeps the space: the file and its -wal shrink to almost nothing.
 TEST(HistoryWindow, ForgettingGivesTheSpaceBack) {
     const HistoryFolder folder;
