@@ -691,7 +691,7 @@ TEST(HistoryRound, TenGamesPlayedAppearWithTheirMarks) {
     dismisser.stop();
     // The game is written once its review is done, at the lowest priority: slow under the sanitizers.
     EXPECT_TRUE(
-        QTest::qWaitFor([&] { return games->model()->rowCount() == 11 && window->Counted(); }, 60000));
+        QTest::qWaitFor([&] { return games->model()->rowCount() == 11 && window->Counted(); }, 240000));
     EXPECT_EQ(games->model()->index(0, kKept).data().toString(), o);
 
     // HISTORY on the results screen closes them and brings the same window up.
