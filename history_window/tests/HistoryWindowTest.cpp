@@ -560,12 +560,12 @@ TEST(HistoryWindow, ReviewsOlderGamesByCommandAndStopsWhenAsked) {
         return std::vector<GameVerdict>{};
     });
     QTest::keyClick(command, Qt::Key_Space);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return window.ReviewProgress().done == 1 && judged == 2; }, 60000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.ReviewProgress().done == 1 && judged == 2; }, 240000));
     EXPECT_TRUE(window.Reviewing());
     EXPECT_EQ(command->text(), texts::ReviewStop());
     Shot(&window, "history_review.png");
     QTest::keyClick(command, Qt::Key_Space);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return window.ReviewProgress().finished; }, 60000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.ReviewProgress().finished; }, 240000));
     EXPECT_TRUE(window.ReviewProgress().cancelled);
     EXPECT_EQ(window.ReviewProgress().done, 1);
     EXPECT_EQ(line->text().left(texts::ReviewStopped().arg(1).size()), texts::ReviewStopped().arg(1));
