@@ -271,20 +271,29 @@ HistoryWindow::HistoryWindow(Journal* journal, std::string path, QWidget* parent
             const std::lock_guard guard(answersLock_);
             answers_.push_back(std::move(answer));
         }
-        QMetaObject::invokeMethod(
-            this,
-            [this] {
-                std::deque<CountAnswer> taken;
-                {
-                    const std::lock_guard guard(answersLock_);
-                    taken.swap(answers_);
-                }
-                for (CountAnswer& next : taken)
-                    ShowCounts(std::move(next));
-            },
-            Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, "TakeAnswers", Qt::QueuedConnection);
     });
     Reload();
+}
+
+void HistoryWindow::TakeAnswers() {
+    std::deque<CountAnswer> taken;
+    {
+        const std::lock_guard guard(answersLock_);
+        taken.swap(answers_);
+    }
+    for (CountAnswer& next : taken)
+        ShowCounts(std::move(next));
+}
+
+void HistoryWindow::TakeReviewProgress() {
+    std::deque<LateReviewProgress> taken;
+    {
+        const std::lock_guard guard(answersLock_);
+        taken.swap(progressWaiting_);
+    }
+    for (const LateReviewProgress& next : taken)
+        ShowReviewProgress(next);
 }
 
 void HistoryWindow::Retranslate() {
@@ -667,18 +676,7 @@ void HistoryWindow::ReviewOlderGames() {
             const std::lock_guard guard(answersLock_);
             progressWaiting_.push_back(p);
         }
-        QMetaObject::invokeMethod(
-            this,
-            [this] {
-                std::deque<LateReviewProgress> taken;
-                {
-                    const std::lock_guard guard(answersLock_);
-                    taken.swap(progressWaiting_);
-                }
-                for (const LateReviewProgress& next : taken)
-                    ShowReviewProgress(next);
-            },
-            Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, "TakeReviewProgress", Qt::QueuedConnection);
     });
     ShowReviewProgress(reviewProgress_);
 }

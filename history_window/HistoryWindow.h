@@ -87,6 +87,10 @@ private:
     void Count(bool afresh = false);
     void ShowCounts(CountAnswer counts);
     void ShowReviewProgress(const LateReviewProgress& progress);
+    // What the reading thread and the review left under the lock, shown; called by name through Qt's
+    // queue, so that nothing made on their threads crosses it.
+    Q_INVOKABLE void TakeAnswers();
+    Q_INVOKABLE void TakeReviewProgress();
 
     Journal* journal_;
     std::string path_;
@@ -133,7 +137,7 @@ private:
     std::mutex answersLock_;
     std::deque<CountAnswer> answers_;
     std::deque<LateReviewProgress> progressWaiting_; // the review's reports, likewise
-    std::unique_ptr<CountingThread> counting_; // last: its answers reach the members above
+    std::unique_ptr<CountingThread> counting_;       // last: its answers reach the members above
 };
 
 } // namespace varnok::history
