@@ -10,6 +10,7 @@ set -euo pipefail
 build=$1
 id=$2
 stage=$(mktemp -d)
+runs=0
 pid=
 listener=
 trap '[ -n "$pid" ] && kill "$pid" 2>/dev/null; [ -n "$listener" ] && kill "$listener" 2>/dev/null; rm -rf "$stage"' EXIT
@@ -38,25 +39,28 @@ play() {
     # The entry asks for startup notification: a launcher starts the program with an id, and the
     # program's first window on show ends the notification with that id.
     grep -qx 'StartupNotify=true' "$entry" || fail "the menu entry does not ask for startup notification"
-    "$here/../../tests/e2e/startup_messages.py" >"$stage/startup" &
+    # A file of this run's own: the last run's file still says "ready" until the new listener's
+    # redirection truncates it, which the loop below could read first.
+    local heard=$stage/startup-$((++runs))
+    "$here/../../tests/e2e/startup_messages.py" >"$heard" &
     listener=$!
     # Python and its X connection can take seconds on a loaded machine; a listener that ended is
     # told at once, with what it printed.
     for _ in $(seq 600); do
-        grep -qx ready "$stage/startup" && break
+        grep -sqx ready "$heard" && break
         kill -0 "$listener" 2>/dev/null || break
         sleep 0.05
     done
-    grep -qx ready "$stage/startup" ||
-        fail "the listener for startup messages did not start: $(cat "$stage/startup")$(kill -0 "$listener" 2>/dev/null || echo ' (it has ended)')"
+    grep -sqx ready "$heard" ||
+        fail "the listener for startup messages did not start: $(cat "$heard" 2>/dev/null)$(kill -0 "$listener" 2>/dev/null || echo ' (it has ended)')"
     local launch=varnok-test-$$-${RANDOM}_TIME0
     DESKTOP_STARTUP_ID=$launch XDG_CONFIG_HOME=$config XDG_DATA_HOME=$config/data "$program" "$@" 2>"$stage/err" &
     pid=$!
     local title table help
     title=$(window 395x280) || fail "$program: no title window"
     for _ in $(seq 600); do kill -0 "$listener" 2>/dev/null || break; sleep 0.05; done
-    grep -qx "remove: ID=$launch" "$stage/startup" ||
-        fail "$program: the startup notification was not ended: $(cat "$stage/startup")"
+    grep -qx "remove: ID=$launch" "$heard" ||
+        fail "$program: the startup notification was not ended: $(cat "$heard")"
     kill "$listener" 2>/dev/null || true
     wait "$listener" 2>/dev/null || true
     listener=
