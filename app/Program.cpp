@@ -90,12 +90,10 @@ bool Program::eventFilter(QObject* watched, QEvent* event) {
         else if (event->type() == QEvent::Hide && windowsFolder_ && PlacesWindows() && windows_.tablePlace)
             KeepTablePlace(*windowsFolder_, *windows_.tablePlace);
     }
-    // The first paint of the title screen goes out first; the check of the files and the sound's
-    // start follow at once.
+    // The first paint of the title screen goes out first; the check of the files follows at once.
     if (event->type() == QEvent::Paint && watched == title_) {
         title_->removeEventFilter(this);
         QMetaObject::invokeMethod(this, "CheckFiles", Qt::QueuedConnection);
-        QMetaObject::invokeMethod(this, "StartSound", Qt::QueuedConnection);
     }
     if (event->type() == QEvent::KeyPress) {
         const auto& key = *static_cast<QKeyEvent*>(event);
@@ -123,9 +121,13 @@ void Program::UseSound(std::unique_ptr<PulseSound> output, SoundChoice choice, b
     ShowSoundState();
 }
 
-void Program::StartSound() {
+bool Program::ReadyForTable() {
+    if (!CheckFiles())
+        return false;
+    OpenJournal();
     if (sound_)
-        sound_->Start();
+        sound_->Start(); // once; the cues reach the server while the player chooses and presses START
+    return true;
 }
 
 sound::SoundState Program::soundState() const {
@@ -176,10 +178,16 @@ bool Program::CheckFiles() {
 
 void Program::KeepJournal(const std::string& path, std::vector<std::string> waitingFolders) {
     journalPath_ = path;
+    journalWaitingFolders_ = std::move(waitingFolders);
+}
+
+void Program::OpenJournal() {
+    if (journal_ || journalPath_.empty())
+        return;
     history::JournalOptions options;
-    options.waitingFolders = std::move(waitingFolders);
+    options.waitingFolders = journalWaitingFolders_;
     options.changed = [this] { QMetaObject::invokeMethod(this, "JournalChanged", Qt::QueuedConnection); };
-    journal_ = std::make_unique<history::Journal>(path, std::move(options));
+    journal_ = std::make_unique<history::Journal>(journalPath_, std::move(options));
     journalLog_ = std::make_unique<history::JournalLog>(*journal_, game_.state);
 }
 
@@ -210,6 +218,7 @@ QString Program::FinishJournal(bool tell) {
 }
 
 void Program::OpenHistory() {
+    OpenJournal(); // the window shows this run's games too
     if (!history_) {
         history_ = new history::HistoryWindow(journal_.get(), journalPath_);
         history_->setAttribute(Qt::WA_DeleteOnClose);
@@ -234,6 +243,8 @@ void Program::ShowTitle(bool fromTable) {
     connect(title_, &TitleWindow::menuChosen, this, [this](int item) {
         if (item == 0)
             store_.NewGameStarted();
+        if (!ReadyForTable())
+            return;
         if (journal_)
             journal_->AddMoment(item == 0 ? history::MomentKind::New : history::MomentKind::Load, -1,
                                 game_.state.Money);
@@ -256,7 +267,7 @@ void Program::ShowTitle(bool fromTable) {
 }
 
 void Program::OpenTable() {
-    if (!CheckFiles())
+    if (!ReadyForTable())
         return;
     table_ = new TableWindow(game_, folder_);
     table_->setAttribute(Qt::WA_DeleteOnClose);

@@ -33,13 +33,14 @@ public:
     ~Program() override;
 
     // Opens the title screen. `filesCheck` runs once, as soon as the title screen has been painted
-    // and in any case before a table opens; when it answers false, no table opens.
+    // and in any case before the player heads for a table; when it answers false, no table opens.
     void Start(std::function<bool()> filesCheck = {});
 
     // Keeps the journal of play at `path` (bytes): every game that ends, the moments that move the
     // money, and what SAVE kept. Without it nothing is journalled and the history window says so.
     // Rows still waiting at the end go to a waiting file in the journal's folder, else in the first of
-    // `waitingFolders` that can be written.
+    // `waitingFolders` that can be written. The title plays no game: the file is opened (and the rows
+    // of earlier runs taken in) when the player first heads for a table (NEW or LOAD) or one opens.
     void KeepJournal(const std::string& path, std::vector<std::string> waitingFolders = {});
     // At the end of the program: the journal writes what it can and keeps the rest for a later run;
     // games it could do neither with are told to the player (a message box) before the program ends.
@@ -55,8 +56,9 @@ public:
     void RememberWindowsIn(const std::string& configFolder);
     // The game's sounds through `output` (none: silent), as the player chose them, kept in the files
     // at `soundPath` and `volumePath` (bytes; empty: kept nowhere) when the player changes them.
-    // `mutedForRun`: silent until the player turns the sound on. The client starts once the title
-    // screen is on show.
+    // `mutedForRun`: silent until the player turns the sound on. The title plays no sound: the client
+    // starts, and uploads every cue, when the player first heads for a table (NEW or LOAD) or one opens,
+    // well before the first deal (START on the table); until then the title's mark shows the choice.
     void UseSound(std::unique_ptr<PulseSound> output, SoundChoice choice, bool mutedForRun,
                   std::string soundPath, std::string volumePath);
     // M, and the title's sound mark: sound on or off, kept for the next run.
@@ -79,7 +81,10 @@ private:
     Q_INVOKABLE bool CheckFiles();
     // The journal wrote rows or changed its state: the history window reads it again.
     Q_INVOKABLE void JournalChanged();
-    Q_INVOKABLE void StartSound();
+    // NEW or LOAD on the title, or a table opening: what a table needs and the title does not.
+    // False when the game's files are missing (no table opens).
+    bool ReadyForTable();
+    void OpenJournal();
     void SetVolume(int volume);
     void ShowSoundState();
     void ShowTitle(bool fromTable);
@@ -100,8 +105,9 @@ private:
     // Holds the help window, which outlives every table and closes when the program ends.
     std::unique_ptr<QWidget> helpOwner_;
     std::function<bool()> filesCheck_;
-    std::string journalPath_;
-    std::unique_ptr<history::Journal> journal_;
+    std::string journalPath_; // empty: no journal is kept
+    std::vector<std::string> journalWaitingFolders_;
+    std::unique_ptr<history::Journal> journal_; // opened when first needed
     std::unique_ptr<history::JournalLog> journalLog_;
     QPointer<history::HistoryWindow> history_;
     std::optional<std::string> languagePath_;

@@ -67,6 +67,7 @@ int main(int argc, char* argv[]) {
     varnok::Program program(folder, varnok::SettingsStore());
     program.RememberLanguageIn(languageFile);
     // The sounds lie beside the pictures; the client reports from its own thread, heard on this one.
+    // It starts when the player first heads for a table: the title plays no sound.
     const std::string configFolder = varnok::ConfigFolder().value_or(std::string());
     const std::string soundFile = varnok::SoundPreferencePath(configFolder);
     const std::string volumeFile = varnok::VolumePreferencePath(configFolder);
@@ -81,7 +82,8 @@ int main(int argc, char* argv[]) {
     program.RememberWindowsIn(configFolder);
     // Without its pictures the game would stand with no cards and no faces: say what is missing.
     // Reading the 56 files waits until the title screen is on show; no table opens before it is done.
-    // Nothing is written before they are found: the journal of play is opened only then.
+    // Nothing is written before they are found: the journal of play is kept only then, and opened
+    // when the player first heads for a table.
     program.Start([&] {
         if (!varnok::JapaneseFontFound())
             varnok::TellOfMissingJapaneseFont(program.title());

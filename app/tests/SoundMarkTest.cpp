@@ -55,6 +55,10 @@ struct SoundMark : ::testing::Test {
         program->Start();
         ASSERT_TRUE(QTest::qWaitForWindowActive(program->title()));
     }
+    // NEW: the player heads for a table, and the client starts (the title alone plays no sound).
+    void HeadForTable() const {
+        QTest::mouseClick(program->title()->findChild<QWidget*>(QStringLiteral("lbl_Menu(0)")), Qt::LeftButton);
+    }
     void WaitForUnavailable() const {
         for (int i = 0; i < 100 && Mark()->accessibleName() != QStringLiteral("音: 使えません"); ++i)
             QTest::qWait(20);
@@ -110,6 +114,7 @@ TEST_F(SoundMark, SaysItsStateAndJoinsTheTabOrder) {
 // `volume`; no sound to be had said once on standard error and on the mark, the game going on.
 TEST_F(SoundMark, MAndTheMarkAreKeptAndNoSoundIsSaidOnce) {
     Launch(false);
+    HeadForTable();
     WaitForUnavailable();
     EXPECT_EQ(Mark()->accessibleName(), QStringLiteral("音: 使えません"));
     ASSERT_EQ(warnings->size(), 1) << warnings->Joined().toStdString();
@@ -146,6 +151,7 @@ TEST_F(SoundMark, MuteIsForOneRun) {
 // Guards the client library loaded at run time, with the loader's real faults: a library that is not
 // installed, and one that lacks the client's functions. Either is said once, as the loader says it;
 // the mark says there is no sound, and playing, M and the end go on without touching the library.
+// The title alone loads nothing: the library is sought when the player heads for a table.
 TEST_F(SoundMark, NoClientLibraryIsSaidOnceAndPlaysSilent) {
     const struct {
         const char* library;
@@ -155,6 +161,10 @@ TEST_F(SoundMark, NoClientLibraryIsSaidOnceAndPlaysSilent) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.library);
         Launch(false, c.library);
+        QTest::qWait(100); // the first paint, and whatever follows it
+        EXPECT_EQ(program->soundState(), sound::SoundState::On) << "sought on the title";
+        EXPECT_EQ(warnings->size(), 0) << warnings->Joined().toStdString();
+        HeadForTable();
         WaitForUnavailable();
         EXPECT_EQ(program->soundState(), sound::SoundState::Unavailable);
         ASSERT_EQ(warnings->size(), 1) << warnings->Joined().toStdString();

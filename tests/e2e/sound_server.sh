@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
-# The game's sounds at a real sound server's output. The program starts with no server: it says so in
-# one line and plays silent. Then a PulseAudio of this test's own (a null sink, its socket in a folder
-# of the test's) starts, and the program finds it by itself; the sink's monitor is recorded with parec
-# while a whole game is played with keys: the deal's five ticks after START, the win, loss or tie at
-# the showdown, then silence after M through a second deal. A deal that ends without a showdown (the
-# opponent lays its cards down) has no win, loss or tie to hear: then the program is started again and
-# another game is played, up to three. Last the server is killed: one more line, and the game plays on.
+# The game's sounds at a real sound server's output. The program starts with no server: at NEW, when its
+# client starts, it says so in one line and plays silent. Then a PulseAudio of this test's own (a null
+# sink, its socket in a folder of the test's) starts, and the program finds it by itself; the sink's
+# monitor is recorded with parec while a whole game is played with keys: the deal's five ticks after
+# START, the win, loss or tie at the showdown, then silence after M through a second deal. A deal that
+# ends without a showdown (the opponent lays its cards down) has no win, loss or tie to hear: then the
+# program is started again and another game is played, up to three, its sounds uploaded between NEW and
+# the first deal. Last the server is killed: one more line, and the game plays on.
 # Usage: sound_server.sh <varnok executable>   (run in an X server: scripts/with_xserver.sh)
 set -euo pipefail
 program=$1
@@ -33,11 +34,19 @@ export PULSE_SERVER=unix:$work/native
 unset QT_QPA_PLATFORM
 source "$here/windows.sh"
 source "$here/null_sink.sh"
+mark() { echo "$1 $(echo "$(date +%s.%N) - $begin" | bc -l)" >>"$work/events"; }
+key() {
+    xdotool windowfocus --sync "$1" 2>/dev/null || true
+    xdotool key --clearmodifiers "$2"
+    sleep "${3:-0.6}"
+}
 
 "$program" 2>"$work/err" &
 pid=$!
 title=$(window 395x280) || fail "no title screen"
-for _ in $(seq 300); do [ -s "$work/err" ] && break; sleep 0.1; done # the client starts after the first paint
+key "$title" Return # lights NEW
+key "$title" Return # NEW: the client starts when the player heads for a table
+for _ in $(seq 300); do [ -s "$work/err" ] && break; sleep 0.1; done
 sleep 0.5
 [ "$(wc -l <"$work/err")" = 1 ] || fail "not one line on standard error without a server"
 grep -q "音が出せません" "$work/err" || fail "the line does not say that there is no sound"
@@ -50,7 +59,8 @@ for _ in $(seq 300); do
 done
 [ "$(pactl list samples short | grep -c varnok-)" = 15 ] || fail "the program did not upload its sounds"
 
-# Records one game from the title, then checks what was heard.
+# Records one game from the title (from its menu, or with NEW already chosen: "list"), then checks
+# what was heard.
 play_and_hear() {
     parec --device=varnok_test.monitor --format=s16le --rate=48000 --channels=1 --latency-msec=10 --raw \
         >"$work/recording.raw" &
@@ -58,8 +68,10 @@ play_and_hear() {
     for _ in $(seq 500); do [ -s "$work/recording.raw" ] && break; sleep 0.02; done
     begin=$(echo "$(date +%s.%N) - $(stat -c %s "$work/recording.raw") / 96000" | bc -l)
     : >"$work/events"
-    key "$title" Return # lights NEW
-    key "$title" Return # NEW
+    if [ "${1:-}" != list ]; then
+        key "$title" Return # lights NEW
+        key "$title" Return # NEW: the client starts, its sounds reach the server before START
+    fi
     key "$title" Return # lights the first opponent
     key "$title" Return 1.0
     table=$(window 770x493) || fail "no table"
@@ -87,16 +99,11 @@ play_and_hear() {
     recorder=
     python3 "$here/sound_onsets.py" "$work/recording.raw" "$work/events"
 }
-mark() { echo "$1 $(echo "$(date +%s.%N) - $begin" | bc -l)" >>"$work/events"; }
-key() {
-    xdotool windowfocus --sync "$1" 2>/dev/null || true
-    xdotool key --clearmodifiers "$2"
-    sleep "${3:-0.6}"
-}
 
 linesAtStart=1 # the first program started with no server
+from=list       # and NEW was chosen to start its client
 for game in 1 2 3; do
-    play_and_hear && break
+    play_and_hear "$from" && break
     [ "$game" = 3 ] && fail "the recording does not hold what was played, in three games"
     echo "game $game: not all heard (a deal with no showdown?); the program again, another game" >&2
     kill "$pid"
@@ -105,8 +112,8 @@ for game in 1 2 3; do
     "$program" 2>"$work/err" &
     pid=$!
     linesAtStart=0 # the server is there from the start
+    from=menu
     title=$(window 395x280) || fail "no title screen, started again"
-    sleep 1.5 # the client starts after the first paint and uploads the sounds
 done
 
 kill "$server"
