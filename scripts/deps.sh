@@ -20,7 +20,7 @@ play qt6-tools-dev          lupdate and lrelease make the English translation (G
 play qt6-l10n-tools         lupdate and lrelease
 play qt6-translations-l10n  Qt'"'"'s own dialogs in Japanese (GPL-3 with Qt'"'"'s exception: data read at run time, not linked)
 play libpulse-dev           the sound client'"'"'s headers (LGPL-2.1+; the library is loaded at run time)
-play libpulse0              the sound server client library, loaded after the first paint
+play libpulse0              the sound server client library, loaded on the way to the first table
 play fonts-ipafont-gothic   the screens'"'"' Japanese font
 play fonts-dejavu-core      the fonts the art is drawn with at build time
 test sqlite3                reading the journal in the history test
