@@ -2,8 +2,9 @@
 // The sound server's client library (libpulse), loaded by the program itself when the sound starts,
 // as the player first heads for a table, rather than by the dynamic loader ahead of main: with the
 // libraries it brings (its common part, libsndfile and the codecs behind it) it would otherwise be
-// loaded and linked before the first window. Only the functions the game calls are looked up; their types come
-// from the library's headers. Where the library is missing there is no sound, and the game plays on.
+// loaded and linked before the first window. Only the functions the game calls are looked up; their
+// types come from the library's headers. Where the library is missing there is no sound, and the game
+// plays on.
 
 #include <pulse/context.h>
 #include <pulse/error.h>

@@ -57,7 +57,8 @@ struct SoundMark : ::testing::Test {
     }
     // NEW: the player heads for a table, and the client starts (the title alone plays no sound).
     void HeadForTable() const {
-        QTest::mouseClick(program->title()->findChild<QWidget*>(QStringLiteral("lbl_Menu(0)")), Qt::LeftButton);
+        QTest::mouseClick(program->title()->findChild<QWidget*>(QStringLiteral("lbl_Menu(0)")),
+                          Qt::LeftButton);
     }
     void WaitForUnavailable() const {
         for (int i = 0; i < 100 && Mark()->accessibleName() != QStringLiteral("音: 使えません"); ++i)
