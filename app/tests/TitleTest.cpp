@@ -30,6 +30,7 @@
 #include <QTextBrowser>
 #include <QTimer>
 
+#include <chrono>
 #include <limits>
 #include <memory>
 #include <set>
@@ -220,6 +221,24 @@ TEST_F(TitleScreen, FilesCheckFollowsTheFirstPaintAndPrecedesAnyTable) {
         EXPECT_EQ(program->table() != nullptr, filesThere);
         TearDown();
     }
+}
+
+// Guards the title's start opening no journal and writing nothing: the file is opened (its writer
+// started, games an earlier run kept waiting taken in) when the player heads for a table, NEW first.
+TEST_F(TitleScreen, JournalOpensOnTheWayToTheFirstTable) {
+    const QTemporaryDir data;
+    program = std::make_unique<Program>(QStringLiteral(VARNOK_BIN_DIR), SettingsStore(config.path()));
+    program->KeepJournal(
+        QFile::encodeName(data.filePath(QStringLiteral("varnok/history.sqlite"))).toStdString());
+    program->Start();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(Title()));
+    QTest::qWait(50); // the first paint and the work that follows it
+    EXPECT_EQ(program->journal(), nullptr) << "opened on the title";
+    EXPECT_TRUE(QDir(data.path()).isEmpty()) << "written on the title";
+    Click(OnTitle("lbl_Menu(0)")); // NEW
+    ASSERT_NE(program->journal(), nullptr);
+    ASSERT_TRUE(program->journal()->WaitIdle(std::chrono::seconds(60)));
+    EXPECT_EQ(program->journal()->Status().written, 1u) << "NEW, its first row";
 }
 
 // Guards an evening of visits: each round trip title → NEW → opponent → TITLE must destroy its table
