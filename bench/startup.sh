@@ -4,7 +4,9 @@
 # same machine; the order within a pair alternates. bench_first_paint does the measuring (see there).
 # Usage: bench/startup.sh [pairs] [another build of varnok]
 #   (from the repository, after a development build (preset dev); runs in an Xvfb of its own). Another build, e.g. the
-#   game before a change, runs in every round too, between the two, and gets a line of its own.
+#   game before a change, runs in every round too and gets a line of its own; the three then take
+#   turns in each place of the round (a program run in the same place every round was favoured by
+#   about 0.06 of the bare window's time on a loaded machine).
 set -euo pipefail
 pairs=${1:-15}
 other=${2:-}
@@ -20,19 +22,24 @@ median() { sort -g | awk '{a[NR]=$1} END {print (NR%2 ? a[(NR+1)/2] : (a[NR/2]+a
 measure "$bin/varnok" >/dev/null # warm the file cache and the font cache once, for both
 measure "$bin/bench_bare_window" >/dev/null
 [ -z "$other" ] || measure "$other" >/dev/null
-other_t=(); other_m=(); other_c=()
+other_t=(); other_m=(); other_c=(); oratio=()
 game_t=(); game_m=(); game_c=(); bare_t=(); bare_m=(); bare_c=(); ratio=()
+run_game() { read -r gt gm gcpu < <(measure "$bin/varnok"); }
+run_bare() { read -r bt bm bcpu < <(measure "$bin/bench_bare_window"); }
+run_other() { read -r ot om ocpu < <(measure "$other"); }
 for i in $(seq "$pairs"); do
-    if ((i % 2)); then
-        read -r gt gm gcpu < <(measure "$bin/varnok")
-        [ -z "$other" ] || read -r ot om ocpu < <(measure "$other")
-        read -r bt bm bcpu < <(measure "$bin/bench_bare_window")
+    if [ -n "$other" ]; then
+        case $((i % 3)) in
+        1) run_game; run_other; run_bare ;;
+        2) run_other; run_bare; run_game ;;
+        0) run_bare; run_game; run_other ;;
+        esac
+    elif ((i % 2)); then
+        run_game; run_bare
     else
-        read -r bt bm bcpu < <(measure "$bin/bench_bare_window")
-        [ -z "$other" ] || read -r ot om ocpu < <(measure "$other")
-        read -r gt gm gcpu < <(measure "$bin/varnok")
+        run_bare; run_game
     fi
-    [ -z "$other" ] || { other_t+=("$ot"); other_m+=("$om"); other_c+=("$ocpu"); }
+    [ -z "$other" ] || { other_t+=("$ot"); other_m+=("$om"); other_c+=("$ocpu"); oratio+=("$(echo "$ot / $bt" | bc -l)"); }
     game_t+=("$gt"); game_m+=("$gm"); game_c+=("$gcpu"); bare_t+=("$bt"); bare_m+=("$bm"); bare_c+=("$bcpu")
     ratio+=("$(echo "$gt / $bt" | bc -l)")
 done
@@ -49,6 +56,7 @@ printf 'peak memory, median of %d pairs: game %d kB, bare window %d kB, ratio %.
 if [ -n "$other" ]; then
     ot=$(printf '%s\n' "${other_t[@]}" | median); om=$(printf '%s\n' "${other_m[@]}" | median)
     ocpu=$(printf '%s\n' "${other_c[@]}" | median)
-    printf 'the other build (%s), medians: first paint %.1f ms (%.2f of the bare window), main thread CPU %.1f ms, peak memory %d kB\n' \
-        "$other" "$ot" "$(echo "$ot / $bt" | bc -l)" "$ocpu" "$om"
+    opr=$(printf '%s\n' "${oratio[@]}" | median)
+    printf 'the other build (%s), medians: first paint %.1f ms (%.2f of the bare window, pair ratios %.2f), main thread CPU %.1f ms, peak memory %d kB (%.2f)\n' \
+        "$other" "$ot" "$(echo "$ot / $bt" | bc -l)" "$opr" "$ocpu" "$om" "$(echo "$om / $bm" | bc -l)"
 fi
