@@ -4,8 +4,7 @@
 // opens the Bet, Draw and a later panel; in each the key comes either the moment the panel opens (the
 // whole calculation is waited for) or after a player's pause of a second (the advice was worked out
 // as the panel opened, since H was pressed before in this run). Medians of each: to the first advice
-// on screen (at once, the Bet and Draw panels show a first answer from a share of the deals) and to the
-// whole one.
+// on screen (at once, a first answer from a share of the deals) and to the whole one.
 // Run: scripts/with_xserver.sh 1280x1024x24 build/release/bin/bench_coach_hint [games]
 #include "core/Game.h"
 #include "table/TableCoach.h"

@@ -414,44 +414,62 @@ void AdviseDraw(const Seen& seen, std::uint64_t seed, const Precision& precision
 
 // ---- After the opponent's turn: call, raise or fold ---------------------------------------------
 
-// Deals that agree with the opponent's whole turn, up to `wanted`, from a generator of their own.
-Counts AgreeingDeals(const Seen& seen, std::uint64_t seed, double wanted, std::uint64_t attempts,
-                     const std::atomic<bool>* cancel) {
-    const HiddenHand hidden(seen.opponent, Bits(seen.dealt) | Bits(seen.cards), seen.afterDeal);
-    CoachRandom random(seed);
-    Table table(random);
-    GameState& s = table.game.state;
-    s.Opponent = static_cast<Flag>(seen.opponent);
-    Counts counts;
-    std::uint64_t checked = 0;
-    for (std::uint64_t tries = 0; counts.n < wanted && tries < attempts; ++checked) {
-        if ((checked & 255) == 0 && Cancelled(cancel))
-            break;
-        Put(s, kPlayerSide, seen.dealt);
-        EvaluateHand(s, kPlayerSide);
-        const std::uint64_t drawn = hidden.Draw(random, s);
-        if (drawn == 0)
-            break;
-        tries += drawn;
-        Put(s, kPlayerSide, seen.cards);
-        EvaluateHand(s, kPlayerSide);
-        s.Money = seen.money + seen.raise; // as it stood when the opponent's turn began
-        table.face.face = {1, 1};
-        const TurnEnd end = OpponentDraw(table.game);
-        if (seen.raise > 0) {
-            if (end != TurnEnd::Raise)
-                continue;
-            const RaisePlan plan = PlanRaise(table.game);
-            if (plan.amount != seen.raise || !(plan.face == seen.raiseFace))
-                continue;
-        } else if (end != TurnEnd::HandBack ||
-                   (seen.sawAfterExchange && !(table.face.face == seen.afterExchange))) {
-            continue;
-        }
-        counts.Add(Showdown(s));
+// Deals that agree with the opponent's whole turn, from a generator of their own, gathered in steps:
+// the deals of a step are those one run to its count would have found.
+class Agreeing {
+public:
+    Agreeing(const Seen& seen, std::uint64_t seed)
+        : seen_(seen), hidden_(seen.opponent, Bits(seen.dealt) | Bits(seen.cards), seen.afterDeal),
+          random_(seed), table_(random_) {
+        table_.game.state.Opponent = static_cast<Flag>(seen.opponent);
     }
-    return counts;
-}
+
+    // Gathers until `wanted` deals agree, `attempts` tries in all are spent, or `cancel` is set.
+    const Counts& Until(double wanted, std::uint64_t attempts, const std::atomic<bool>* cancel) {
+        GameState& s = table_.game.state;
+        for (; !exhausted_ && counts_.n < wanted && tries_ < attempts; ++checked_) {
+            if ((checked_ & 255) == 0 && Cancelled(cancel))
+                break;
+            Put(s, kPlayerSide, seen_.dealt);
+            EvaluateHand(s, kPlayerSide);
+            const std::uint64_t drawn = hidden_.Draw(random_, s);
+            if (drawn == 0) {
+                exhausted_ = true;
+                break;
+            }
+            tries_ += drawn;
+            Put(s, kPlayerSide, seen_.cards);
+            EvaluateHand(s, kPlayerSide);
+            s.Money = seen_.money + seen_.raise; // as it stood when the opponent's turn began
+            table_.face.face = {1, 1};
+            const TurnEnd end = OpponentDraw(table_.game);
+            if (seen_.raise > 0) {
+                if (end != TurnEnd::Raise)
+                    continue;
+                const RaisePlan plan = PlanRaise(table_.game);
+                if (plan.amount != seen_.raise || !(plan.face == seen_.raiseFace))
+                    continue;
+            } else if (end != TurnEnd::HandBack ||
+                       (seen_.sawAfterExchange && !(table_.face.face == seen_.afterExchange))) {
+                continue;
+            }
+            counts_.Add(Showdown(s));
+        }
+        return counts_;
+    }
+
+    const Counts& counts() const { return counts_; }
+
+private:
+    const Seen& seen_;
+    const HiddenHand hidden_;
+    CoachRandom random_;
+    Table table_;
+    Counts counts_;
+    std::uint64_t tries_ = 0;
+    std::uint64_t checked_ = 0;
+    bool exhausted_ = false;
+};
 
 // Calling with the chances of `counts`, `total` yen at stake on each side, `ante` of them lost on a draw.
 Odds CallOdds(const Counts& counts, double ante, double total) {
@@ -468,37 +486,48 @@ Odds CallOdds(const Counts& counts, double ante, double total) {
 }
 
 void AdviseLater(const Seen& seen, std::uint64_t seed, const Precision& precision,
-                 const std::atomic<bool>* cancel, Advice& advice) {
+                 const std::atomic<bool>* cancel, const FirstAnswer& first, Advice& advice) {
     // Two halves on the two cores, each from a generator of its own.
     const double half = std::ceil(precision.later / 2.0);
-    Counts other;
-    Counts counts;
-    {
-        std::jthread second(
-            [&] { other = AgreeingDeals(seen, Mix(seed + 1), half, precision.attempts / 2, cancel); });
-        counts = AgreeingDeals(seen, seed, half, precision.attempts / 2, cancel);
-    }
-    counts.n += other.n;
-    counts.win += other.win;
-    counts.lose += other.lose;
-    counts.draw += other.draw;
-    advice.cancelled = Cancelled(cancel);
+    const std::uint64_t attempts = precision.attempts / 2;
+    Agreeing one(seen, seed);
+    Agreeing two(seen, Mix(seed + 1));
+    auto gather = [&](double wanted) {
+        std::jthread second([&] { two.Until(wanted, attempts, cancel); });
+        one.Until(wanted, attempts, cancel);
+    };
     const double a = seen.ante;
     const double total = a + seen.stake;
-    advice.call = CallOdds(counts, a, total);
-    if (counts.n > 0)
-        advice.lose = counts.lose / counts.n;
     advice.canFold = seen.raise > 0;
     advice.fold = -(total - seen.raise);
-    advice.best = advice.call;
-    advice.checked = advice.best;
+    auto settle = [&] {
+        Counts counts = one.counts();
+        counts.n += two.counts().n;
+        counts.win += two.counts().win;
+        counts.lose += two.counts().lose;
+        counts.draw += two.counts().draw;
+        advice.call = CallOdds(counts, a, total);
+        advice.lose = counts.n > 0 ? counts.lose / counts.n : 0;
+        advice.best = advice.call;
+        advice.checked = advice.best;
+    };
+    if (first) {
+        gather(std::ceil(half / kFirstShare));
+        if (!Cancelled(cancel)) {
+            settle();
+            first(advice);
+        }
+    }
+    gather(half);
+    settle();
+    advice.cancelled = Cancelled(cancel);
     if (precision.check > 0 && advice.canFold && !advice.cancelled) {
         // Folding or not is chosen on those deals; the chance is stated again on deals of its own.
-        const Counts fresh =
-            AgreeingDeals(seen, Mix(seed + 2), precision.check, precision.attempts / 2, cancel);
+        Agreeing fresh(seen, Mix(seed + 2));
+        fresh.Until(precision.check, attempts, cancel);
         advice.cancelled = Cancelled(cancel);
-        if (fresh.n > 0)
-            advice.checked = CallOdds(fresh, a, total);
+        if (fresh.counts().n > 0)
+            advice.checked = CallOdds(fresh.counts(), a, total);
     }
 }
 
@@ -546,7 +575,7 @@ Advice Advise(const Seen& seen, const Precision& precision, const std::atomic<bo
     if (seen.phase == Phase::Bet || seen.phase == Phase::Draw)
         AdviseDraw(seen, seed, precision, cancel, first, advice);
     else
-        AdviseLater(seen, seed, precision, cancel, advice);
+        AdviseLater(seen, seed, precision, cancel, first, advice);
     return advice;
 }
 

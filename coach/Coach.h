@@ -76,8 +76,8 @@ struct Advice {
     double RaiseYen(Amount raise) const { return call.yen + raise * (call.win - lose); }
 };
 
-// A first answer, told while the rest is worked out: the advice of the first 1/kFirstShare of the deals
-// (an exchange or a stake; a later bet has none), in the same terms and less sure. The whole answer
+// A first answer, told while the rest is worked out: the advice of the first 1/kFirstShare of the deals,
+// in the same terms and less sure. The whole answer
 // that follows includes those deals, and is the same whether a first answer was asked or not.
 using FirstAnswer = std::function<void(const Advice&)>;
 inline constexpr int kFirstShare = 16;

@@ -205,8 +205,8 @@ void TableCoach::Ask() {
         return;
     }
     // Work begun as the panel opened runs at low priority: the player waits now, so the same sums
-    // start at the player's own priority beside it, and whichever answer comes first is shown (for an
-    // exchange or a stake, a first answer from a sixteenth of the deals comes at once).
+    // start at the player's own priority beside it, and whichever answer comes first is shown (a first
+    // answer from a sixteenth of the deals comes at once).
     Show(CoachThinking);
     Start(*seen, false, false);
 }

@@ -5,8 +5,8 @@
 // acted on. The sums run on a worker thread; a new phase cancels them. Once HINT has been pressed in
 // this run, the advice of every panel is worked out as the panel opens, at low priority, so that the
 // key shows it at once; a player who never asks pays nothing for it. Asked before it is worked out,
-// the exchange and the stake show a first answer from a sixteenth of the deals at once, in grey and
-// described as rough, until the whole one replaces it.
+// a first answer from a sixteenth of the deals comes at once, in grey and described as rough, until
+// the whole one replaces it.
 
 #include "coach/Coach.h"
 #include "coach/Sight.h"

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 #include <set>
 #include <vector>
@@ -256,6 +257,15 @@ TEST(CoachTest, AdviceIsTheBestOfWhatItShows) {
             }
             EXPECT_EQ(b.checked.deals, kChecked.check) << "the prediction rests on the deals that chose";
         }
+        // After the opponent's turn: a first answer on a sixteenth of the agreeing deals of each half.
+        seen.phase = Phase::SecondBet;
+        std::vector<Advice> first;
+        const Advice whole = Advise(seen, kPrecision, nullptr, [&](const Advice& f) { first.push_back(f); });
+        EXPECT_TRUE(SameAdvice(whole, Advise(seen, kPrecision))) << "position " << position;
+        ASSERT_EQ(first.size(), 1u);
+        EXPECT_EQ(first[0].call.deals,
+                  2 * static_cast<int>(std::ceil(std::ceil(kPrecision.later / 2.0) / kFirstShare)));
+        EXPECT_EQ(whole.call.deals, kPrecision.later);
     }
 }
 
