@@ -11,6 +11,13 @@ cmake --preset dev >/dev/null
 cmake --build --preset dev
 # Each stage says when it starts, counted from here, so that a slow run shows where its time went.
 stage() { echo "== $* (at $((SECONDS / 60)) min $((SECONDS % 60)) s)"; }
+# Waits for a job started in the background; if it failed, shows its log and what failed.
+await() {
+    wait "$1" && return
+    cat "$2"
+    echo "$3: above" >&2
+    exit 1
+}
 # clang-tidy over the development build's sources takes the processor time the tests leave idle (most of
 # them wait on X servers and timers): it runs at the lowest priority beside them, and its verdict is
 # awaited at the end.
@@ -32,11 +39,7 @@ trap 'kill -- -"$tidy" -"$builds" 2>/dev/null || true' EXIT
 stage "the development build's tests"
 ctest --preset dev
 stage "the sanitizer builds and the fuzzers, still building"
-if ! wait "$builds"; then
-    cat build/asan/builds.log
-    echo "the sanitizer builds or the fuzzers failed to build: above" >&2
-    exit 1
-fi
+await "$builds" build/asan/builds.log "the sanitizer builds or the fuzzers failed to build"
 stage "the tests under AddressSanitizer and UndefinedBehaviorSanitizer"
 ctest --preset asan
 # The tests of the code that starts threads, once more under ThreadSanitizer (with the art drawn above).
@@ -45,10 +48,6 @@ ctest --preset tsan
 stage "the fuzzers"
 ctest --preset fuzz
 stage "clang-tidy, still checking"
-if ! wait "$tidy"; then
-    cat build/dev/tidy.log
-    echo "clang-tidy: findings above" >&2
-    exit 1
-fi
+await "$tidy" build/dev/tidy.log "clang-tidy: findings"
 echo "clang-tidy: clean"
 stage "done"
