@@ -117,7 +117,7 @@ void BM_LiveResizeFrame(benchmark::State& bench) {
     // being resized.
     varnok::ReturnLargeBlocksToSystem();
     varnok::PoolLargeBlocksWhileResizing(*QCoreApplication::instance());
-    varnok::Zoom::Instance().Set(1.0);   // whatever the benchmark before left
+    varnok::Zoom::Instance().Set(1.0); // whatever the benchmark before left
     ShownTable shown;
     const QSize base = shown.table.size();
     std::vector<QSize> sizes;
