@@ -1,6 +1,7 @@
 #include "app/MemoryReturn.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QTimer>
 #include <QWidget>
@@ -38,11 +39,14 @@ void SetLargeBlocksPooled(bool pooled) {
 #endif
 }
 
+// Half a second: between two sizes of one drag, and from the last one until the pool is emptied.
+constexpr int kSettleMilliseconds = 500;
+
 class ResizePool : public QObject {
 public:
     explicit ResizePool(QCoreApplication& app) : QObject(&app) {
         settled_.setSingleShot(true);
-        settled_.setInterval(500);
+        settled_.setInterval(kSettleMilliseconds);
         connect(&settled_, &QTimer::timeout, this, [this] {
             pooled_ = false;
             SetLargeBlocksPooled(false);
@@ -52,19 +56,29 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Resize && watched->isWidgetType() &&
-            static_cast<QWidget*>(watched)->isWindow()) {
-            if (!pooled_) {
-                pooled_ = true;
-                SetLargeBlocksPooled(true);
-            }
-            settled_.start();
+        if (event->type() == QEvent::Resize && watched->isWidgetType()) {
+            const auto* window = static_cast<const QWidget*>(watched);
+            if (window->isWindow() && window->isVisible())
+                Resized();
         }
         return QObject::eventFilter(watched, event);
     }
 
 private:
+    // A drag brings one size after another; a window shown or a step of the zoom keys brings one, and
+    // its pictures, drawn once, are no reason to keep their memory.
+    void Resized() {
+        if (!pooled_ && sinceLast_.isValid() && sinceLast_.elapsed() < kSettleMilliseconds) {
+            pooled_ = true;
+            SetLargeBlocksPooled(true);
+        }
+        sinceLast_.start();
+        if (pooled_)
+            settled_.start();
+    }
+
     QTimer settled_;
+    QElapsedTimer sinceLast_;
     bool pooled_ = false;
 };
 

@@ -12,11 +12,12 @@ namespace varnok {
 // goes back to it when freed; smaller blocks are pooled as ever. Called once, before any thread starts.
 void ReturnLargeBlocksToSystem();
 
-// While a window changes its size (a drag of its edge brings a new size at every frame), large blocks
-// are pooled too: each frame's window buffer (13 MB at 3x) and pictures reuse the last frame's memory,
+// While a window is dragged to a new size (sizes in quick succession, one a frame), large blocks are
+// pooled too: each frame's window buffer (13 MB at 3x) and pictures reuse the last frame's memory,
 // where a block fresh from the system costs a page fault for every 4 kB the first painting touches,
 // most of a frame's time. Once no window has changed its size for half a second, the pool's free
-// memory goes back to the system and large blocks come from it again.
+// memory goes back to the system and large blocks come from it again. A single resize (a window
+// shown, a step of the zoom keys) pools nothing.
 void PoolLargeBlocksWhileResizing(QCoreApplication& app);
 
 } // namespace varnok

@@ -13,6 +13,7 @@
 #include <cstring>
 #include <fstream>
 #include <unistd.h>
+#include <vector>
 
 #if defined(__GLIBC__)
 #include <malloc.h>
@@ -34,32 +35,39 @@ std::size_t ResidentBytes() {
     return resident * static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
 }
 
-// A large block, touched as a painting touches it, and a small one made after it (the last frame's
-// buffer amid what came since); the resident bytes once the large one is freed. The small one stays.
-std::size_t ResidentAfterLargeBlock(void*& small) {
+// A large block, touched as a painting touches it, and another made after it, untouched (the last
+// frame's buffer amid what came since); the resident bytes once the first is freed. The other stays.
+std::size_t ResidentAfterLargeBlock(std::vector<void*>& later) {
     static void* volatile block; // seen from outside: the compiler may not leave the block out
     block = std::malloc(kBlock);
     std::memset(block, 1, kBlock);
-    small = std::malloc(std::size_t{256} * 1024);
+    later.push_back(std::malloc(kBlock)); // no free stretch of the pool is that large: made above it
     std::free(block);
     return ResidentBytes();
 }
 #endif
 
-// Guards the pooling while a window resizes (a large block freed stays for the next frame) and its
-// end: a pool not emptied would keep a drag's megabytes for the rest of the run.
+// Guards the pooling to a drag (a large block freed stays for the next frame; with a window only shown
+// it goes) and its end: a pool not emptied would keep a drag's megabytes for the rest of the run.
 TEST(MemoryReturn, PooledWhileAWindowResizesGivenBackAfter) {
 #if defined(__GLIBC__)
     ReturnLargeBlocksToSystem();
     PoolLargeBlocksWhileResizing(*QCoreApplication::instance());
+    std::vector<void*> later;
     QWidget window;
     window.resize(400, 300);
     window.show();
-    window.resize(500, 380); // a frame of a drag
     QCoreApplication::processEvents();
     const std::size_t before = ResidentBytes();
-    void* small = nullptr;
-    const std::size_t pooled = ResidentAfterLargeBlock(small);
+    std::size_t pooled = ResidentAfterLargeBlock(later);
+    ASSERT_LT(pooled, before + kBlock / 2) << "a large block pooled with no drag";
+    // Two frames of a drag, in quick succession; again, should the machine stall between them.
+    for (int tries = 0; tries < 20 && pooled < before + kBlock / 2; ++tries) {
+        window.resize(500 + tries, 380);
+        window.resize(512 + tries, 388);
+        QCoreApplication::processEvents();
+        pooled = ResidentAfterLargeBlock(later);
+    }
     ASSERT_GT(pooled, before + kBlock / 2) << "a drag's large block not kept for the next frame";
 
     QElapsedTimer waited; // half a second after the last resize; a loaded machine may take longer
@@ -67,7 +75,8 @@ TEST(MemoryReturn, PooledWhileAWindowResizesGivenBackAfter) {
     while (ResidentBytes() + kBlock / 2 > pooled && waited.elapsed() < 60000)
         QTest::qWait(50);
     EXPECT_LT(ResidentBytes() + kBlock / 2, pooled) << "the pool's free memory kept after the resize";
-    std::free(small);
+    for (void* block : later)
+        std::free(block);
 #else
     GTEST_SKIP() << "the pool is the GNU C library's";
 #endif
