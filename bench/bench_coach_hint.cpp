@@ -3,7 +3,8 @@
 // when the key reaches the window and stops when the advice label has painted its text. Each game
 // opens the Bet, Draw and a later panel; in each the key comes either the moment the panel opens (the
 // whole calculation is waited for) or after a player's pause of a second (the advice was worked out
-// as the panel opened, since H was pressed before in this run). Medians of each.
+// as the panel opened, since H was pressed before in this run). Medians of each: to the first advice
+// on screen (at once, a first answer from a share of the deals) and to the whole one.
 // Run: scripts/with_xserver.sh 1280x1024x24 build/release/bin/bench_coach_hint [games]
 #include "core/Game.h"
 #include "table/TableCoach.h"
@@ -25,6 +26,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -36,8 +38,10 @@ class Watch : public QObject {
 public:
     QElapsedTimer clock;
     qint64 keyAt = -1;
-    qint64 paintedAt = -1;
+    qint64 paintedAt = -1;      // the first advice painted
+    qint64 wholePaintedAt = -1; // the whole advice painted
     bool adviceOnShow = false;
+    bool wholeOnShow = false;
     QLabel* advice = nullptr;
 
 protected:
@@ -47,6 +51,8 @@ protected:
             keyAt = clock.nsecsElapsed();
         if (event->type() == QEvent::Paint && receiver == advice && adviceOnShow && paintedAt < 0)
             paintedAt = clock.nsecsElapsed();
+        if (event->type() == QEvent::Paint && receiver == advice && wholeOnShow && wholePaintedAt < 0)
+            wholePaintedAt = clock.nsecsElapsed();
         return false;
     }
 };
@@ -67,24 +73,29 @@ struct Bench {
             if (window->findChild<QWidget*>(QStringLiteral("lbl_Msg(0)"))->isVisible())
                 QTest::mouseClick(window.get(), Qt::LeftButton, {}, QPoint(50, 160));
         });
-        QObject::connect(&window->coach(), &TableCoach::adviceShown, [this] { watch.adviceOnShow = true; });
+        QObject::connect(&window->coach(), &TableCoach::adviceShown, [this] {
+            watch.adviceOnShow = true;
+            watch.wholeOnShow = !window->coach().ShowingFirstAnswer();
+        });
     }
 
-    // Sends H through the X server; the milliseconds from its arrival to the advice painted.
-    double KeyToAdvice() {
-        watch.keyAt = watch.paintedAt = -1;
-        watch.adviceOnShow = false;
+    // Sends H through the X server; the milliseconds from its arrival to the first advice painted and
+    // to the whole advice painted.
+    std::pair<double, double> KeyToAdvice() {
+        watch.keyAt = watch.paintedAt = watch.wholePaintedAt = -1;
+        watch.adviceOnShow = watch.wholeOnShow = false;
         const std::string window_id = std::to_string(window->winId());
         QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("windowfocus"), QStringLiteral("--sync"),
                                                       QString::fromStdString(window_id)});
         QProcess::startDetached(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("h")});
         QElapsedTimer limit;
         limit.start();
-        while (watch.paintedAt < 0 && limit.elapsed() < 60000)
+        while (watch.wholePaintedAt < 0 && limit.elapsed() < 60000)
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
-        const double ms = static_cast<double>(watch.paintedAt - watch.keyAt) / 1e6;
+        const double first = static_cast<double>(watch.paintedAt - watch.keyAt) / 1e6;
+        const double whole = static_cast<double>(watch.wholePaintedAt - watch.keyAt) / 1e6;
         window->coach().Ask(); // away again
-        return ms;
+        return {first, whole};
     }
 
     ClockRandom random{20261213};
@@ -112,7 +123,10 @@ int main(int argc, char** argv) {
     auto panel = [&](const char* name, bool pause) {
         if (pause)
             QTest::qWait(1000);
-        times[std::string(name) + (pause ? " after a pause" : " at once")].push_back(bench.KeyToAdvice());
+        const auto [first, whole] = bench.KeyToAdvice();
+        const std::string when = std::string(name) + (pause ? " after a pause" : " at once");
+        times[when + ", first"].push_back(first);
+        times[when + ", whole"].push_back(whole);
     };
     for (int g = 0; g < 2 * games; ++g) {
         const bool pause = g % 2 == 1; // the two ways alternate, game by game
@@ -133,7 +147,7 @@ int main(int argc, char** argv) {
         bench.dismisser.stop();
     }
     for (const auto& [name, list] : times)
-        std::printf("%-22s median %7.1f ms  (%zu presses; min %.1f, max %.1f)\n", name.c_str(), Median(list),
+        std::printf("%-29s median %7.1f ms  (%zu presses; min %.1f, max %.1f)\n", name.c_str(), Median(list),
                     list.size(), *std::min_element(list.begin(), list.end()),
                     *std::max_element(list.begin(), list.end()));
     return 0;

@@ -105,82 +105,79 @@ public:
 
     void AddStakes(Stakes stakes) { stakes_[stakeCount_++] = stakes; }
 
-    // Plays deals [first, last) with each exchange of `exchanges`; false when cancelled or out of tries.
     // Plays deals [first, last) with each exchange of `exchanges`, on both cores; false when cancelled
     // or out of tries. A deal's chance depends on its number alone, so the split changes no figure.
     bool Play(int first, int last, const std::vector<unsigned>& exchanges) {
+        return Play(first, last, exchanges, paths_, tries_);
+    }
+
+    // The same into `paths`, counting the tries in `tries`.
+    bool Play(int first, int last, const std::vector<unsigned>& exchanges, std::vector<Path>& paths,
+              std::uint64_t& tries) const {
         const int middle = first + (last - first) / 2;
         std::vector<Path> later;
         std::uint64_t laterTries = 0;
         bool laterDone = true;
         {
             std::jthread other([&] { laterDone = PlayRange(middle, last, exchanges, later, laterTries); });
-            const bool done = PlayRange(first, middle, exchanges, paths_, tries_);
+            const bool done = PlayRange(first, middle, exchanges, paths, tries);
             other.join();
             if (!done)
                 return false;
         }
-        paths_.insert(paths_.end(), later.begin(), later.end());
-        tries_ += laterTries;
+        paths.insert(paths.end(), later.begin(), later.end());
+        tries += laterTries;
         return laterDone;
     }
 
-    // The odds of every exchange with each stake, the later bet following the coach's advice.
-    void Evaluate(std::array<std::array<Odds, kExchanges>, kMaxStakes>& odds) const {
+    // The odds of every exchange with each stake, the later bet following the coach's advice; learns
+    // that later bet's plan from these deals.
+    void Evaluate(std::array<std::array<Odds, kExchanges>, kMaxStakes>& odds) {
         // What the player knows at the later bet, finer to coarser: its own score and everything the
         // opponent showed (hashed); its score and whether the opponent raised; its score alone (both
         // in plain tables). The coarser ones know no stake.
         int top = 0;
         for (const Path& path : paths_)
             top = std::max<int>(top, path.playerScore);
-        std::vector<Counts> alone(static_cast<std::size_t>(top) + 1);
-        std::vector<Counts> withTurn((static_cast<std::size_t>(top) + 1) * 16);
-        Buckets buckets;
-        buckets.reserve(paths_.size() / 4);
+        alone_.assign(static_cast<std::size_t>(top) + 1, Counts{});
+        withTurn_.assign((static_cast<std::size_t>(top) + 1) * 16, Counts{});
+        buckets_.clear();
+        buckets_.reserve(paths_.size() / 4);
         std::vector<const Counts*> fine(paths_.size() * static_cast<std::size_t>(stakeCount_));
         for (std::size_t p = 0; p < paths_.size(); ++p) {
             const Path& path = paths_[p];
-            alone[static_cast<std::size_t>(path.playerScore)].Add(path.outcome);
-            withTurn[Middle(path)].Add(path.outcome);
+            alone_[static_cast<std::size_t>(path.playerScore)].Add(path.outcome);
+            withTurn_[Middle(path)].Add(path.outcome);
             for (int j = 0; j < stakeCount_; ++j) {
-                Counts& c = buckets[Key(path, j)];
+                Counts& c = buckets_[Key(path, j)];
                 c.Add(path.outcome);
                 fine[p * static_cast<std::size_t>(stakeCount_) + static_cast<std::size_t>(j)] = &c;
             }
         }
-        auto estimate = [&](std::size_t p, int j) {
-            constexpr double kEnough = 30;
-            const Path& path = paths_[p];
-            const Counts* c = fine[p * static_cast<std::size_t>(stakeCount_) + static_cast<std::size_t>(j)];
-            if (c->n < kEnough)
-                c = &withTurn[Middle(path)];
-            if (c->n < kEnough)
-                c = &alone[static_cast<std::size_t>(path.playerScore)];
-            return Edge{(c->win - c->lose) / c->n, c->draw / c->n};
-        };
         for (int j = 0; j < stakeCount_; ++j) {
             std::array<Odds, kExchanges>& row = odds[static_cast<std::size_t>(j)];
             row = {};
             for (std::size_t p = 0; p < paths_.size(); ++p) {
                 const Path& path = paths_[p];
-                Odds& o = row[path.exchange];
-                const auto [yen, showdown] = Realised(path, j, estimate(p, j));
-                o.yen += yen;
-                o.win += showdown && path.outcome == kWin;
-                o.draw += showdown && path.outcome == kDraw;
-                o.handWin += path.outcome == kWin;
-                o.handDraw += path.outcome == kDraw;
-                ++o.deals;
+                const Counts* c =
+                    fine[p * static_cast<std::size_t>(stakeCount_) + static_cast<std::size_t>(j)];
+                Add(row[path.exchange], path, j, Estimate(path, c));
             }
             for (Odds& o : row)
-                if (o.deals > 0) {
-                    o.yen /= o.deals;
-                    o.win /= o.deals;
-                    o.draw /= o.deals;
-                    o.handWin /= o.deals;
-                    o.handDraw /= o.deals;
-                }
+                Average(o);
         }
+    }
+
+    // The odds of `paths` (deals apart from those evaluated) with stake `j`, the later bet following
+    // the plan that Evaluate learned, so that these deals' luck plays no part in it.
+    Odds Check(const std::vector<Path>& paths, int j) const {
+        Odds o;
+        for (const Path& path : paths) {
+            const auto found = buckets_.find(Key(path, j));
+            Add(o, path, j, Estimate(path, found == buckets_.end() ? nullptr : &found->second));
+        }
+        Average(o);
+        return o;
     }
 
     int stakeCount() const { return stakeCount_; }
@@ -260,6 +257,42 @@ private:
         double winLessLose, draw;
     };
 
+    // The later bet's estimate for `path`: from its finest bucket `fine` (may be null), or coarser
+    // ones when that holds few deals. A score never seen calls.
+    Edge Estimate(const Path& path, const Counts* fine) const {
+        constexpr double kEnough = 30;
+        const auto score = static_cast<std::size_t>(path.playerScore);
+        const Counts* c = fine;
+        if ((c == nullptr || c->n < kEnough) && score < alone_.size()) {
+            c = &withTurn_[Middle(path)];
+            if (c->n < kEnough)
+                c = &alone_[score];
+        }
+        if (c == nullptr || c->n == 0)
+            return {0, 0};
+        return {(c->win - c->lose) / c->n, c->draw / c->n};
+    }
+
+    void Add(Odds& o, const Path& path, int j, Edge e) const {
+        const auto [yen, showdown] = Realised(path, j, e);
+        o.yen += yen;
+        o.win += showdown && path.outcome == kWin;
+        o.draw += showdown && path.outcome == kDraw;
+        o.handWin += path.outcome == kWin;
+        o.handDraw += path.outcome == kDraw;
+        ++o.deals;
+    }
+
+    static void Average(Odds& o) {
+        if (o.deals == 0)
+            return;
+        o.yen /= o.deals;
+        o.win /= o.deals;
+        o.draw /= o.deals;
+        o.handWin /= o.deals;
+        o.handDraw /= o.deals;
+    }
+
     struct Result {
         double yen;
         bool showdown;
@@ -300,6 +333,10 @@ private:
     int stakeCount_ = 0;
     std::uint64_t tries_ = 0;
     std::vector<Path> paths_;
+    // The later bet's plan, learned by Evaluate.
+    std::vector<Counts> alone_;
+    std::vector<Counts> withTurn_;
+    Buckets buckets_;
 };
 
 unsigned BestOf(const std::array<Odds, kExchanges>& row) {
@@ -311,7 +348,7 @@ unsigned BestOf(const std::array<Odds, kExchanges>& row) {
 }
 
 void AdviseDraw(const Seen& seen, std::uint64_t seed, const Precision& precision,
-                const std::atomic<bool>* cancel, Advice& advice) {
+                const std::atomic<bool>* cancel, const FirstAnswer& first, Advice& advice) {
     DrawEngine engine(seen, seed, precision, cancel);
     if (seen.phase == Phase::Bet) {
         const Amount high = LargestRaise(seen.money, Room(seen));
@@ -328,100 +365,170 @@ void AdviseDraw(const Seen& seen, std::uint64_t seed, const Precision& precision
     // Every exchange on the same deals: the advice is the best of them on those deals, never below a
     // figure shown beside it.
     std::array<std::array<Odds, kExchanges>, kMaxStakes> odds{};
-    const bool complete = engine.Play(0, precision.samples, all);
-    engine.Evaluate(odds);
-    auto chosenStake = [&] {
-        int chosen = 0;
+    int chosen = 0; // the stake
+    // The advice from the deals played so far.
+    auto settle = [&] {
+        engine.Evaluate(odds);
+        chosen = 0;
         for (int j = 1; j < engine.stakeCount(); ++j)
             if (odds[j][BestOf(odds[j])].yen > odds[chosen][BestOf(odds[chosen])].yen)
                 chosen = j;
-        return chosen;
+        advice.exchanges = odds[static_cast<std::size_t>(chosen)];
+        advice.bestExchange = BestOf(advice.exchanges);
+        advice.best = advice.exchanges[advice.bestExchange];
+        advice.checked = advice.best;
+        advice.stake = engine.stakes(chosen).stake;
+        if (engine.stakeCount() == 2) {
+            const double low = odds[0][BestOf(odds[0])].yen;
+            const double high = odds[1][BestOf(odds[1])].yen;
+            advice.perYen = (high - low) / (engine.stakes(1).stake - engine.stakes(0).stake);
+        }
     };
+    // The first deals first when a first answer is wanted; the rest join them, so that the whole
+    // answer is the one the whole sample gives at once.
+    int played = 0;
+    bool complete = true;
+    if (first) {
+        played = std::max(1, precision.samples / kFirstShare);
+        complete = engine.Play(0, played, all);
+        if (complete) {
+            settle();
+            first(advice);
+        }
+    }
+    if (complete)
+        complete = engine.Play(played, precision.samples, all);
+    settle();
     advice.cancelled = !complete && Cancelled(cancel);
-    const int j = chosenStake();
-    advice.exchanges = odds[static_cast<std::size_t>(j)];
-    advice.bestExchange = BestOf(advice.exchanges);
-    advice.best = advice.exchanges[advice.bestExchange];
-    advice.stake = engine.stakes(j).stake;
-    if (engine.stakeCount() == 2) {
-        const double low = odds[0][BestOf(odds[0])].yen;
-        const double high = odds[1][BestOf(odds[1])].yen;
-        advice.perYen = (high - low) / (engine.stakes(1).stake - engine.stakes(0).stake);
+    if (precision.check > 0 && !advice.cancelled) {
+        // The advised course alone on the deals numbered after the sample's, which chose nothing.
+        std::vector<Path> fresh;
+        std::uint64_t tries = 0;
+        engine.Play(precision.samples, precision.samples + precision.check, {advice.bestExchange}, fresh,
+                    tries);
+        advice.cancelled = Cancelled(cancel);
+        if (!fresh.empty())
+            advice.checked = engine.Check(fresh, chosen);
     }
 }
 
 // ---- After the opponent's turn: call, raise or fold ---------------------------------------------
 
-// Deals that agree with the opponent's whole turn, up to `wanted`, from a generator of their own.
-Counts AgreeingDeals(const Seen& seen, std::uint64_t seed, double wanted, std::uint64_t attempts,
-                     const std::atomic<bool>* cancel) {
-    const HiddenHand hidden(seen.opponent, Bits(seen.dealt) | Bits(seen.cards), seen.afterDeal);
-    CoachRandom random(seed);
-    Table table(random);
-    GameState& s = table.game.state;
-    s.Opponent = static_cast<Flag>(seen.opponent);
-    Counts counts;
-    std::uint64_t checked = 0;
-    for (std::uint64_t tries = 0; counts.n < wanted && tries < attempts; ++checked) {
-        if ((checked & 255) == 0 && Cancelled(cancel))
-            break;
-        Put(s, kPlayerSide, seen.dealt);
-        EvaluateHand(s, kPlayerSide);
-        const std::uint64_t drawn = hidden.Draw(random, s);
-        if (drawn == 0)
-            break;
-        tries += drawn;
-        Put(s, kPlayerSide, seen.cards);
-        EvaluateHand(s, kPlayerSide);
-        s.Money = seen.money + seen.raise; // as it stood when the opponent's turn began
-        table.face.face = {1, 1};
-        const TurnEnd end = OpponentDraw(table.game);
-        if (seen.raise > 0) {
-            if (end != TurnEnd::Raise)
-                continue;
-            const RaisePlan plan = PlanRaise(table.game);
-            if (plan.amount != seen.raise || !(plan.face == seen.raiseFace))
-                continue;
-        } else if (end != TurnEnd::HandBack ||
-                   (seen.sawAfterExchange && !(table.face.face == seen.afterExchange))) {
-            continue;
-        }
-        counts.Add(Showdown(s));
+// Deals that agree with the opponent's whole turn, from a generator of their own, gathered in steps:
+// the deals of a step are those one run to its count would have found.
+class Agreeing {
+public:
+    Agreeing(const Seen& seen, std::uint64_t seed)
+        : seen_(seen), hidden_(seen.opponent, Bits(seen.dealt) | Bits(seen.cards), seen.afterDeal),
+          random_(seed), table_(random_) {
+        table_.game.state.Opponent = static_cast<Flag>(seen.opponent);
     }
-    return counts;
+
+    // Gathers until `wanted` deals agree, `attempts` tries in all are spent, or `cancel` is set.
+    const Counts& Until(double wanted, std::uint64_t attempts, const std::atomic<bool>* cancel) {
+        GameState& s = table_.game.state;
+        for (; !exhausted_ && counts_.n < wanted && tries_ < attempts; ++checked_) {
+            if ((checked_ & 255) == 0 && Cancelled(cancel))
+                break;
+            Put(s, kPlayerSide, seen_.dealt);
+            EvaluateHand(s, kPlayerSide);
+            const std::uint64_t drawn = hidden_.Draw(random_, s);
+            if (drawn == 0) {
+                exhausted_ = true;
+                break;
+            }
+            tries_ += drawn;
+            Put(s, kPlayerSide, seen_.cards);
+            EvaluateHand(s, kPlayerSide);
+            s.Money = seen_.money + seen_.raise; // as it stood when the opponent's turn began
+            table_.face.face = {1, 1};
+            const TurnEnd end = OpponentDraw(table_.game);
+            if (seen_.raise > 0) {
+                if (end != TurnEnd::Raise)
+                    continue;
+                const RaisePlan plan = PlanRaise(table_.game);
+                if (plan.amount != seen_.raise || !(plan.face == seen_.raiseFace))
+                    continue;
+            } else if (end != TurnEnd::HandBack ||
+                       (seen_.sawAfterExchange && !(table_.face.face == seen_.afterExchange))) {
+                continue;
+            }
+            counts_.Add(Showdown(s));
+        }
+        return counts_;
+    }
+
+    const Counts& counts() const { return counts_; }
+
+private:
+    const Seen& seen_;
+    const HiddenHand hidden_;
+    CoachRandom random_;
+    Table table_;
+    Counts counts_;
+    std::uint64_t tries_ = 0;
+    std::uint64_t checked_ = 0;
+    bool exhausted_ = false;
+};
+
+// Calling with the chances of `counts`, `total` yen at stake on each side, `ante` of them lost on a draw.
+Odds CallOdds(const Counts& counts, double ante, double total) {
+    Odds o;
+    o.deals = static_cast<int>(counts.n);
+    if (counts.n > 0) {
+        o.win = counts.win / counts.n;
+        o.draw = counts.draw / counts.n;
+        o.yen = total * (o.win - counts.lose / counts.n) - ante * o.draw;
+        o.handWin = o.win;
+        o.handDraw = o.draw;
+    }
+    return o;
 }
 
 void AdviseLater(const Seen& seen, std::uint64_t seed, const Precision& precision,
-                 const std::atomic<bool>* cancel, Advice& advice) {
+                 const std::atomic<bool>* cancel, const FirstAnswer& first, Advice& advice) {
     // Two halves on the two cores, each from a generator of its own.
     const double half = std::ceil(precision.later / 2.0);
-    Counts other;
-    Counts counts;
-    {
-        std::jthread second(
-            [&] { other = AgreeingDeals(seen, Mix(seed + 1), half, precision.attempts / 2, cancel); });
-        counts = AgreeingDeals(seen, seed, half, precision.attempts / 2, cancel);
-    }
-    counts.n += other.n;
-    counts.win += other.win;
-    counts.lose += other.lose;
-    counts.draw += other.draw;
-    advice.cancelled = Cancelled(cancel);
-    const double n = counts.n;
+    const std::uint64_t attempts = precision.attempts / 2;
+    Agreeing one(seen, seed);
+    Agreeing two(seen, Mix(seed + 1));
+    auto gather = [&](double wanted) {
+        std::jthread second([&] { two.Until(wanted, attempts, cancel); });
+        one.Until(wanted, attempts, cancel);
+    };
     const double a = seen.ante;
     const double total = a + seen.stake;
-    advice.call.deals = static_cast<int>(n);
-    if (n > 0) {
-        advice.call.win = counts.win / n;
-        advice.call.draw = counts.draw / n;
-        advice.lose = counts.lose / n;
-        advice.call.yen = total * (advice.call.win - advice.lose) - a * advice.call.draw;
-        advice.call.handWin = advice.call.win;
-        advice.call.handDraw = advice.call.draw;
-    }
     advice.canFold = seen.raise > 0;
     advice.fold = -(total - seen.raise);
-    advice.best = advice.call;
+    auto settle = [&] {
+        Counts counts = one.counts();
+        counts.n += two.counts().n;
+        counts.win += two.counts().win;
+        counts.lose += two.counts().lose;
+        counts.draw += two.counts().draw;
+        advice.call = CallOdds(counts, a, total);
+        advice.lose = counts.n > 0 ? counts.lose / counts.n : 0;
+        advice.best = advice.call;
+        advice.checked = advice.best;
+    };
+    if (first) {
+        gather(std::ceil(half / kFirstShare));
+        if (!Cancelled(cancel)) {
+            settle();
+            first(advice);
+        }
+    }
+    gather(half);
+    settle();
+    advice.cancelled = Cancelled(cancel);
+    if (precision.check > 0 && advice.canFold && !advice.cancelled) {
+        // Folding or not is chosen on those deals; the chance is stated again on deals of its own.
+        Agreeing fresh(seen, Mix(seed + 2));
+        fresh.Until(precision.check, attempts, cancel);
+        advice.cancelled = Cancelled(cancel);
+        if (fresh.counts().n > 0)
+            advice.checked = CallOdds(fresh.counts(), a, total);
+    }
 }
 
 } // namespace
@@ -460,14 +567,15 @@ Decision Decide(const Seen& seen, const Advice& advice) {
     }
 }
 
-Advice Advise(const Seen& seen, const Precision& precision, const std::atomic<bool>* cancel) {
+Advice Advise(const Seen& seen, const Precision& precision, const std::atomic<bool>* cancel,
+              const FirstAnswer& first) {
     Advice advice;
     advice.phase = seen.phase;
     const std::uint64_t seed = SeedOf(seen);
     if (seen.phase == Phase::Bet || seen.phase == Phase::Draw)
-        AdviseDraw(seen, seed, precision, cancel, advice);
+        AdviseDraw(seen, seed, precision, cancel, first, advice);
     else
-        AdviseLater(seen, seed, precision, cancel, advice);
+        AdviseLater(seen, seed, precision, cancel, first, advice);
     return advice;
 }
 

@@ -9,6 +9,7 @@
 #include <array>
 #include <atomic>
 #include <cstdint>
+#include <functional>
 
 namespace varnok::coach {
 
@@ -21,10 +22,16 @@ struct Precision {
     int samples = 16000;
     int later = 42800;
     std::uint64_t attempts = 2'000'000;
+    // Fresh deals on which the advised course's chance is stated again (0: none). The best of many
+    // figures on the same deals is favoured by those deals' luck; a prediction that must come true on
+    // average rests on deals that played no part in choosing (see `Advice::checked`).
+    int check = 0;
 };
 
 // A cheaper sampler, for tools that ask at every decision of many games.
 inline constexpr Precision kQuickPrecision{500, 1500, 1'000'000};
+// The same, stating each advised course's chance again on fresh deals, for a prediction to check.
+inline constexpr Precision kCheckedPrecision{500, 1500, 1'000'000, 2000};
 
 struct Odds {
     double win = 0;  // the chance to win with the plan (a fold it plans is no win)
@@ -61,13 +68,24 @@ struct Advice {
 
     // The odds of the advised course: the best exchange, or a call.
     Odds best;
+    // The advised course again on `Precision::check` fresh deals, the later bet planned from the deals
+    // that chose it: an unbiased prediction. `best` when no fresh deals were asked, or when nothing
+    // was chosen on the deals (a bet after the opponent's turn that cannot be folded).
+    Odds checked;
 
     double RaiseYen(Amount raise) const { return call.yen + raise * (call.win - lose); }
 };
 
+// A first answer, told while the rest is worked out: the advice of the first 1/kFirstShare of the deals,
+// in the same terms and less sure. The whole answer
+// that follows includes those deals, and is the same whether a first answer was asked or not.
+using FirstAnswer = std::function<void(const Advice&)>;
+inline constexpr int kFirstShare = 16;
+
 // The advice for `seen.phase`. `cancel` (may be null) is polled between deals; when it is set the
 // work stops and the advice comes back marked cancelled.
-Advice Advise(const Seen& seen, const Precision& precision = {}, const std::atomic<bool>* cancel = nullptr);
+Advice Advise(const Seen& seen, const Precision& precision = {}, const std::atomic<bool>* cancel = nullptr,
+              const FirstAnswer& first = {});
 
 // What the coach would do: the stake to bet, the cards to exchange, or call, raise or fold.
 enum class Act { Bet, Exchange, Call, Raise, Fold };

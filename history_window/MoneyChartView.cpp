@@ -508,18 +508,34 @@ std::vector<MoneyChartView::Label> MoneyChartView::Labels() const {
         labels.push_back({QRect(0, ty - lineHeight / 2, plot.left() - kLabelGap, lineHeight),
                           Qt::AlignRight | Qt::AlignVCenter, texts::Yen().arg(amount)});
     }
-    // Game numbers along the bottom, below the strip of the review when there is one.
+    // Game numbers along the bottom, below the strip of the review when there is one. Each is written
+    // whole: one that would stick out past an end of the plot is moved inward, and a number it would
+    // then touch gives way to it (the ends say the most).
     const int axis = HasReview() ? ReviewArea().bottom() : plot.bottom();
     const int numberRoom = metrics.horizontalAdvance(QString::number(chart_.games)) + 16;
-    for (const std::int64_t game : RoundTicks(1, chart_.games, std::max(2, plot.width() / numberRoom))) {
+    const int bandLeft = plot.left() - kLabelGap;
+    const int bandRight = std::max(bandLeft + numberRoom, plot.right() + 1 + kLabelGap);
+    const auto ticks = RoundTicks(1, chart_.games, std::max(2, plot.width() / numberRoom));
+    std::vector<Label> numbers;
+    for (std::size_t i = 0; i < ticks.size(); ++i) {
+        const std::int64_t game = ticks[i];
         const auto column =
             static_cast<std::size_t>((game - 1) * static_cast<std::int64_t>(n) / chart_.games);
         const int tx = static_cast<int>(std::lround(ColumnX(column)));
-        const QRect box(tx - numberRoom / 2, axis + 3, numberRoom, lineHeight);
-        labels.push_back({box.intersected(QRect(plot.left() - kLabelGap, box.top(),
-                                                plot.width() + 2 * kLabelGap, lineHeight)),
-                          Qt::AlignCenter, QString::number(game)});
+        const QString text = QString::number(game);
+        const int width = metrics.horizontalAdvance(text) + 8; // the text and a little air
+        const int left = std::clamp(tx - width / 2, bandLeft, bandRight - width);
+        Label number{QRect(left, axis + 3, width, lineHeight), Qt::AlignCenter, text};
+        const auto touches = [&] {
+            return !numbers.empty() && numbers.back().box.right() >= number.box.left();
+        };
+        if (touches() && i + 1 < ticks.size())
+            continue; // an inner number gives way
+        while (touches())
+            numbers.pop_back(); // the last is kept
+        numbers.push_back(number);
     }
+    labels.insert(labels.end(), numbers.begin(), numbers.end());
     // Under them the first and the last dates at the ends and the count of games in the middle, each
     // in a box as wide as it is, so that a new count does not paint the dates again.
     const QRect dates(plot.left(), axis + 3 + lineHeight, plot.width(), lineHeight);

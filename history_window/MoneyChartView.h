@@ -94,6 +94,16 @@ signals:
 public:
     QSize sizeHint() const override { return {560, 260}; }
 
+    // A piece of the chart's writing: the box it is written in, how, and what.
+    struct Label {
+        QRect box;
+        int flags = 0;
+        QString text;
+        bool operator==(const Label&) const = default;
+    };
+    // All the writing round the plot.
+    std::vector<Label> Labels() const;
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -102,13 +112,6 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    // A piece of the chart's writing: the box it is written in, how, and what.
-    struct Label {
-        QRect box;
-        int flags = 0;
-        QString text;
-        bool operator==(const Label&) const = default;
-    };
     // Where the lines go, in device pixels.
     struct Pixels {
         QRectF area; // the plot
@@ -126,7 +129,6 @@ private:
     Pixels DevicePixels() const;
     // The round amounts up the side, and all the writing round the plot.
     std::vector<std::int64_t> Amounts() const;
-    std::vector<Label> Labels() const;
     // Whether every grid line, mark and column stands where it stood in the other chart.
     static bool SameFrame(const Chart& a, const Chart& b);
     // The top of the review's scale: the round amount at or above the most given away.

@@ -101,6 +101,10 @@
         <comment>more than one card</comment>
         <translation>swap cards %1</translation>
     </message>
+    <message>
+        <source>助言（概算、計算中）</source>
+        <translation>Advice (rough, still working)</translation>
+    </message>
 </context>
 <context>
     <name>Hands</name>

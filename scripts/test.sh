@@ -9,6 +9,8 @@ cd "$(dirname "$0")/.."
 scripts/deps.sh test
 cmake --preset dev >/dev/null
 cmake --build --preset dev
+# Each stage says when it starts, counted from here, so that a slow run shows where its time went.
+stage() { echo "== $* (at $((SECONDS / 60)) min $((SECONDS % 60)) s)"; }
 # clang-tidy over the development build's sources takes the processor time the tests leave idle (most of
 # them wait on X servers and timers): it runs at the lowest priority beside them, and its verdict is
 # awaited at the end.
@@ -16,22 +18,37 @@ cmake --build --preset dev
 set -m
 nice -n 19 scripts/tidy.sh build/dev >build/dev/tidy.log 2>&1 &
 tidy=$!
-set +m
-trap 'kill -- -"$tidy" 2>/dev/null || true' EXIT
-ctest --preset dev
+# The sanitizer builds and the fuzzers are built meanwhile too, below the tests' priority and above
+# clang-tidy's: the tests mostly wait, and the builds would otherwise run alone afterwards.
 cmake --preset asan >/dev/null
-cmake --build --preset asan
+cmake --preset tsan >/dev/null
+cmake --preset fuzz >/dev/null
+mkdir -p build/asan
+(nice -n 10 cmake --build --preset asan && nice -n 10 cmake --build --preset tsan &&
+    nice -n 10 cmake --build --preset fuzz) >build/asan/builds.log 2>&1 &
+builds=$!
+set +m
+trap 'kill -- -"$tidy" -"$builds" 2>/dev/null || true' EXIT
+stage "the development build's tests"
+ctest --preset dev
+stage "the sanitizer builds and the fuzzers, still building"
+if ! wait "$builds"; then
+    cat build/asan/builds.log
+    echo "the sanitizer builds or the fuzzers failed to build: above" >&2
+    exit 1
+fi
+stage "the tests under AddressSanitizer and UndefinedBehaviorSanitizer"
 ctest --preset asan
 # The tests of the code that starts threads, once more under ThreadSanitizer (with the art drawn above).
-cmake --preset tsan >/dev/null
-cmake --build --preset tsan
+stage "the tests under ThreadSanitizer"
 ctest --preset tsan
-cmake --preset fuzz >/dev/null
-cmake --build --preset fuzz
+stage "the fuzzers"
 ctest --preset fuzz
+stage "clang-tidy, still checking"
 if ! wait "$tidy"; then
     cat build/dev/tidy.log
     echo "clang-tidy: findings above" >&2
     exit 1
 fi
 echo "clang-tidy: clean"
+stage "done"

@@ -8,6 +8,7 @@
 #include <cinttypes>
 #include <cmath>
 #include <cstdio>
+#include <utility>
 
 namespace varnok::sim {
 namespace {
@@ -15,9 +16,11 @@ namespace {
 constexpr double kZ999 = 3.2905; // two-sided 99.9 %
 
 // Adds the decisions of one bin and one game.
-void Add(CalibrationBin& bin, double predicted, double spread, std::uint64_t decisions, double wins) {
+void Add(CalibrationBin& bin, double predicted, double shown, double spread, std::uint64_t decisions,
+         double wins) {
     bin.decisions += decisions;
     bin.predicted += predicted;
+    bin.shown += shown;
     bin.variance += spread * spread;
     bin.wins += wins;
 }
@@ -38,13 +41,13 @@ std::vector<CalibrationBin> Calibration::Rebinned(int points) const {
     const auto count = static_cast<std::size_t>((100 + points - 1) / points);
     std::vector<CalibrationBin> out(count);
     struct Open {
-        double predicted = 0, spread = 0, wins = 0;
+        double predicted = 0, shown = 0, spread = 0, wins = 0;
         std::uint64_t decisions = 0;
     };
     std::vector<Open> game(count); // the current game's decisions in each bin
     auto close = [&] {
         for (std::size_t b = 0; b < count; ++b) {
-            Add(out[b], game[b].predicted, game[b].spread, game[b].decisions, game[b].wins);
+            Add(out[b], game[b].predicted, game[b].shown, game[b].spread, game[b].decisions, game[b].wins);
             game[b] = {};
         }
     };
@@ -54,6 +57,7 @@ std::vector<CalibrationBin> Calibration::Rebinned(int points) const {
         const double p = raw[i].predicted;
         const std::size_t b = std::min(count - 1, static_cast<std::size_t>(p * 100 / points));
         game[b].predicted += p;
+        game[b].shown += raw[i].shown;
         game[b].spread += std::sqrt(p * (1 - p));
         game[b].wins += raw[i].won;
         ++game[b].decisions;
@@ -69,14 +73,14 @@ Calibration Calibrate(int opponent, std::uint64_t decisions, std::uint64_t seed,
     FastRandom random(BlockSeed(seed, opponent, 0));
     CoachTable table(random, opponent, precision);
     GameRecord record;
-    std::vector<double> predicted;
+    std::vector<std::pair<double, double>> predicted; // shown, predicted
     while (result.raw.size() < decisions) {
         predicted.clear();
-        table.Play(money, record, [&](double p) { predicted.push_back(p); });
+        table.Play(money, record, [&](double shown, double p) { predicted.emplace_back(shown, p); });
         ++result.games;
         const bool won = record.outcome == Outcome::PlayerWon;
-        for (const double p : predicted)
-            result.raw.push_back({p, won, result.games});
+        for (const auto& [shown, p] : predicted)
+            result.raw.push_back({p, shown, won, result.games});
     }
     result.all = result.Rebinned(100).front();
     return result;
@@ -87,12 +91,13 @@ std::string CalibrationReport(const std::vector<Calibration>& results, int point
     char line[256];
     for (const Calibration& c : results) {
         const CalibrationBin& all = c.all;
-        std::snprintf(line, sizeof line,
-                      "opponent %d %s: %" PRIu64 " decisions in %" PRIu64
-                      " games\n  predicted %6.2f %%  realised %6.2f %%  99.9 %% band ±%.2f  %s\n",
-                      c.opponent, kRoster[static_cast<std::size_t>(c.opponent)].name.data(), all.decisions,
-                      c.games, 100 * all.MeanPredicted(), 100 * all.Realised(), 100 * all.HalfBand(),
-                      all.Holds() ? "holds" : "OUTSIDE");
+        std::snprintf(
+            line, sizeof line,
+            "opponent %d %s: %" PRIu64 " decisions in %" PRIu64
+            " games\n  shown %6.2f %%  predicted %6.2f %%  realised %6.2f %%  99.9 %% band ±%.2f  %s\n",
+            c.opponent, kRoster[static_cast<std::size_t>(c.opponent)].name.data(), all.decisions, c.games,
+            100 * all.MeanShown(), 100 * all.MeanPredicted(), 100 * all.Realised(), 100 * all.HalfBand(),
+            all.Holds() ? "holds" : "OUTSIDE");
         out += line;
         out += "  bin        decisions  predicted  realised  band (99.9 %)\n";
         const std::vector<CalibrationBin> bins = c.Rebinned(points);

@@ -1,6 +1,8 @@
 #pragma once
 // Does the coach's chance to win come true as often as it says? Games played by the coach's choices;
-// each choice's predicted chance beside whether that game was won at the showdown.
+// each choice's predicted chance beside whether that game was won at the showdown. The prediction is
+// the chance the coach states for its choice on fresh deals (Precision::check): the chance it shows,
+// on the deals that chose the best of many, is favoured by their luck, and is kept beside it.
 
 #include "coach/Coach.h"
 #include "core/GameState.h"
@@ -18,8 +20,10 @@ struct CalibrationBin {
     // they count as one trial: per game (the sum of sqrt(p (1 - p)))², summed over the games.
     double variance = 0;
     double wins = 0;
+    double shown = 0; // the sum of the chances shown, on the deals that chose
 
     double MeanPredicted() const { return decisions ? predicted / static_cast<double>(decisions) : 0; }
+    double MeanShown() const { return decisions ? shown / static_cast<double>(decisions) : 0; }
     double Realised() const { return decisions ? wins / static_cast<double>(decisions) : 0; }
     // Half the width of the 99.9 % band of the realised rate around the mean prediction.
     double HalfBand() const;
@@ -33,6 +37,7 @@ struct Calibration {
 
     struct Decision {
         double predicted;
+        double shown;
         bool won;
         std::uint64_t game;
     };
@@ -42,7 +47,8 @@ struct Calibration {
     std::vector<CalibrationBin> Rebinned(int points) const;
 };
 
-// At least `decisions` choices of the coach against `opponent`, game after game with `money`.
+// At least `decisions` choices of the coach against `opponent`, game after game with `money`, with
+// `precision`, whose `check` fresh deals give each prediction (none: the chance shown is taken).
 Calibration Calibrate(int opponent, std::uint64_t decisions, std::uint64_t seed, Amount money,
                       const coach::Precision& precision);
 

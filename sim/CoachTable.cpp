@@ -31,7 +31,7 @@ void CoachTable::Play(Amount money, GameRecord& record, const OnDecision& onDeci
             const coach::Advice advice = coach::Advise(seen, precision_);
             const coach::Decision d = coach::Decide(seen, advice);
             if (onDecision && d.act != coach::Act::Fold)
-                onDecision(advice.best.win);
+                onDecision(advice.best.win, advice.checked.win);
             return d;
         },
         [&](const coach::Decision& d, Panel panel) {

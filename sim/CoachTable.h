@@ -5,8 +5,8 @@
 #include "coach/Coach.h"
 #include "coach/SightScreen.h"
 #include "core/Game.h"
-#include "sim/GameRecord.h"
 #include "flow/Controller.h"
+#include "sim/GameRecord.h"
 
 #include <functional>
 #include <optional>
@@ -15,8 +15,9 @@ namespace varnok::sim {
 
 class CoachTable {
 public:
-    // Told of every choice: the chance to win that the coach gave it (a fold is not told).
-    using OnDecision = std::function<void(double predictedWin)>;
+    // Told of every choice (a fold is not told): the chance to win that the coach showed for it, on the
+    // deals that chose it, and the chance it predicts for it from fresh deals (see Precision::check).
+    using OnDecision = std::function<void(double shownWin, double predictedWin)>;
 
     CoachTable(Random& random, int opponent, const coach::Precision& precision);
     CoachTable(const CoachTable&) = delete;

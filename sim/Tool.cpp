@@ -30,7 +30,7 @@ int RunCalibration(const Options& options, std::FILE* out, std::FILE* err) {
         for (int t = 0; t < options.threads && next < results.size(); ++t, ++next)
             threads.emplace_back([&options, &results, i = next] {
                 results[i] = Calibrate(options.opponents[i], options.calibrate, options.seed, options.money,
-                                       coach::kQuickPrecision);
+                                       coach::kCheckedPrecision);
             });
         for (std::thread& thread : threads)
             thread.join();

@@ -37,8 +37,9 @@ QString HintButtonName() {
     return QCoreApplication::translate("Coach", "HINT 助言を見る");
 }
 
-QString AdviceDescription() {
-    return QCoreApplication::translate("Coach", "助言");
+QString AdviceDescription(bool first) {
+    return first ? QCoreApplication::translate("Coach", "助言（概算、計算中）")
+                 : QCoreApplication::translate("Coach", "助言");
 }
 
 QString ExchangeMark() {

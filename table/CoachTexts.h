@@ -9,10 +9,11 @@
 namespace varnok {
 
 QString CoachThinking();
-// The HINT button's name for a screen reader, the advice label's description, and the mark on a card
-// the advice would exchange.
+// The HINT button's name for a screen reader, the advice label's description (of a first answer, from
+// a share of the deals while the rest is worked out, or of the whole one), and the mark on a card the
+// advice would exchange.
 QString HintButtonName();
-QString AdviceDescription();
+QString AdviceDescription(bool first = false);
 QString ExchangeMark();
 // The cards of an exchange in words: "左から 2・5 枚目を交換", "交換しない", "5 枚すべて交換".
 QString ExchangeWords(unsigned exchange);

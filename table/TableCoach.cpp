@@ -97,7 +97,7 @@ TableCoach::~TableCoach() = default;
 
 void TableCoach::Retranslate() {
     hintButton_->setAccessibleName(HintButtonName());
-    adviceText_->setAccessibleDescription(AdviceDescription());
+    adviceText_->setAccessibleDescription(AdviceDescription(first_));
     for (QLabel* mark : marks_)
         mark->setText(ExchangeMark());
     if (!adviceText_->isHidden())
@@ -200,11 +200,13 @@ void TableCoach::Ask() {
     asked_ = true;
     askedThisRun = true;
     if (prepared_) { // worked out as the panel opened
+        MarkFirst(false);
         ShowAdvice(*prepared_);
         return;
     }
     // Work begun as the panel opened runs at low priority: the player waits now, so the same sums
-    // start at the player's own priority beside it, and the first answer is shown.
+    // start at the player's own priority beside it, and whichever answer comes first is shown (a first
+    // answer from a sixteenth of the deals comes at once).
     Show(CoachThinking);
     Start(*seen, false, false);
 }
@@ -218,7 +220,15 @@ void TableCoach::Start(const coach::Seen& seen, bool lookBack, bool ahead) {
     job->thread = std::jthread([this, job, seen, generation, lookBack, ahead] {
         if (ahead) // nobody waits for it yet: behind everything else on the machine
             coach::LowerThisThreadsPriority();
-        const coach::Advice advice = coach::Advise(seen, {}, &job->cancel);
+        // The player waits for this one: a first answer is shown while the rest is worked out.
+        coach::FirstAnswer first;
+        if (!ahead && !lookBack)
+            first = [this, generation](const coach::Advice& early) {
+                QMetaObject::invokeMethod(
+                    this, [this, generation, early] { FirstAnswer(generation, early); },
+                    Qt::QueuedConnection);
+            };
+        const coach::Advice advice = coach::Advise(seen, {}, &job->cancel, first);
         if (!advice.cancelled)
             QMetaObject::invokeMethod(
                 this, [this, generation, advice, lookBack] { Finished(generation, advice, lookBack); },
@@ -249,7 +259,27 @@ void TableCoach::Finished(int generation, const coach::Advice& advice, bool look
         emit adviceReady();
         return;
     }
+    MarkFirst(false);
     ShowAdvice(advice);
+}
+
+void TableCoach::FirstAnswer(int generation, const coach::Advice& advice) {
+    if (generation != generation_ || prepared_ || !asked_)
+        return; // gone, already whole, or taken away
+    MarkFirst(true);
+    ShowAdvice(advice);
+}
+
+void TableCoach::MarkFirst(bool first) {
+    if (first == first_)
+        return;
+    first_ = first;
+    QPalette palette = adviceText_->palette();
+    palette.setColor(QPalette::WindowText, first ? QColor(96, 96, 96) : QColor(Qt::black));
+    adviceText_->setPalette(palette);
+    adviceText_->setAccessibleDescription(AdviceDescription(first));
+    QAccessibleEvent changed(adviceText_, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&changed);
 }
 
 void TableCoach::ShowAdvice(const coach::Advice& advice) {
@@ -309,6 +339,7 @@ void TableCoach::Put() {
 }
 
 void TableCoach::Hide() {
+    MarkFirst(false);
     adviceText_->hide();
     adviceShape_->hide();
     MarkCards(std::nullopt);

@@ -4,7 +4,9 @@
 // what the table shows (faces, lines, panels) and never touches the game: advice is shown, never
 // acted on. The sums run on a worker thread; a new phase cancels them. Once HINT has been pressed in
 // this run, the advice of every panel is worked out as the panel opens, at low priority, so that the
-// key shows it at once; a player who never asks pays nothing for it.
+// key shows it at once; a player who never asks pays nothing for it. Asked before it is worked out,
+// a first answer from a sixteenth of the deals comes at once, in grey and described as rough, until
+// the whole one replaces it.
 
 #include "coach/Coach.h"
 #include "coach/Sight.h"
@@ -68,6 +70,8 @@ public:
 
     ActionButton* button() const { return hintButton_; }
     bool Showing() const;
+    // The advice on show is a first answer, the whole one still being worked out.
+    bool ShowingFirstAnswer() const { return Showing() && first_; }
 
 signals:
     // The advice is on screen: tests and the benchmark wait for it.
@@ -83,6 +87,9 @@ private:
     void Start(const coach::Seen& seen, bool lookBack, bool ahead);
     void Finished(int generation, const coach::Advice& advice, bool lookBack);
     void ShowAdvice(const coach::Advice& advice);
+    void FirstAnswer(int generation, const coach::Advice& advice);
+    // The advice on show is a first answer (grey, described as rough) or the whole one.
+    void MarkFirst(bool first);
     // The advice on show, made again by `text` when the language changes.
     void Show(std::function<QString()> text);
     void Put();
@@ -107,6 +114,7 @@ private:
     std::optional<coach::Advice> advice_;   // on show
     std::optional<coach::Advice> prepared_; // this panel's, worked out (asked or ahead)
     bool asked_ = false;                    // HINT pressed and not yet taken away
+    bool first_ = false;                    // the advice on show is a first answer
     // The hint's work (asked, and begun ahead as the panel opened), and the work for the look back
     // (the draw's advice, taken as the draw opens).
     std::unique_ptr<Job> hintJob_;

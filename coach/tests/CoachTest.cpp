@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 #include <set>
 #include <vector>
@@ -221,9 +222,12 @@ TEST(CoachTest, KnownPositions) {
 
 // Guards the advised exchange showing below another one beside it (each judged on deals of its own):
 // over dealt hands of every opponent, at the bet and the draw, every exchange rests on the same deals
-// and none is worth more than the advised one.
+// and none is worth more than the advised one; the same of a first answer. Guards too a first answer
+// or a prediction on fresh deals that changes the advice on show, and a prediction that rests on the
+// deals that chose (the best of them favoured by their luck).
 TEST(CoachTest, AdviceIsTheBestOfWhatItShows) {
-    constexpr Precision kPrecision{300, 1500, 1'000'000};
+    constexpr Precision kPrecision{320, 1500, 1'000'000};
+    constexpr Precision kChecked{320, 1500, 1'000'000, 200};
     ClockRandom random(29);
     for (int position = 0; position < 12; ++position) {
         Game game(random);
@@ -241,7 +245,27 @@ TEST(CoachTest, AdviceIsTheBestOfWhatItShows) {
                 EXPECT_GE(a.best.yen, a.exchanges[m].yen) << "position " << position << " exchange " << m;
             }
             EXPECT_EQ(a.best.yen, a.exchanges[a.bestExchange].yen);
+            EXPECT_TRUE(SameOdds(a.checked, a.best)) << "nothing stated again unasked";
+
+            std::vector<Advice> first;
+            const Advice b = Advise(seen, kChecked, nullptr, [&](const Advice& f) { first.push_back(f); });
+            EXPECT_TRUE(SameAdvice(a, b)) << "position " << position;
+            ASSERT_EQ(first.size(), 1u);
+            for (int m = 0; m < kExchanges; ++m) {
+                EXPECT_EQ(first[0].exchanges[m].deals, kPrecision.samples / kFirstShare);
+                EXPECT_GE(first[0].best.yen, first[0].exchanges[m].yen) << "position " << position;
+            }
+            EXPECT_EQ(b.checked.deals, kChecked.check) << "the prediction rests on the deals that chose";
         }
+        // After the opponent's turn: a first answer on a sixteenth of the agreeing deals of each half.
+        seen.phase = Phase::SecondBet;
+        std::vector<Advice> first;
+        const Advice whole = Advise(seen, kPrecision, nullptr, [&](const Advice& f) { first.push_back(f); });
+        EXPECT_TRUE(SameAdvice(whole, Advise(seen, kPrecision))) << "position " << position;
+        ASSERT_EQ(first.size(), 1u);
+        EXPECT_EQ(first[0].call.deals,
+                  2 * static_cast<int>(std::ceil(std::ceil(kPrecision.later / 2.0) / kFirstShare)));
+        EXPECT_EQ(whole.call.deals, kPrecision.later);
     }
 }
 

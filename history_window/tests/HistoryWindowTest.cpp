@@ -14,6 +14,7 @@
 #include "history_window/MoneyChartView.h"
 #include "tests/support/HistoryGenerator.h"
 #include "ui/FocusButton.h"
+#include "ui/JapaneseFont.h"
 #include "ui/Palette.h"
 
 #include <gtest/gtest.h>
@@ -92,6 +93,45 @@ TEST(MoneyChart, EachOpponentsColourStandsOutAtThreeToOne) {
     for (int k = 0; k < 3; ++k)
         EXPECT_GE(ContrastRatio(OpponentColour(k), ChartBackground()), 3.0) << k;
     EXPECT_NEAR(ContrastRatio(Qt::white, Qt::black), 21.0, 1e-9);
+}
+
+// Guards the game numbers along the bottom: each written whole inside the chart (the last one at the
+// right end was cut in half) and none touching the next, whatever the count and the width.
+TEST(MoneyChart, GameNumbersAreWholeAndApart) {
+    const QFontMetrics metrics(ScreenFont(8, false));
+    for (const std::int64_t games : {7LL, 999LL, 12345LL, 5000000LL, 2147483647LL})
+        for (const int width : {200, 333, 560, 1111}) {
+            MoneyChartView chart;
+            chart.resize(width, 260);
+            Chart line;
+            line.games = games;
+            line.high = 5000000;
+            for (std::int64_t c = 0; c < 40; ++c) {
+                ChartColumn column;
+                column.firstGame = 1 + c * games / 40;
+                column.lastGame = (c + 1) * games / 40;
+                column.close = column.high = static_cast<Amount>(1000 * c);
+                line.columns.push_back(column);
+            }
+            chart.SetChart(line);
+            std::vector<QRect> numbers;
+            for (const auto& label : chart.Labels()) {
+                bool number = false;
+                label.text.toLongLong(&number);
+                if (!number || label.box.top() < chart.height() / 2)
+                    continue;
+                const std::string where = std::to_string(games) + " games, " + std::to_string(width) +
+                                          " px: " + label.text.toStdString();
+                EXPECT_TRUE(chart.rect().contains(label.box)) << where;
+                const int textWidth = metrics.horizontalAdvance(label.text);
+                EXPECT_GE(label.box.width(), textWidth) << where;
+                numbers.emplace_back(label.box.left() + (label.box.width() - textWidth) / 2, label.box.top(),
+                                     textWidth, label.box.height()); // where it is written
+            }
+            ASSERT_GE(numbers.size(), 2U) << games << " games, " << width << " px";
+            for (std::size_t i = 1; i < numbers.size(); ++i)
+                EXPECT_LT(numbers[i - 1].right(), numbers[i].left()) << games << " games, " << width << " px";
+        }
 }
 
 // Guards the window's contents: figures per opponent from the file, the games newest first with

@@ -8,7 +8,7 @@
 namespace varnok::sim {
 namespace {
 
-constexpr coach::Precision kCheap{150, 600, 300'000};
+constexpr coach::Precision kCheap{150, 600, 300'000, 600};
 
 class CalibrationTest : public ::testing::TestWithParam<int> {};
 

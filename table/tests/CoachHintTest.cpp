@@ -5,12 +5,15 @@
 #include "table/CoachTexts.h"
 #include "table/TableCoach.h"
 
+#include <QColor>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPalette>
 #include <QPushButton>
 #include <QSignalSpy>
 
 #include <cstring>
+#include <vector>
 
 namespace varnok {
 namespace {
@@ -20,12 +23,14 @@ struct CoachHint : TableScreen {
         QKeyEvent press(QEvent::KeyPress, key, {}, QString());
         QApplication::sendEvent(target, &press);
     }
-    // HINT by its key, and the advice once the worker has it.
+    // HINT by its key, and the whole advice once the worker has it (past a first answer).
     QString AskAndWait(QWidget* where) {
         QSignalSpy shown(&window->coach(), &TableCoach::adviceShown);
         Key(where, Qt::Key_H);
         EXPECT_TRUE(Visible("lbl_Coach"));
-        EXPECT_TRUE(shown.count() > 0 || shown.wait(20000)); // at once when worked out already
+        // At once when worked out already.
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] { return shown.count() > 0 && !window->coach().ShowingFirstAnswer(); }, 20000));
         return Text("lbl_Coach");
     }
     unsigned MarksOnCards() {
@@ -282,6 +287,40 @@ TEST_F(CoachHint, OnceAskedTheAdviceIsWorkedOutAsEachPanelOpens) {
     Key(window.get(), Qt::Key_H);
     EXPECT_EQ(shown.count(), 1) << "shown within the key's own handling";
     EXPECT_TRUE(Text("lbl_Coach").contains(QStringLiteral("CALL ")));
+}
+
+// Guards a first answer left on screen, or one that comes after the whole answer and replaces it: asked
+// the moment a panel opens, whatever comes first (a first answer from a share of the deals, grey and
+// described as rough, or the whole one) ends in the whole one, black and described as advice.
+TEST_F(CoachHint, FirstAnswerGivesWayToTheWholeOne) {
+    struct Shown {
+        bool first;
+        QString description;
+        QColor colour;
+    };
+    std::vector<Shown> shown;
+    auto* label = Find<QLabel>("lbl_Coach");
+    QObject::connect(&window->coach(), &TableCoach::adviceShown, [&] {
+        shown.push_back({window->coach().ShowingFirstAnswer(), label->accessibleDescription(),
+                         label->palette().color(QPalette::WindowText)});
+    });
+    for (const char* next : {"cmd_Start(0)", "cmd_Bet(0)"}) {
+        shown.clear();
+        Click(next);
+        Key(window.get(), Qt::Key_H);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !shown.empty() && !shown.back().first; }, 20000)) << next;
+        QTest::qWait(100); // nothing comes after the whole answer
+        ASSERT_FALSE(shown.back().first) << next;
+        for (std::size_t i = 0; i < shown.size(); ++i) {
+            const bool last = i + 1 == shown.size();
+            EXPECT_EQ(shown[i].first, !last) << next;
+            EXPECT_EQ(shown[i].description,
+                      last ? QStringLiteral("助言") : QStringLiteral("助言（概算、計算中）"));
+            EXPECT_EQ(shown[i].colour == QColor(Qt::black), last) << next;
+        }
+        EXPECT_EQ(label->accessibleDescription(), QStringLiteral("助言"));
+        Key(window.get(), Qt::Key_H); // away
+    }
 }
 
 // Guards equal yen joined by a sign that says one is more: choices worth the same whole yen are said

@@ -171,7 +171,8 @@ struct FitWalk : TableScreen {
             spoken << ButtonName(QLatin1String(button));
         spoken << KeyDescription(QStringLiteral("S")) << StakeBoxName() << StakeBoxDescription()
                << HintDescription() << BalloonDescription() << SidePanelName() << CardKeyDescription(0)
-               << PortraitDescription() << TableName() << HintButtonName() << AdviceDescription();
+               << PortraitDescription() << TableName() << HintButtonName() << AdviceDescription()
+               << AdviceDescription(true);
         for (int panel = 0; panel < 5; ++panel)
             spoken << PanelName(panel);
         spoken << StakeArrival(0, LineShown({LineId::Hint, 0, 0, false, kWidest}), QStringLiteral("12"))

@@ -70,6 +70,12 @@ history=$(window 対戦の記録) || fail "Ctrl+H opened no history window"
 sleep 1
 shot history
 
+# The journal writes each game on a thread of its own, and its commit waits for the disk: on a busy
+# machine the last game may be a moment behind the keys.
+for _ in $(seq 300); do
+    [ "$(sqlite3 "$journal" "SELECT count(*) FROM games" 2>/dev/null)" = 10 ] && break
+    sleep 0.1
+done
 marks=$(sqlite3 "$journal" "SELECT group_concat(kept, ' ') FROM (SELECT kept FROM games ORDER BY id)")
 [ "$marks" = "1 1 1 2 2 1 1 1 0 0" ] || fail "the journal's marks are '$marks'"
 opponents=$(sqlite3 "$journal" "SELECT group_concat(opponent, '') FROM (SELECT opponent FROM games ORDER BY id)")
