@@ -56,6 +56,8 @@ int main(int argc, char* argv[]) {
     const varnok::FontHeadStart fonts;
     varnok::PrepareDesktopPlatform();
     QApplication app(argc, argv);
+    // A window dragged to a new size reuses its last frame's memory.
+    varnok::PoolLargeBlocksWhileResizing(app);
     const varnok::ScreenReaderHeadStart screenReaders;
     varnok::NameApplication();
     varnok::InstallJapaneseFont();

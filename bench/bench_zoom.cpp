@@ -113,8 +113,11 @@ double ThreadMilliseconds() {
 // drawings the worker hands over) and the window painted whole, as a window is after a resize. The
 // median and the worst frame of the whole drag, in milliseconds.
 void BM_LiveResizeFrame(benchmark::State& bench) {
-    varnok::ReturnLargeBlocksToSystem(); // as the program does: each picture's memory fresh from the system
-    varnok::Zoom::Instance().Set(1.0);   // whatever the benchmark before left
+    // As the program does: each picture's memory fresh from the system, but pooled while a window is
+    // being resized.
+    varnok::ReturnLargeBlocksToSystem();
+    varnok::PoolLargeBlocksWhileResizing(*QCoreApplication::instance());
+    varnok::Zoom::Instance().Set(1.0); // whatever the benchmark before left
     ShownTable shown;
     const QSize base = shown.table.size();
     std::vector<QSize> sizes;
