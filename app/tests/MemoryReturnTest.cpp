@@ -15,14 +15,17 @@
 #include <unistd.h>
 #include <vector>
 
-#if defined(__GLIBC__)
+// The pool is the GNU C library's; the sanitizers bring allocators of their own (AddressSanitizer's
+// keeps freed blocks in quarantine a while).
+#if defined(__GLIBC__) && !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
+#define VARNOK_GLIBC_POOL 1
 #include <malloc.h>
 #endif
 
 namespace varnok {
 namespace {
 
-#if defined(__GLIBC__)
+#if defined(VARNOK_GLIBC_POOL)
 constexpr std::size_t kMegabyte = std::size_t{1024} * 1024;
 // Larger than any free stretch the pool has before, smaller than the largest block pooled meanwhile.
 constexpr std::size_t kBlock = 48 * kMegabyte;
@@ -50,7 +53,7 @@ std::size_t ResidentAfterLargeBlock(std::vector<void*>& later) {
 // Guards the pooling to a drag (a large block freed stays for the next frame; with a window only shown
 // it goes) and its end: a pool not emptied would keep a drag's megabytes for the rest of the run.
 TEST(MemoryReturn, PooledWhileAWindowResizesGivenBackAfter) {
-#if defined(__GLIBC__)
+#if defined(VARNOK_GLIBC_POOL)
     ReturnLargeBlocksToSystem();
     PoolLargeBlocksWhileResizing(*QCoreApplication::instance());
     std::vector<void*> later;
@@ -78,7 +81,7 @@ TEST(MemoryReturn, PooledWhileAWindowResizesGivenBackAfter) {
     for (void* block : later)
         std::free(block);
 #else
-    GTEST_SKIP() << "the pool is the GNU C library's";
+    GTEST_SKIP() << "the pool is the GNU C library's, without a sanitizer's allocator";
 #endif
 }
 
