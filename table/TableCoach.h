@@ -21,6 +21,7 @@
 #include <atomic>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <thread>
 #include <vector>
@@ -84,7 +85,17 @@ signals:
 
 private:
     struct Job;
+    // An answer worked out on a job's thread, waiting for this one: a first answer or the whole.
+    struct Answer {
+        int generation = 0;
+        coach::Advice advice;
+        bool lookBack = false;
+        bool first = false;
+    };
     void Start(const coach::Seen& seen, bool lookBack, bool ahead);
+    // From a job's thread: the answer waits under the lock, and TakeAnswers is called on this one.
+    void Hand(const Answer& answer);
+    Q_INVOKABLE void TakeAnswers();
     void Finished(int generation, const coach::Advice& advice, bool lookBack);
     void ShowAdvice(const coach::Advice& advice);
     void FirstAnswer(int generation, const coach::Advice& advice);
@@ -115,6 +126,9 @@ private:
     std::optional<coach::Advice> prepared_; // this panel's, worked out (asked or ahead)
     bool asked_ = false;                    // HINT pressed and not yet taken away
     bool first_ = false;                    // the advice on show is a first answer
+    // Declared before the jobs, so that they outlive the threads that hand answers to them.
+    std::mutex answersLock_;
+    std::vector<Answer> answers_;
     // The hint's work (asked, and begun ahead as the panel opened), and the work for the look back
     // (the draw's advice, taken as the draw opens).
     std::unique_ptr<Job> hintJob_;
