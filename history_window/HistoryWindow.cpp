@@ -266,33 +266,18 @@ HistoryWindow::HistoryWindow(Journal* journal, std::string path, QWidget* parent
     chartTextBox_->SetText(texts::Counting());
     // Answered on the reading thread, shown on this one: the destructor ends that thread first, so
     // the window is there for every answer.
-    counting_ = std::make_unique<CountingThread>(path_, kShownGames, [this](CountAnswer answer) {
-        {
-            const std::lock_guard guard(answersLock_);
-            answers_.push_back(std::move(answer));
-        }
-        QMetaObject::invokeMethod(this, "TakeAnswers", Qt::QueuedConnection);
-    });
+    counting_ = std::make_unique<CountingThread>(
+        path_, kShownGames, [this](CountAnswer answer) { answers_.Hand(std::move(answer)); });
     Reload();
 }
 
 void HistoryWindow::TakeAnswers() {
-    std::deque<CountAnswer> taken;
-    {
-        const std::lock_guard guard(answersLock_);
-        taken.swap(answers_);
-    }
-    for (CountAnswer& next : taken)
+    for (CountAnswer& next : answers_.Take())
         ShowCounts(std::move(next));
 }
 
 void HistoryWindow::TakeReviewProgress() {
-    std::deque<LateReviewProgress> taken;
-    {
-        const std::lock_guard guard(answersLock_);
-        taken.swap(progressWaiting_);
-    }
-    for (const LateReviewProgress& next : taken)
+    for (const LateReviewProgress& next : progressWaiting_.Take())
         ShowReviewProgress(next);
 }
 
@@ -671,13 +656,8 @@ void HistoryWindow::ReviewOlderGames() {
     reviewProgress_ = {};
     // Reported on the review's thread, shown on this one; the destructor ends that thread first.
     // Handed over under a lock of our own, as the counting's answers are: Qt's queue only says when.
-    lateReview_ = std::make_unique<LateReview>(path_, *journal_, judge_, [this](const LateReviewProgress& p) {
-        {
-            const std::lock_guard guard(answersLock_);
-            progressWaiting_.push_back(p);
-        }
-        QMetaObject::invokeMethod(this, "TakeReviewProgress", Qt::QueuedConnection);
-    });
+    lateReview_ = std::make_unique<LateReview>(
+        path_, *journal_, judge_, [this](const LateReviewProgress& p) { progressWaiting_.Hand(p); });
     ShowReviewProgress(reviewProgress_);
 }
 

@@ -10,13 +10,12 @@
 #include "history_window/GamesTable.h"
 #include "history_window/MoneyChartView.h"
 #include "history_window/TextBox.h"
+#include "ui/Handover.h"
 
 #include <QWidget>
 
 #include <cstdint>
-#include <deque>
 #include <memory>
-#include <mutex>
 #include <string>
 #include <thread>
 
@@ -133,11 +132,10 @@ private:
     bool counted_ = false;
     bool reviewOwed_ = false; // the chart shown waits for its review's strip (a second answer)
     bool chartShown_ = false; // a chart was shown: a later reading brings its review with it
-    // The reading thread's answers, handed over under a lock of our own (Qt's queue only says when).
-    std::mutex answersLock_;
-    std::deque<CountAnswer> answers_;
-    std::deque<LateReviewProgress> progressWaiting_; // the review's reports, likewise
-    std::unique_ptr<CountingThread> counting_;       // last: its answers reach the members above
+    // The reading thread's answers and the review's reports, taken on this thread as they come.
+    Handover<CountAnswer> answers_{*this, "TakeAnswers"};
+    Handover<LateReviewProgress> progressWaiting_{*this, "TakeReviewProgress"};
+    std::unique_ptr<CountingThread> counting_; // last: its answers reach the members above
 };
 
 } // namespace varnok::history

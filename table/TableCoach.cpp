@@ -224,32 +224,17 @@ void TableCoach::Start(const coach::Seen& seen, bool lookBack, bool ahead) {
         coach::FirstAnswer first;
         if (!ahead && !lookBack)
             first = [this, generation](const coach::Advice& early) {
-                Hand({generation, early, false, true});
+                answers_.Hand({generation, early, false, true});
             };
         const coach::Advice advice = coach::Advise(seen, {}, &job->cancel, first);
         if (!advice.cancelled)
-            Hand({generation, advice, lookBack, false});
+            answers_.Hand({generation, advice, lookBack, false});
         job->done = true;
     });
 }
 
-void TableCoach::Hand(const Answer& answer) {
-    {
-        const std::lock_guard guard(answersLock_);
-        answers_.push_back(answer);
-    }
-    // Called by name, so that nothing made on this thread crosses Qt's queue, whose lock the race
-    // checker cannot see; the answers themselves cross under our own lock.
-    QMetaObject::invokeMethod(this, "TakeAnswers", Qt::QueuedConnection);
-}
-
 void TableCoach::TakeAnswers() {
-    std::vector<Answer> taken;
-    {
-        const std::lock_guard guard(answersLock_);
-        taken.swap(answers_);
-    }
-    for (const Answer& answer : taken) {
+    for (const Answer& answer : answers_.Take()) {
         if (answer.first)
             FirstAnswer(answer.generation, answer.advice);
         else

@@ -14,6 +14,7 @@
 #include "flow/FlowObserver.h"
 #include "flow/Lines.h"
 #include "ui/ActionButton.h"
+#include "ui/Handover.h"
 
 #include <QObject>
 
@@ -21,7 +22,6 @@
 #include <atomic>
 #include <functional>
 #include <memory>
-#include <mutex>
 #include <optional>
 #include <thread>
 #include <vector>
@@ -93,8 +93,7 @@ private:
         bool first = false;
     };
     void Start(const coach::Seen& seen, bool lookBack, bool ahead);
-    // From a job's thread: the answer waits under the lock, and TakeAnswers is called on this one.
-    void Hand(const Answer& answer);
+    // The jobs' answers, taken on this thread as they come.
     Q_INVOKABLE void TakeAnswers();
     void Finished(int generation, const coach::Advice& advice, bool lookBack);
     void ShowAdvice(const coach::Advice& advice);
@@ -122,13 +121,11 @@ private:
     coach::SightWatch watch_;
     std::optional<varnok::Panel> panel_;
     int generation_ = 0; // bumped at every phase change: late answers of an earlier phase are dropped
-    std::optional<coach::Advice> advice_;   // on show
-    std::optional<coach::Advice> prepared_; // this panel's, worked out (asked or ahead)
-    bool asked_ = false;                    // HINT pressed and not yet taken away
-    bool first_ = false;                    // the advice on show is a first answer
-    // Declared before the jobs, so that they outlive the threads that hand answers to them.
-    std::mutex answersLock_;
-    std::vector<Answer> answers_;
+    std::optional<coach::Advice> advice_;            // on show
+    std::optional<coach::Advice> prepared_;          // this panel's, worked out (asked or ahead)
+    bool asked_ = false;                             // HINT pressed and not yet taken away
+    bool first_ = false;                             // the advice on show is a first answer
+    Handover<Answer> answers_{*this, "TakeAnswers"}; // before the jobs: it outlives their threads
     // The hint's work (asked, and begun ahead as the panel opened), and the work for the look back
     // (the draw's advice, taken as the draw opens).
     std::unique_ptr<Job> hintJob_;
