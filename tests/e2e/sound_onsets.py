@@ -1,9 +1,9 @@
 #!/usr/bin/python3
 """Reads a recording of the game's output (raw 16-bit mono at 48 kHz) and the moments the test marked
 in it (lines "name seconds"), and checks what was heard: five ticks 60 to 90 ms apart within a second
-and a half after "deal"; a tonal stretch of at least 200 ms (the win, loss or tie; every other cue is
-noise, chips or shorter) between "call" and "mute"; nothing at all between "silent" and "end".
-Prints the onsets it found; exits 1 when a check fails."""
+and a half after "deal" (from a fifth of a second before it); a tonal stretch of at least 200 ms (the
+win, loss or tie; every other cue is noise, chips or shorter) between "call" and "mute"; nothing at all
+between "silent" and "end". Prints the onsets it found; exits 1 when a check fails."""
 import array
 import math
 import sys
@@ -51,7 +51,9 @@ def main():
     print("marks:", events)
     ok = True
 
-    deal = [t for t in heard if events["deal"] <= t <= events["deal"] + 1.5]
+    # The marks are placed against the recording by its length when they were taken, within tens of
+    # milliseconds: the first tick may seem to come a little before the key that dealt.
+    deal = [t for t in heard if events["deal"] - 0.2 <= t <= events["deal"] + 1.5]
     runs = [deal[i:i + 5] for i in range(len(deal) - 4)
             if all(0.06 <= b - a <= 0.09 for a, b in zip(deal[i:i + 4], deal[i + 1:i + 5]))]
     if not runs:

@@ -5,8 +5,8 @@
 # monitor is recorded with parec while a whole game is played with keys: the deal's five ticks after
 # START, the win, loss or tie at the showdown, then silence after M through a second deal. A deal that
 # ends without a showdown (the opponent lays its cards down) has no win, loss or tie to hear: then the
-# program is started again and another game is played, up to three, its sounds uploaded between NEW and
-# the first deal. Last the server is killed: one more line, and the game plays on.
+# program is started again and another game is played, up to three, its sounds uploaded again before
+# the recording starts. Last the server is killed: one more line, and the game plays on.
 # Usage: sound_server.sh <varnok executable>   (run in an X server: scripts/with_xserver.sh)
 set -euo pipefail
 program=$1
@@ -52,15 +52,20 @@ sleep 0.5
 grep -q "音が出せません" "$work/err" || fail "the line does not say that there is no sound"
 
 start_null_sink "$work" varnok_test --log-level=warn || fail "the sound server did not start"
-# The program tries again every two seconds: its fifteen sounds reach the server's cache.
-for _ in $(seq 300); do
-    [ "$(pactl list samples short 2>/dev/null | grep -c varnok-)" = 15 ] && break
-    sleep 0.1
-done
-[ "$(pactl list samples short | grep -c varnok-)" = 15 ] || fail "the program did not upload its sounds"
+# Waits until the program's fifteen sounds are in the server's cache.
+await_uploads() {
+    for _ in $(seq 300); do
+        [ "$(pactl list samples short 2>/dev/null | grep -c varnok-)" = 15 ] && return 0
+        sleep 0.1
+    done
+    return 1
+}
+# The program tries again every two seconds.
+await_uploads || fail "the program did not upload its sounds"
 
-# Records one game from the title (from its menu, or with NEW already chosen: "list"), then checks
-# what was heard.
+# Records one game from the title with NEW already chosen, then checks what was heard. Uploading the
+# sounds while parec records can cost the recording a second or more on a loaded machine, and the marks
+# would no longer line up with it: the uploads are always over before the recording starts.
 play_and_hear() {
     parec --device=varnok_test.monitor --format=s16le --rate=48000 --channels=1 --latency-msec=10 --raw \
         >"$work/recording.raw" &
@@ -68,10 +73,6 @@ play_and_hear() {
     for _ in $(seq 500); do [ -s "$work/recording.raw" ] && break; sleep 0.02; done
     begin=$(echo "$(date +%s.%N) - $(stat -c %s "$work/recording.raw") / 96000" | bc -l)
     : >"$work/events"
-    if [ "${1:-}" != list ]; then
-        key "$title" Return # lights NEW
-        key "$title" Return # NEW: the client starts, its sounds reach the server before START
-    fi
     key "$title" Return # lights the first opponent
     key "$title" Return 1.0
     table=$(window 770x493) || fail "no table"
@@ -101,19 +102,22 @@ play_and_hear() {
 }
 
 linesAtStart=1 # the first program started with no server
-from=list       # and NEW was chosen to start its client
 for game in 1 2 3; do
-    play_and_hear "$from" && break
+    play_and_hear && break
     [ "$game" = 3 ] && fail "the recording does not hold what was played, in three games"
     echo "game $game: not all heard (a deal with no showdown?); the program again, another game" >&2
     kill "$pid"
     wait "$pid" 2>/dev/null || true
     rm -rf "$XDG_CONFIG_HOME" "$XDG_DATA_HOME"
+    # The server keeps what the last program uploaded: emptied, so that the wait below sees this one's.
+    pactl list samples short | awk '$2 ~ /^varnok-/ { print $2 }' | xargs -r -n1 pactl remove-sample
     "$program" 2>"$work/err" &
     pid=$!
     linesAtStart=0 # the server is there from the start
-    from=menu
     title=$(window 395x280) || fail "no title screen, started again"
+    key "$title" Return # lights NEW
+    key "$title" Return # NEW: the client starts and uploads, before the recording as in the first game
+    await_uploads || fail "the program started again did not upload its sounds"
 done
 
 kill "$server"
