@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <functional>
@@ -565,6 +566,30 @@ TEST(Journal, FaultsFoundOnOpening) {
         }
         EXPECT_EQ(HistoryFolder::Read(folder.Path("config/Vk/Vk.ini")), "[setting]\nMoney=5\n");
     }
+}
+
+// SQLite's library missing (history_without_sqlite runs this with the loader's path at an empty file of
+// the library's name): no file opens, the games wait and are kept for a later run beside the journal,
+// and the reason given names the library.
+TEST(Journal, WithoutSqliteTheGamesAreKeptAndTheLibraryNamed) {
+    if (std::getenv("VARNOK_SQLITE_HIDDEN") == nullptr)
+        GTEST_SKIP() << "run by the test history_without_sqlite";
+    const HistoryFolder folder;
+    JournalStatus status;
+    {
+        Journal journal(folder.Journal());
+        for (int i = 0; i < 2; ++i)
+            journal.AddGame(AGame(i, 100, 100 + i));
+        journal.WaitIdle(1s); // never idle: the games wait
+        status = journal.Status();
+        EXPECT_EQ(status.state, JournalState::Unavailable);
+        EXPECT_EQ(status.waiting, 2u);
+        EXPECT_NE(status.failure.find("libsqlite3.so.0"), std::string::npos) << status.failure;
+        status = journal.Finish();
+    }
+    EXPECT_EQ(status.keptAside, 2u);
+    EXPECT_EQ(status.dropped, 0u);
+    EXPECT_EQ(HistoryFolder::Read(folder.Journal()), "") << "a file made without SQLite holds nothing";
 }
 
 // Guards against figures counted wrong: they come from the database, per opponent and together.

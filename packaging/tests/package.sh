@@ -27,7 +27,7 @@ field() { dpkg-deb --field "$deb" "$1"; }
 [ "$(field Section)" = games ] || fail "section $(field Section)"
 [[ "$(field Maintainer)" == "The Varnok developers <"*">" ]] || fail "maintainer $(field Maintainer)"
 depends=$(field Depends)
-for package in fonts-ipafont-gothic qt6-translations-l10n libqt6widgets6 libqt6gui6 libqt6core6 libpulse0 libc6 libstdc++6; do
+for package in fonts-ipafont-gothic qt6-translations-l10n libqt6widgets6 libqt6gui6 libqt6core6 libpulse0 libsqlite3-0 libc6 libstdc++6; do
     [[ ", $depends," == *", $package "* || ", $depends," == *", $package,"* ]] || fail "Depends lacks $package: $depends"
 done
 [ "$(field Recommends)" = qt6-wayland ] || fail "Recommends: $(field Recommends), not qt6-wayland"
