@@ -13,4 +13,9 @@ FontHeadStart::FontHeadStart() : thread_([] { FcInit(); }) {}
 FontHeadStart::FontHeadStart() = default;
 #endif
 
+void FontHeadStart::Await() {
+    if (thread_.joinable())
+        thread_.join();
+}
+
 } // namespace varnok

@@ -53,9 +53,10 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "%s\n", qUtf8Printable(varnok::NoDisplayText(language)));
         return 1;
     }
-    const varnok::FontHeadStart fonts;
     varnok::PrepareDesktopPlatform();
     QApplication app(argc, argv);
+    varnok::FontHeadStart fonts;
+    varnok::SetFontReadingUnderway([&fonts] { fonts.Await(); });
     // A window dragged to a new size reuses its last frame's memory.
     varnok::PoolLargeBlocksWhileResizing(app);
     const varnok::ScreenReaderHeadStart screenReaders;

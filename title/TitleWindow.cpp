@@ -171,6 +171,7 @@ TitleWindow::TitleWindow(Game& game, const std::function<void()>& loadStep, QWid
     const std::array<QString, 3> menuTexts = {QStringLiteral("NEW"), QStringLiteral("LOAD"),
                                               QStringLiteral("END")};
     const std::array<QString, 3> names = OpponentNames();
+    AwaitFontReading();
     const QFont menuFont = ListFont(menuTexts, menuPlaces);
 
     for (std::size_t i = 0; i < 3; ++i) {

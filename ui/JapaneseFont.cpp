@@ -3,11 +3,17 @@
 #include <QStringList>
 
 #include <cmath>
+#include <utility>
 
 namespace varnok {
 namespace {
 
 const QString kScreenFamily = QStringLiteral("ＭＳ Ｐゴシック");
+
+std::function<void()>& FontReading() {
+    static std::function<void()> await;
+    return await;
+}
 
 } // namespace
 
@@ -15,6 +21,15 @@ const QString kScreenFamily = QStringLiteral("ＭＳ Ｐゴシック");
 void InstallJapaneseFont() {
     QFont::insertSubstitutions(kScreenFamily, {QStringLiteral("IPAPGothic"), QStringLiteral("VL PGothic"),
                                                QStringLiteral("Noto Sans CJK JP")});
+}
+
+void SetFontReadingUnderway(std::function<void()> await) {
+    FontReading() = std::move(await);
+}
+
+void AwaitFontReading() {
+    if (const std::function<void()> await = std::exchange(FontReading(), nullptr))
+        await();
 }
 
 QFont ScreenFont(double points, bool bold) {

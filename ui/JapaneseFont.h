@@ -4,6 +4,8 @@
 
 #include <QFont>
 
+#include <functional>
+
 namespace varnok {
 
 // Maps the screens' font name to IPAPGothic, then VL PGothic, then Noto Sans CJK JP. Safe to call
@@ -14,5 +16,12 @@ void InstallJapaneseFont();
 // the same pixels whatever the display reports: the screens are laid out in fixed pixels. Installs
 // the mapping itself, so no screen depends on main() having done it.
 QFont ScreenFont(double points, bool bold);
+
+// The program may read the font configuration on a thread of its own while the first screen is built
+// (app/FontHeadStart). The first text measured waits for that reading rather than starting a second
+// one beside it, which fontconfig would make and then throw away. `await` returns once the reading is
+// done; it is called at most once, by the first AwaitFontReading(), on the screens' thread.
+void SetFontReadingUnderway(std::function<void()> await);
+void AwaitFontReading();
 
 } // namespace varnok
