@@ -7,9 +7,12 @@
 // shows one colour (its background) or two (the root's weave), painted content more. Then it waits
 // --settle milliseconds (default 300, so that work done just after the first paint is counted too),
 // asks the window to close as the window manager would, and reaps the program.
-// Prints one line: "<ms from start to first paint> <peak resident kB> <CPU ms to first paint>". The
-// CPU time is that of the main thread, what the program itself spent on its way to the first paint;
-// on a busy machine the wall time adds the waits for a core.
+// Prints one line: "<ms from start to first paint> <peak resident kB> <CPU ms to first paint> <anonymous
+// kB> <file kB>". The CPU time is that of the main thread, what the program itself spent on its way to
+// the first paint; on a busy machine the wall time adds the waits for a core. The last two split what
+// is resident when the program is asked to close: its own memory (heap, stacks, written data), and the
+// pages of its files mapped (code, built-in pictures, fonts), which every process using them shares
+// and whose count follows how the kernel keeps those files in its cache.
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -78,6 +81,16 @@ Window WaitForMap(Display* display, pid_t child) {
             return None;
         poll(&fd, 1, 100);
     }
+}
+
+// Resident kilobytes of one kind ("RssAnon", "RssFile") as the kernel counts them now.
+long ResidentKb(pid_t pid, const std::string& kind) {
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind(kind + ":", 0) == 0)
+            return std::atol(line.c_str() + kind.size() + 1);
+    return 0;
 }
 
 // Number of distinct colours in the window's middle row (capped at 3: that is all we ask).
@@ -165,6 +178,8 @@ int main(int argc, char* argv[]) {
     }
 
     usleep(static_cast<useconds_t>(settleMs * 1000));
+    const long anonymous = ResidentKb(child, "RssAnon");
+    const long mapped = ResidentKb(child, "RssFile");
     AskToClose(display, window);
     // A program that does not close within two seconds is stopped; its peak so far still counts.
     rusage usage{};
@@ -176,6 +191,6 @@ int main(int argc, char* argv[]) {
         wait4(child, &status, 0, &usage);
     }
     XCloseDisplay(display);
-    std::printf("%.2f %ld %.2f\n", painted, usage.ru_maxrss, cpu);
+    std::printf("%.2f %ld %.2f %ld %ld\n", painted, usage.ru_maxrss, cpu, anonymous, mapped);
     return 0;
 }

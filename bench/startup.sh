@@ -16,17 +16,17 @@ export XDG_CONFIG_HOME=$(mktemp -d)
 export XDG_DATA_HOME=$XDG_CONFIG_HOME/data # the journal of play, not the user's
 export XDG_RUNTIME_DIR=$XDG_CONFIG_HOME
 
-measure() { "$bin/bench_first_paint" "$1" 2>/dev/null; } # prints "ms kB cpu-ms"
+measure() { "$bin/bench_first_paint" "$1" 2>/dev/null; } # prints "ms kB cpu-ms anon-kB file-kB"
 median() { sort -g | awk '{a[NR]=$1} END {print (NR%2 ? a[(NR+1)/2] : (a[NR/2]+a[NR/2+1])/2)}'; }
 
 measure "$bin/varnok" >/dev/null # warm the file cache and the font cache once, for both
 measure "$bin/bench_bare_window" >/dev/null
 [ -z "$other" ] || measure "$other" >/dev/null
-other_t=(); other_m=(); other_c=(); oratio=()
-game_t=(); game_m=(); game_c=(); bare_t=(); bare_m=(); bare_c=(); ratio=()
-run_game() { read -r gt gm gcpu < <(measure "$bin/varnok"); }
-run_bare() { read -r bt bm bcpu < <(measure "$bin/bench_bare_window"); }
-run_other() { read -r ot om ocpu < <(measure "$other"); }
+other_t=(); other_m=(); other_c=(); other_a=(); other_f=(); oratio=()
+game_t=(); game_m=(); game_c=(); game_a=(); game_f=(); bare_t=(); bare_m=(); bare_c=(); bare_a=(); bare_f=(); ratio=()
+run_game() { read -r gt gm gcpu ga gf < <(measure "$bin/varnok"); }
+run_bare() { read -r bt bm bcpu ba bf < <(measure "$bin/bench_bare_window"); }
+run_other() { read -r ot om ocpu oa of < <(measure "$other"); }
 for i in $(seq "$pairs"); do
     if [ -n "$other" ]; then
         case $((i % 3)) in
@@ -39,8 +39,8 @@ for i in $(seq "$pairs"); do
     else
         run_bare; run_game
     fi
-    [ -z "$other" ] || { other_t+=("$ot"); other_m+=("$om"); other_c+=("$ocpu"); oratio+=("$(echo "$ot / $bt" | bc -l)"); }
-    game_t+=("$gt"); game_m+=("$gm"); game_c+=("$gcpu"); bare_t+=("$bt"); bare_m+=("$bm"); bare_c+=("$bcpu")
+    [ -z "$other" ] || { other_t+=("$ot"); other_m+=("$om"); other_c+=("$ocpu"); other_a+=("$oa"); other_f+=("$of"); oratio+=("$(echo "$ot / $bt" | bc -l)"); }
+    game_t+=("$gt"); game_m+=("$gm"); game_c+=("$gcpu"); game_a+=("$ga"); game_f+=("$gf"); bare_t+=("$bt"); bare_m+=("$bm"); bare_c+=("$bcpu"); bare_a+=("$ba"); bare_f+=("$bf")
     ratio+=("$(echo "$gt / $bt" | bc -l)")
 done
 gt=$(printf '%s\n' "${game_t[@]}" | median); bt=$(printf '%s\n' "${bare_t[@]}" | median)
@@ -53,10 +53,15 @@ printf 'main thread CPU to first paint, median of %d pairs: game %.1f ms, bare w
     "$pairs" "$gcpu" "$bcpu" "$(echo "$gcpu / $bcpu" | bc -l)"
 printf 'peak memory, median of %d pairs: game %d kB, bare window %d kB, ratio %.2f\n' \
     "$pairs" "$gm" "$bm" "$(echo "$gm / $bm" | bc -l)"
+ga=$(printf '%s\n' "${game_a[@]}" | median); ba=$(printf '%s\n' "${bare_a[@]}" | median)
+gf=$(printf '%s\n' "${game_f[@]}" | median); bf=$(printf '%s\n' "${bare_f[@]}" | median)
+printf 'of it when asked to close, medians: own memory game %d kB, bare window %d kB; files mapped game %d kB, bare window %d kB\n' \
+    "$ga" "$ba" "$gf" "$bf"
 if [ -n "$other" ]; then
     ot=$(printf '%s\n' "${other_t[@]}" | median); om=$(printf '%s\n' "${other_m[@]}" | median)
     ocpu=$(printf '%s\n' "${other_c[@]}" | median)
+    oa=$(printf '%s\n' "${other_a[@]}" | median); of=$(printf '%s\n' "${other_f[@]}" | median)
     opr=$(printf '%s\n' "${oratio[@]}" | median)
-    printf 'the other build (%s), medians: first paint %.1f ms (%.2f of the bare window, pair ratios %.2f), main thread CPU %.1f ms, peak memory %d kB (%.2f)\n' \
-        "$other" "$ot" "$(echo "$ot / $bt" | bc -l)" "$opr" "$ocpu" "$om" "$(echo "$om / $bm" | bc -l)"
+    printf 'the other build (%s), medians: first paint %.1f ms (%.2f of the bare window, pair ratios %.2f), main thread CPU %.1f ms, peak memory %d kB (%.2f), own memory %d kB, files mapped %d kB\n' \
+        "$other" "$ot" "$(echo "$ot / $bt" | bc -l)" "$opr" "$ocpu" "$om" "$(echo "$om / $bm" | bc -l)" "$oa" "$of"
 fi
