@@ -11,7 +11,6 @@
 #include <QDateTime>
 #include <QFontMetrics>
 #include <QKeyEvent>
-#include <QLocale>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -42,8 +41,10 @@ QFont LabelFont() {
     return ScreenFont(8, false);
 }
 
+// As the games table beside the chart writes its dates, in either language: the system's own short
+// form followed the system's locale, not the window's language.
 QString Date(std::int64_t at) {
-    return QLocale().toString(QDateTime::fromSecsSinceEpoch(at).date(), QLocale::ShortFormat);
+    return QDateTime::fromSecsSinceEpoch(at).toString(QStringLiteral("yyyy-MM-dd"));
 }
 
 } // namespace

@@ -134,6 +134,33 @@ TEST(MoneyChart, GameNumbersAreWholeAndApart) {
         }
 }
 
+// Guards the chart's dates: written as the games table writes them, whatever the system's locale
+// (they followed it: "14.12.26" beside the table's "2026-12-14", in either language).
+TEST(MoneyChart, DatesAreWrittenAsTheGamesTableWritesThem) {
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    MoneyChartView chart;
+    chart.resize(560, 260);
+    Chart line;
+    line.games = 2;
+    line.high = 1000;
+    line.firstAt = QDateTime(QDate(2026, 12, 14), QTime(12, 0)).toSecsSinceEpoch();
+    line.lastAt = QDateTime(QDate(2027, 1, 2), QTime(12, 0)).toSecsSinceEpoch();
+    for (std::int64_t game = 1; game <= 2; ++game) {
+        ChartColumn column;
+        column.firstGame = column.lastGame = game;
+        column.close = column.high = 1000;
+        line.columns.push_back(column);
+    }
+    chart.SetChart(line);
+    QStringList texts;
+    for (const auto& label : chart.Labels())
+        texts << label.text;
+    QLocale::setDefault(before);
+    EXPECT_TRUE(texts.contains(QStringLiteral("2026-12-14"))) << texts.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(texts.contains(QStringLiteral("2027-01-02"))) << texts.join(QLatin1Char('|')).toStdString();
+}
+
 // Guards the window's contents: figures per opponent from the file, the games newest first with
 // their cards spoken in words, the filter, the chart's figures as text, CSV export, and forgetting
 // only after the player says yes.
