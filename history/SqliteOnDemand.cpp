@@ -13,6 +13,8 @@
 
 #include <cstdarg>
 #include <string>
+#include <type_traits>
+#include <utility>
 
 namespace {
 
@@ -48,13 +50,22 @@ const char* MissingText() {
     return Loaded().error.c_str();
 }
 
+// Calls the library's own `Self` (looked up once: the static's initialisation is thread-safe), or
+// answers `fallback`, what SQLite itself answers for a call it cannot serve.
+template <auto Self, typename... Args>
+auto Forward(const char* name, decltype(Self(std::declval<Args>()...)) fallback, Args... args) {
+    static auto* const real = Find<std::remove_pointer_t<decltype(Self)>>(name);
+    return real != nullptr ? real(args...) : fallback;
+}
+
 } // namespace
 
-// Each definition looks its function up once (the static's initialisation is thread-safe) and falls back
-// to what SQLite itself answers for a call it cannot serve.
+#define VARNOK_SQLITE_FORWARD(name, fallback, ...) Forward<&name>(#name, fallback, __VA_ARGS__)
 #define VARNOK_SQLITE_REAL(name) static auto* const real = Find<decltype(name)>(#name)
 
 extern "C" {
+
+// Those that fill in a handle, or return nothing, or take a variable list, are written out.
 
 int sqlite3_open(const char* file, sqlite3** db) {
     VARNOK_SQLITE_REAL(sqlite3_open);
@@ -70,79 +81,6 @@ int sqlite3_open_v2(const char* file, sqlite3** db, int flags, const char* vfs) 
         return real(file, db, flags, vfs);
     *db = nullptr;
     return SQLITE_CANTOPEN;
-}
-
-int sqlite3_close(sqlite3* db) {
-    VARNOK_SQLITE_REAL(sqlite3_close);
-    return real != nullptr ? real(db) : SQLITE_OK; // nothing was opened
-}
-
-int sqlite3_close_v2(sqlite3* db) {
-    VARNOK_SQLITE_REAL(sqlite3_close_v2);
-    return real != nullptr ? real(db) : SQLITE_OK;
-}
-
-const char* sqlite3_errmsg(sqlite3* db) {
-    VARNOK_SQLITE_REAL(sqlite3_errmsg);
-    return real != nullptr ? real(db) : MissingText();
-}
-
-const char* sqlite3_errstr(int rc) {
-    VARNOK_SQLITE_REAL(sqlite3_errstr);
-    return real != nullptr ? real(rc) : MissingText();
-}
-
-int sqlite3_extended_errcode(sqlite3* db) {
-    VARNOK_SQLITE_REAL(sqlite3_extended_errcode);
-    return real != nullptr ? real(db) : SQLITE_CANTOPEN;
-}
-
-int sqlite3_extended_result_codes(sqlite3* db, int on) {
-    VARNOK_SQLITE_REAL(sqlite3_extended_result_codes);
-    return real != nullptr ? real(db, on) : SQLITE_MISUSE;
-}
-
-int sqlite3_system_errno(sqlite3* db) {
-    VARNOK_SQLITE_REAL(sqlite3_system_errno);
-    return real != nullptr ? real(db) : 0;
-}
-
-int sqlite3_busy_timeout(sqlite3* db, int ms) {
-    VARNOK_SQLITE_REAL(sqlite3_busy_timeout);
-    return real != nullptr ? real(db, ms) : SQLITE_MISUSE;
-}
-
-int sqlite3_db_readonly(sqlite3* db, const char* name) {
-    VARNOK_SQLITE_REAL(sqlite3_db_readonly);
-    return real != nullptr ? real(db, name) : -1;
-}
-
-// Variadic: the options used here take an int to set and where to write the value now in force.
-int sqlite3_db_config(sqlite3* db, int option, ...) {
-    VARNOK_SQLITE_REAL(sqlite3_db_config);
-    va_list arguments;
-    va_start(arguments, option);
-    const int value = va_arg(arguments, int);
-    int* const now = va_arg(arguments, int*);
-    va_end(arguments);
-    return real != nullptr ? real(db, option, value, now) : SQLITE_MISUSE;
-}
-
-void sqlite3_interrupt(sqlite3* db) {
-    VARNOK_SQLITE_REAL(sqlite3_interrupt);
-    if (real != nullptr)
-        real(db);
-}
-
-int sqlite3_exec(sqlite3* db, const char* sql, int (*callback)(void*, int, char**, char**), void* context,
-                 char** error) {
-    VARNOK_SQLITE_REAL(sqlite3_exec);
-    return real != nullptr ? real(db, sql, callback, context, error) : SQLITE_MISUSE;
-}
-
-sqlite3_int64 sqlite3_last_insert_rowid(sqlite3* db) {
-    VARNOK_SQLITE_REAL(sqlite3_last_insert_rowid);
-    return real != nullptr ? real(db) : 0;
 }
 
 int sqlite3_prepare_v2(sqlite3* db, const char* sql, int bytes, sqlite3_stmt** statement, const char** tail) {
@@ -162,74 +100,101 @@ int sqlite3_prepare_v3(sqlite3* db, const char* sql, int bytes, unsigned int fla
     return SQLITE_MISUSE;
 }
 
-int sqlite3_step(sqlite3_stmt* statement) {
-    VARNOK_SQLITE_REAL(sqlite3_step);
-    return real != nullptr ? real(statement) : SQLITE_MISUSE;
+void sqlite3_interrupt(sqlite3* db) {
+    VARNOK_SQLITE_REAL(sqlite3_interrupt);
+    if (real != nullptr)
+        real(db);
 }
 
-int sqlite3_reset(sqlite3_stmt* statement) {
-    VARNOK_SQLITE_REAL(sqlite3_reset);
-    return real != nullptr ? real(statement) : SQLITE_OK;
+// The options used here take an int to set and where to write the value now in force.
+int sqlite3_db_config(sqlite3* db, int option, ...) {
+    VARNOK_SQLITE_REAL(sqlite3_db_config);
+    va_list arguments;
+    va_start(arguments, option);
+    const int value = va_arg(arguments, int);
+    int* const now = va_arg(arguments, int*);
+    va_end(arguments);
+    return real != nullptr ? real(db, option, value, now) : SQLITE_MISUSE;
 }
 
-int sqlite3_finalize(sqlite3_stmt* statement) {
-    VARNOK_SQLITE_REAL(sqlite3_finalize);
-    return real != nullptr ? real(statement) : SQLITE_OK;
+// Nothing was opened without the library: closing it is done.
+int sqlite3_close(sqlite3* db) {
+    return VARNOK_SQLITE_FORWARD(sqlite3_close, SQLITE_OK, db);
+}
+int sqlite3_close_v2(sqlite3* db) {
+    return VARNOK_SQLITE_FORWARD(sqlite3_close_v2, SQLITE_OK, db);
 }
 
-int sqlite3_clear_bindings(sqlite3_stmt* statement) {
-    VARNOK_SQLITE_REAL(sqlite3_clear_bindings);
-    return real != nullptr ? real(statement) : SQLITE_OK;
+const char* sqlite3_errmsg(sqlite3* db) {
+    return VARNOK_SQLITE_FORWARD(sqlite3_errmsg, MissingText(), db);
+}
+const char* sqlite3_errstr(int rc) {
+    return VARNOK_SQLITE_FORWARD(sqlite3_errstr, MissingText(), rc);
+}
+int sqlite3_extended_errcode(sqlite3* db) {
+    return VARNOK_SQLITE_FORWARD(sqlite3_extended_errcode, SQLITE_CANTOPEN, db);
+}
+int sqlite3_extended_result_codes(sqlite3* db, int on) {
+    return VARNOK_SQLITE_FORWARD(sqlite3_extended_result_codes, SQLITE_MISUSE, db, on);
+}
+int sqlite3_system_errno(sqlite3* db) {
+    return VARNOK_SQLITE_FORWARD(sqlite3_system_errno, 0, db);
+}
+int sqlite3_busy_timeout(sqlite3* db, int ms) {
+    return VARNOK_SQLITE_FORWARD(sqlite3_busy_timeout, SQLITE_MISUSE, db, ms);
+}
+int sqlite3_db_readonly(sqlite3* db, const char* name) {
+    return VARNOK_SQLITE_FORWARD(sqlite3_db_readonly, -1, db, name);
+}
+int sqlite3_exec(sqlite3* db, const char* sql, int (*callback)(void*, int, char**, char**), void* context,
+                 char** error) {
+    return VARNOK_SQLITE_FORWARD(sqlite3_exec, SQLITE_MISUSE, db, sql, callback, context, error);
+}
+sqlite3_int64 sqlite3_last_insert_rowid(sqlite3* db) {
+    return VARNOK_SQLITE_FORWARD(sqlite3_last_insert_rowid, 0, db);
 }
 
-int sqlite3_bind_int(sqlite3_stmt* statement, int index, int value) {
-    VARNOK_SQLITE_REAL(sqlite3_bind_int);
-    return real != nullptr ? real(statement, index, value) : SQLITE_MISUSE;
+int sqlite3_step(sqlite3_stmt* s) {
+    return VARNOK_SQLITE_FORWARD(sqlite3_step, SQLITE_MISUSE, s);
 }
-
-int sqlite3_bind_int64(sqlite3_stmt* statement, int index, sqlite3_int64 value) {
-    VARNOK_SQLITE_REAL(sqlite3_bind_int64);
-    return real != nullptr ? real(statement, index, value) : SQLITE_MISUSE;
+int sqlite3_reset(sqlite3_stmt* s) {
+    return VARNOK_SQLITE_FORWARD(sqlite3_reset, SQLITE_OK, s);
 }
-
-int sqlite3_bind_double(sqlite3_stmt* statement, int index, double value) {
-    VARNOK_SQLITE_REAL(sqlite3_bind_double);
-    return real != nullptr ? real(statement, index, value) : SQLITE_MISUSE;
+int sqlite3_finalize(sqlite3_stmt* s) {
+    return VARNOK_SQLITE_FORWARD(sqlite3_finalize, SQLITE_OK, s);
 }
-
-int sqlite3_bind_null(sqlite3_stmt* statement, int index) {
-    VARNOK_SQLITE_REAL(sqlite3_bind_null);
-    return real != nullptr ? real(statement, index) : SQLITE_MISUSE;
+int sqlite3_clear_bindings(sqlite3_stmt* s) {
+    return VARNOK_SQLITE_FORWARD(sqlite3_clear_bindings, SQLITE_OK, s);
 }
-
-int sqlite3_column_count(sqlite3_stmt* statement) {
-    VARNOK_SQLITE_REAL(sqlite3_column_count);
-    return real != nullptr ? real(statement) : 0;
+int sqlite3_bind_int(sqlite3_stmt* s, int i, int value) {
+    return VARNOK_SQLITE_FORWARD(sqlite3_bind_int, SQLITE_MISUSE, s, i, value);
 }
-
-int sqlite3_column_type(sqlite3_stmt* statement, int column) {
-    VARNOK_SQLITE_REAL(sqlite3_column_type);
-    return real != nullptr ? real(statement, column) : SQLITE_NULL;
+int sqlite3_bind_int64(sqlite3_stmt* s, int i, sqlite3_int64 value) {
+    return VARNOK_SQLITE_FORWARD(sqlite3_bind_int64, SQLITE_MISUSE, s, i, value);
 }
-
-int sqlite3_column_int(sqlite3_stmt* statement, int column) {
-    VARNOK_SQLITE_REAL(sqlite3_column_int);
-    return real != nullptr ? real(statement, column) : 0;
+int sqlite3_bind_double(sqlite3_stmt* s, int i, double value) {
+    return VARNOK_SQLITE_FORWARD(sqlite3_bind_double, SQLITE_MISUSE, s, i, value);
 }
-
-sqlite3_int64 sqlite3_column_int64(sqlite3_stmt* statement, int column) {
-    VARNOK_SQLITE_REAL(sqlite3_column_int64);
-    return real != nullptr ? real(statement, column) : 0;
+int sqlite3_bind_null(sqlite3_stmt* s, int i) {
+    return VARNOK_SQLITE_FORWARD(sqlite3_bind_null, SQLITE_MISUSE, s, i);
 }
-
-double sqlite3_column_double(sqlite3_stmt* statement, int column) {
-    VARNOK_SQLITE_REAL(sqlite3_column_double);
-    return real != nullptr ? real(statement, column) : 0.0;
+int sqlite3_column_count(sqlite3_stmt* s) {
+    return VARNOK_SQLITE_FORWARD(sqlite3_column_count, 0, s);
 }
-
-const unsigned char* sqlite3_column_text(sqlite3_stmt* statement, int column) {
-    VARNOK_SQLITE_REAL(sqlite3_column_text);
-    return real != nullptr ? real(statement, column) : nullptr;
+int sqlite3_column_type(sqlite3_stmt* s, int c) {
+    return VARNOK_SQLITE_FORWARD(sqlite3_column_type, SQLITE_NULL, s, c);
+}
+int sqlite3_column_int(sqlite3_stmt* s, int c) {
+    return VARNOK_SQLITE_FORWARD(sqlite3_column_int, 0, s, c);
+}
+sqlite3_int64 sqlite3_column_int64(sqlite3_stmt* s, int c) {
+    return VARNOK_SQLITE_FORWARD(sqlite3_column_int64, 0, s, c);
+}
+double sqlite3_column_double(sqlite3_stmt* s, int c) {
+    return VARNOK_SQLITE_FORWARD(sqlite3_column_double, 0.0, s, c);
+}
+const unsigned char* sqlite3_column_text(sqlite3_stmt* s, int c) {
+    return VARNOK_SQLITE_FORWARD(sqlite3_column_text, nullptr, s, c);
 }
 
 } // extern "C"
