@@ -25,19 +25,9 @@ export XDG_RUNTIME_DIR=$work HOME=$work XDG_CONFIG_HOME=$work/config XDG_DATA_HO
 export PULSE_SERVER=unix:$work/native
 source "$here/../tests/e2e/null_sink.sh"
 start_null_sink "$work" bench || { echo "the sound server did not start" >&2; exit 1; }
-parec --device=bench.monitor --format=s16le --rate=48000 --channels=1 --latency-msec=5 --raw >"$work/rec.raw" &
-recorder=$!
-for _ in $(seq 100); do [ -s "$work/rec.raw" ] && break; sleep 0.02; done
-begin=$(echo "$(date +%s.%N) - $(stat -c %s "$work/rec.raw") / 96000" | bc -l)
+start_recording bench "$work/rec.raw" 5
 source "$here/../tests/e2e/windows.sh"
 
-uploaded() {
-    for _ in $(seq 100); do
-        [ "$(pactl list samples short 2>/dev/null | grep -c varnok-)" = 15 ] && return 0
-        sleep 0.05
-    done
-    return 1
-}
 press() { # window, label: presses 1, logging the moment
     for _ in $(seq "$presses"); do
         xdotool windowfocus --sync "$1" 2>/dev/null || true
@@ -51,12 +41,12 @@ key() { xdotool windowfocus --sync "$1" 2>/dev/null || true; xdotool key "$2"; s
 for round in $(seq "$rounds"); do
     "$bin/bench_sound_bare" "$bin/Dat" 2>/dev/null &
     pid=$!
-    w=$(window bare) && uploaded && press "$w" bare
+    w=$(window bare) && await_uploads && press "$w" bare
     kill "$pid"; wait "$pid" 2>/dev/null || true
     "$bin/varnok" 2>/dev/null &
     pid=$!
     title=$(window 395x280)
-    uploaded
+    await_uploads
     key "$title" Return; key "$title" Return; key "$title" Return; key "$title" Return 1.0
     table=$(window 770x493)
     key "$table" s 1.0; key "$table" Return 1.0; key "$table" b 1.5

@@ -52,14 +52,6 @@ sleep 0.5
 grep -q "音が出せません" "$work/err" || fail "the line does not say that there is no sound"
 
 start_null_sink "$work" varnok_test --log-level=warn || fail "the sound server did not start"
-# Waits until the program's fifteen sounds are in the server's cache.
-await_uploads() {
-    for _ in $(seq 300); do
-        [ "$(pactl list samples short 2>/dev/null | grep -c varnok-)" = 15 ] && return 0
-        sleep 0.1
-    done
-    return 1
-}
 # The program tries again every two seconds.
 await_uploads || fail "the program did not upload its sounds"
 
@@ -67,11 +59,7 @@ await_uploads || fail "the program did not upload its sounds"
 # sounds while parec records can cost the recording a second or more on a loaded machine, and the marks
 # would no longer line up with it: the uploads are always over before the recording starts.
 play_and_hear() {
-    parec --device=varnok_test.monitor --format=s16le --rate=48000 --channels=1 --latency-msec=10 --raw \
-        >"$work/recording.raw" &
-    recorder=$!
-    for _ in $(seq 500); do [ -s "$work/recording.raw" ] && break; sleep 0.02; done
-    begin=$(echo "$(date +%s.%N) - $(stat -c %s "$work/recording.raw") / 96000" | bc -l)
+    start_recording varnok_test "$work/recording.raw"
     : >"$work/events"
     key "$title" Return # lights the first opponent
     key "$title" Return 1.0
