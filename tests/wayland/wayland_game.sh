@@ -23,18 +23,56 @@ fail() {
 # Nothing of an X server may reach the program, nor a caller's choice of platform.
 unset DISPLAY XAUTHORITY QT_QPA_PLATFORM QT_IM_MODULE WAYLAND_DISPLAY
 export XDG_RUNTIME_DIR=$runtime XDG_SESSION_TYPE=wayland XDG_CONFIG_HOME=$runtime/config
-weston --backend=headless-backend.so --socket=wayland-test --idle-time=0 --width=1280 --height=1024 \
-    >"$runtime/weston.log" 2>&1 &
-compositor=$!
-for _ in $(seq 200); do
-    [ -S "$runtime/wayland-test" ] && break
-    kill -0 "$compositor" 2>/dev/null || fail "weston did not start"
-    sleep 0.05
-done
-[ -S "$runtime/wayland-test" ] || fail "weston made no socket"
+start_compositor() {
+    rm -f "$runtime/wayland-test" "$runtime/wayland-test.lock"
+    weston --backend=headless-backend.so --socket=wayland-test --idle-time=0 --width=1280 --height=1024 \
+        >"$runtime/weston.log" 2>&1 &
+    compositor=$!
+    for _ in $(seq 200); do
+        [ -S "$runtime/wayland-test" ] && break
+        kill -0 "$compositor" 2>/dev/null || fail "weston did not start"
+        sleep 0.05
+    done
+    [ -S "$runtime/wayland-test" ] || fail "weston made no socket"
+}
+stop_compositor() {
+    kill "$compositor" 2>/dev/null || true
+    wait "$compositor" 2>/dev/null || true
+    compositor=
+}
+# Plays the game once; the game takes under a second, and the driver gives up after 3000 steps (a
+# minute). A driver still going after 60 s is stuck in a call: where each of its threads waits is
+# told, and it is stopped (status 124).
+play() {
+    WAYLAND_DISPLAY=wayland-test WAYLAND_DEBUG=client "$driver" "$folder" >"$runtime/out" 2>"$runtime/err" &
+    local pid=$! waited=0
+    while kill -0 "$pid" 2>/dev/null && [ "$waited" -lt 600 ]; do
+        sleep 0.1
+        waited=$((waited + 1))
+    done
+    if kill -0 "$pid" 2>/dev/null; then
+        echo "the program hung; its threads wait in:"
+        for task in /proc/"$pid"/task/*; do
+            echo "  $(cat "$task/comm" 2>/dev/null): $(cat "$task/wchan" 2>/dev/null)"
+        done
+        kill -9 "$pid" 2>/dev/null || true
+        wait "$pid" 2>/dev/null || true
+        return 124
+    fi
+    wait "$pid"
+}
 
+start_compositor
 status=0
-WAYLAND_DISPLAY=wayland-test WAYLAND_DEBUG=client "$driver" "$folder" >"$runtime/out" 2>"$runtime/err" || status=$?
+play || status=$?
+if [ "$status" = 124 ]; then
+    # Not seen to come back in dozens of runs at any load: once more, with a compositor of its own.
+    echo "once more, with a fresh compositor"
+    stop_compositor
+    start_compositor
+    status=0
+    play || status=$?
+fi
 cat "$runtime/out"
 [ "$status" = 0 ] || { grep -v '^\[ *[0-9.]*\] ' "$runtime/err" >&2 || true; fail "exit status $status"; }
 
