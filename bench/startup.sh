@@ -2,11 +2,12 @@
 # First paint (process start to the first window showing painted content) and peak memory of the game
 # against a bare Qt window with one Japanese label, run in pairs in one X server so that both see the
 # same machine; the order within a pair alternates. bench_first_paint does the measuring (see there).
-# Usage: bench/startup.sh [pairs] [another build of varnok]
-#   (from the repository, after a development build (preset dev); runs in an Xvfb of its own). Another build, e.g. the
-#   game before a change, runs in every round too and gets a line of its own; the three then take
-#   turns in each place of the round (a program run in the same place every round was favoured by
-#   about 0.06 of the bare window's time on a loaded machine).
+# Usage: bench/startup.sh [pairs] [another build of varnok, or build/dev/bin/bench_bare_picture]
+#   (from the repository, after a development build (preset dev); runs in an Xvfb of its own). Another
+#   build, e.g. the game before a change, runs in every round too and gets a line of its own, and the
+#   game's ratios to it; the three then take turns in each place of the round (a program run in the
+#   same place every round was favoured by about 0.06 of the bare window's time on a loaded machine).
+#   bench_bare_picture, the bare window over the title's picture, is the yardstick with the picture.
 set -euo pipefail
 pairs=${1:-15}
 other=${2:-}
@@ -64,4 +65,6 @@ if [ -n "$other" ]; then
     opr=$(printf '%s\n' "${oratio[@]}" | median)
     printf 'the other build (%s), medians: first paint %.1f ms (%.2f of the bare window, pair ratios %.2f), main thread CPU %.1f ms, peak memory %d kB (%.2f), own memory %d kB, files mapped %d kB\n' \
         "$other" "$ot" "$(echo "$ot / $bt" | bc -l)" "$opr" "$ocpu" "$om" "$(echo "$om / $bm" | bc -l)" "$oa" "$of"
+    printf 'the game to the other build: first paint %.2f, peak memory %.2f\n' \
+        "$(echo "$gt / $ot" | bc -l)" "$(echo "$gm / $om" | bc -l)"
 fi
