@@ -1,9 +1,11 @@
 // A second yardstick for start-up: the bare window's label over the title screen's picture, read from
-// the same built-in resources as PNG, on the main thread, as a plain program would. What the game
-// spends beyond it is the title's other work: its widgets, fonts, marks and threads.
+// the same built-in resources and by the same reader as the game's (ui/ScaledPicture), on the main
+// thread. What the game spends beyond it is the title's other work: its widgets, fonts, marks and
+// threads.
 //   bench/startup.sh N build/dev/bin/bench_bare_picture
+#include "ui/ScaledPicture.h"
+
 #include <QApplication>
-#include <QImageReader>
 #include <QLabel>
 #include <QPainter>
 
@@ -24,10 +26,7 @@ private:
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    QImageReader reader(QStringLiteral(":/art/title.png"));
-    reader.setFormat("png");
-    reader.setAutoDetectImageFormat(false);
-    Picture window(reader.read());
+    Picture window(varnok::ReadPicture(QStringLiteral(":/art/title.png")));
     QLabel label(QStringLiteral("ゲームを始めますか？"), &window);
     label.setFont(QFont(QStringLiteral("IPAPGothic"), 12));
     label.setGeometry(0, 100, 395, 80);
